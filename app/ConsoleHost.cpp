@@ -1,0 +1,35 @@
+#include "app/ConsoleHost.h"
+
+namespace zax {
+
+std::optional<std::string> ConsoleHost::inputBox(std::string_view prompt, std::string_view,
+                                                 std::string_view defaultText) {
+  auto line = io_.ask(prompt);
+  if (!line) return std::nullopt;
+  // An empty line keeps the default text, as pressing OK in the box would.
+  if (line->empty()) return std::string(defaultText);
+  return line;
+}
+
+void ConsoleHost::openProgram(const std::string& file, const std::string& directory) {
+  shell_.open(file, directory, ShowStyle::maximised);
+}
+
+Answer ConsoleHost::messageBox(std::string_view text, std::string_view, Buttons buttons, Icon) {
+  switch (buttons) {
+    case Buttons::ok:
+      io_.printMessage(text);
+      return Answer::ok;
+    case Buttons::yesNo:
+      return io_.askYesNo(text, false);
+    case Buttons::yesNoCancel:
+      return io_.askYesNo(text, true);
+  }
+  return Answer::ok;
+}
+
+std::string ConsoleHost::openFile(std::string_view) {
+  return io_.ask("File name:").value_or("");
+}
+
+}  // namespace zax

@@ -1,0 +1,69 @@
+#pragma once
+// A conversation in the terminal: the same engine, person, knowledge and
+// program features as the chat window.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/ConsoleHost.h"
+#include "app/ConsoleIo.h"
+#include "app/Options.h"
+#include "engine/Clock.h"
+#include "engine/ConversationState.h"
+#include "engine/Random.h"
+#include "engine/ReplyPipeline.h"
+#include "engine/Trace.h"
+#include "platform/Clipboard.h"
+#include "platform/Shell.h"
+
+namespace zax {
+
+/// Exit statuses of the program.
+inline constexpr int kExitNormal = 0;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitEnded = 3;  ///< a mood limit or a load error ended the program
+
+class ConsoleSession {
+ public:
+  ConsoleSession(const Options& options, ConsoleIo& io, EngineConfig config,
+                 std::unique_ptr<Random> random, std::unique_ptr<Clock> clock,
+                 std::unique_ptr<Shell> shell);
+
+  /// Starts the person and talks until the end of input; the exit status.
+  int run();
+
+  // What the menu commands work on.
+  ConsoleIo& io() { return io_; }
+  ConsoleHost& host() { return host_; }
+  Engine& engine() { return engine_; }
+  ConversationState& state() { return state_; }
+  const Options& options() const { return options_; }
+  /// The line typed before the current command (what /teach teaches for).
+  const std::string& previousInput() const { return previousInput_; }
+  /// Shows a reply text as the chat display would.
+  void showDisplay(std::string_view text) { io_.print(text); }
+  /// Asks the command loop to end with `status` after the current command.
+  void finish(int status) { finishStatus_ = status; }
+
+ private:
+  bool startPerson();
+  /// Handles one typed line; false when the program ends.
+  bool handleLine(const std::string& line);
+  void printTrace();
+
+  Options options_;
+  ConsoleIo& io_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Shell> shell_;
+  NullClipboard clipboard_;
+  ConversationState state_;
+  ConsoleHost host_;
+  Engine engine_;
+  Trace trace_;
+  std::string previousInput_;
+  std::optional<int> finishStatus_;
+};
+
+}  // namespace zax

@@ -1,0 +1,68 @@
+// Omni ZAX: a persona that chats in typed English.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "app/ConsoleSession.h"
+#include "app/Options.h"
+#include "app/ProgramStart.h"
+#include "engine/Text.h"
+#include "platform/WorkingFolder.h"
+
+namespace zax {
+namespace {
+
+// The home page the persona names, unless an option or OMNIZAX_HOME_PAGE says otherwise.
+constexpr const char* kHomePageAddress = "https://omnizax.example.org/";
+
+std::string homePage(const Options& options) {
+  if (options.homePage) return utf8ToCp1252(*options.homePage);
+  if (const char* address = std::getenv("OMNIZAX_HOME_PAGE"); address && *address) {
+    return utf8ToCp1252(address);
+  }
+  return kHomePageAddress;
+}
+
+int run(const Options& options) {
+  const auto folder = options.dataFolder ? std::filesystem::path(*options.dataFolder)
+                                         : defaultDataFolder();
+  if (const auto error = enterWorkingFolder(folder)) {
+    std::cerr << "omnizax: " << *error << '\n';
+    return kExitUsage;
+  }
+  EngineConfig config;
+  config.folders.working = ".";
+  config.folders.assets = installedAssetFolders();
+  config.homePageAddress = homePage(options);
+
+  std::unique_ptr<Random> random = options.seed ? std::make_unique<ClockRandom>(*options.seed)
+                                                : std::make_unique<ClockRandom>();
+  ConsoleIo io(std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+  if (!options.console) {
+    io.printError("omnizax: the window front end is not built yet; starting the console.");
+  }
+  ConsoleSession session(options, io, std::move(config), std::move(random),
+                         std::make_unique<SystemClock>(), makeProgramShell());
+  return session.run();
+}
+
+}  // namespace
+}  // namespace zax
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = zax::parseOptions(args);
+  if (auto* error = std::get_if<zax::UsageError>(&parsed)) {
+    std::cerr << "omnizax: " << error->message << "\n" << zax::usageText();
+    return zax::kExitUsage;
+  }
+  const auto& options = std::get<zax::Options>(parsed);
+  if (options.help) {
+    std::cout << zax::usageText();
+    return zax::kExitNormal;
+  }
+  return zax::run(options);
+}

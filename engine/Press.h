@@ -1,0 +1,89 @@
+#pragma once
+// One OK press in progress: what every rule group is handed. The rules read
+// and change the working copies here, never the counter slots directly; the
+// pipeline writes them back once at the end of the press.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Clock.h"
+#include "engine/ConversationState.h"
+#include "engine/DataFiles.h"
+#include "engine/EngineHost.h"
+#include "engine/Keywords.h"
+#include "engine/Random.h"
+#include "engine/Trace.h"
+
+namespace zax {
+
+class KnowledgeLookup;
+
+/// Settings of the engine that the front end chooses.
+struct EngineConfig {
+  DataFolders folders;
+  /// The persona's home page, named by the replies about the web.
+  std::string homePageAddress;
+};
+
+/// Working copies of the counters, gender and topic for one press.
+struct WorkingValues {
+  long annoyance = 0;
+  long insults = 0;
+  long swears = 0;
+  long hates = 0;
+  long keyboardBangs = 0;
+  long confusions = 0;
+  long compliments = 0;
+  long loves = 0;
+  long feelingsShared = 0;
+  long unkindness = 0;
+  std::string gender;
+  std::string topic;         ///< the working topic
+  std::string topicAtStart;  ///< favouriteTopic when the press began
+  int outbursts = 0;         ///< angry outbursts in this press
+};
+
+/// Everything one press works with. Rule groups take a Press and change its
+/// reply, working values and the shared state.
+struct Press {
+  ConversationState& state;
+  EngineHost& host;
+  Random& random;
+  const Clock& clock;
+  const EngineConfig& config;
+  KnowledgeLookup& knowledge;
+  Trace* trace = nullptr;  ///< where fired rules are recorded, if anywhere
+
+  WorkingValues work;
+  std::string userName;  ///< the user's name; two rules replace it for the rest of the press
+  std::string line;      ///< the whole line, upper-cased and trimmed
+  std::string sentence;  ///< S, the sentence being handled
+  std::string reply;     ///< R, its reply buffer
+
+  bool programEnds = false;
+  std::string endMessage;
+
+  /// S holds keyword.
+  bool holds(std::string_view keyword) const { return findKeyword(sentence, keyword); }
+  /// Appends a segment (it starts with "@") to R.
+  void append(std::string_view segment) { reply += segment; }
+  /// R says nothing yet ("@", "" or "@ ").
+  bool nothingSaid() const { return isNothingSaid(reply); }
+
+  /// A mood limit: shows `message` and ends the program at once, without
+  /// saving and without writing back this press. No later rule runs.
+  void endProgram(std::string message) {
+    programEnds = true;
+    endMessage = std::move(message);
+  }
+
+  /// Records a fired rule in the trace.
+  void fired(std::string_view pass, int number) const {
+    if (trace) trace->fired(pass, number);
+  }
+  void fired(std::string_view pass, std::string_view name) const {
+    if (trace) trace->fired(pass, name);
+  }
+};
+
+}  // namespace zax

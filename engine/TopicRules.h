@@ -1,0 +1,28 @@
+#pragma once
+// Small talk: tell-me requests, girlfriends and names, going out, wants,
+// the time and the date, the name change, questions, sums and greetings.
+
+#include "engine/Press.h"
+
+namespace zax {
+
+/// What a rule group asks the pipeline to do next.
+enum class Next { goOn, toLookup };
+
+/// TELL ME ... ABOUT; TELL ME SOMETHING gives an initiative remark and
+/// returns toLookup.
+Next tellMeRules(Press& press);
+/// THIS IS A ... DAY, girlfriends, WHO AM I.
+void smallTalkRules(Press& press);
+/// DO YOU WANT TO (but not GO OUT).
+void goingOutRule(Press& press);
+/// I NEED / I WANT and the rude or friendly phrases after them.
+void wantsRules(Press& press);
+/// The time, the date, the user's name and its change.
+void timeAndNameRules(Press& press);
+/// The question rules' own table, the sums and the rude remarks.
+void questionRules(Press& press);
+/// The greetings that close the question group.
+void greetingRules(Press& press);
+
+}  // namespace zax
