@@ -1,0 +1,113 @@
+#include "launcher/ProgramDatabaseFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Text.h"
+
+namespace zax {
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+std::vector<std::string> readProgramFields(std::string_view bytes) {
+  std::vector<std::string> fields;
+  std::size_t i = 0;
+  const std::size_t n = bytes.size();
+  while (i < n) {
+    // Blanks and line ends between fields.
+    while (i < n && (bytes[i] == ' ' || isLineEnd(bytes[i]))) ++i;
+    if (i >= n) break;
+    std::string field;
+    if (bytes[i] == '"') {
+      ++i;
+      while (i < n) {
+        if (bytes[i] == '"') {
+          if (i + 1 < n && bytes[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        field += bytes[i++];
+      }
+      // Whatever stands between the closing quote and the delimiter is dropped.
+      while (i < n && bytes[i] != ',' && !isLineEnd(bytes[i])) ++i;
+    } else {
+      const std::size_t start = i;
+      while (i < n && bytes[i] != ',' && !isLineEnd(bytes[i])) ++i;
+      field = trim(bytes.substr(start, i - start));
+    }
+    if (i < n && bytes[i] == ',') ++i;
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
+
+std::vector<ProgramRecord> readProgramRecords(const std::filesystem::path& file) {
+  std::vector<ProgramRecord> records;
+  const auto bytes = readWholeFile(file);
+  if (!bytes) return records;
+  const auto fields = readProgramFields(*bytes);
+  for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
+    records.push_back({fields[i], fields[i + 1]});
+  }
+  return records;
+}
+
+std::optional<std::string> findProgramPath(const std::filesystem::path& file,
+                                           std::string_view keyWord) {
+  const auto bytes = readWholeFile(file);
+  if (!bytes) return std::nullopt;
+  const auto fields = readProgramFields(*bytes);
+  for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+    if (toUpper(fields[i]).find(keyWord) != std::string::npos) return fields[i + 1];
+  }
+  return std::nullopt;
+}
+
+std::string formatProgramRecord(const ProgramRecord& record) {
+  const std::string& name = record.displayName;
+  const bool needsQuotes = name.find_first_of(",\"") != std::string::npos ||
+                           (!name.empty() && (name.front() == ' ' || name.back() == ' '));
+  std::string text;
+  if (needsQuotes) {
+    text += '"';
+    for (char c : name) {
+      if (c == '"') text += '"';
+      text += c;
+    }
+    text += '"';
+  } else {
+    text += name;
+  }
+  text += "\r\n\"";
+  text += record.shortcutPath;
+  text += "\"\r\n";
+  return text;
+}
+
+SplitPath splitProgramPath(std::string_view path) {
+  // The very last character is never taken as the split point.
+  if (path.size() >= 2) {
+    const auto position = path.substr(0, path.size() - 1).find_last_of("\\/");
+    if (position != std::string_view::npos) {
+      return {std::string(path.substr(0, position + 1)), std::string(path.substr(position + 1))};
+    }
+  }
+  return {"", std::string(path)};
+}
+
+}  // namespace zax

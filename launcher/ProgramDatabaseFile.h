@@ -1,0 +1,47 @@
+#pragma once
+// PROGRAMS.DAT: the program database, two lines a record (display name, then
+// the shortcut's path in double quotes), read with comma-separated field rules.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zax {
+
+inline constexpr std::string_view kProgramDatabaseName = "PROGRAMS.DAT";
+
+struct ProgramRecord {
+  std::string displayName;
+  std::string shortcutPath;
+};
+
+/// Reads the file as a sequence of fields: a quoted field is taken without its
+/// quotes (a doubled quote inside it is one quote); an unquoted field runs to
+/// the end of its line or to a comma, with surrounding blanks dropped.
+std::vector<std::string> readProgramFields(std::string_view bytes);
+
+/// Pairwise reading: display name, then path, until the end of the file. A
+/// missing or unreadable file gives no records; a lone last field is dropped.
+std::vector<ProgramRecord> readProgramRecords(const std::filesystem::path& file);
+
+/// Field search: the field after the first field whose upper-cased text
+/// contains `keyWord` (upper case), if any.
+std::optional<std::string> findProgramPath(const std::filesystem::path& file,
+                                           std::string_view keyWord);
+
+/// The two lines of a record, CR LF ended. A display name that would not read
+/// back intact (a comma, a double quote, blanks at its ends) is written quoted
+/// with its quotes doubled; every other name is written as it is.
+std::string formatProgramRecord(const ProgramRecord& record);
+
+/// A path split at its last "\" or "/", searched from the next-to-last
+/// character: `directory` keeps the separator, `file` is the rest.
+struct SplitPath {
+  std::string directory;
+  std::string file;
+};
+SplitPath splitProgramPath(std::string_view path);
+
+}  // namespace zax
