@@ -10,6 +10,9 @@
 
 namespace zax {
 
+/// The question code that the persona's guesses at sums leave pending.
+inline constexpr int kSumsQuestionCode = 300;
+
 /// Answers the pending question from the sentence's yes and no words; writes
 /// followUpReply and sets pendingQuestion to "-1" or a chained code.
 void answerPendingQuestion(ConversationState& state, std::string_view sentence, const Clock& clock);

@@ -1,8 +1,11 @@
 #include "engine/SentenceRules.h"
 
+#include "knowledge/FactLearning.h"
+
 namespace zax {
 
-// The sentence rules arrive with their own change; until then they say nothing.
-void applySentenceRules(Press& press) { press.state.set(Slot::passReply, ""); }
+// The rule list arrives with its own change; until then the pass hands back
+// only what fact learning says.
+void applySentenceRules(Press& press) { press.state.set(Slot::passReply, learnFact(press)); }
 
 }  // namespace zax
