@@ -12,6 +12,8 @@ namespace zax {
 
 /// The question code that the persona's guesses at sums leave pending.
 inline constexpr int kSumsQuestionCode = 300;
+/// The question code of the persona's date questions to a woman.
+inline constexpr int kDateQuestionCode = 200;
 
 /// Answers the pending question from the sentence's yes and no words; writes
 /// followUpReply and sets pendingQuestion to "-1" or a chained code.

@@ -2,7 +2,9 @@
 // The rules with which the persona keeps its temper: swearing, apologies,
 // dates, the you-rules (personal questions, insults, compliments, hate,
 // love), feelings, and the angry outburst. They count on the press's working
-// copies and may end the program at a limit.
+// copies and may end the program at a limit (Press::endProgram), after which
+// they return at once. The you-rules live in YouRules.cpp, the feelings rules
+// in FeelingsRules.cpp.
 
 #include "engine/Press.h"
 

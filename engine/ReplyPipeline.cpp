@@ -43,8 +43,10 @@ Next answerTopicKeys(Press& p) {
 
 // c. The answer to a pending yes/no question.
 Next answerQuestion(Press& p) {
-  if (p.state.number(Slot::pendingQuestion) <= 0) return Next::goOn;
+  const long code = p.state.number(Slot::pendingQuestion);
+  if (code <= 0) return Next::goOn;
   answerPendingQuestion(p.state, p.sentence, p.clock);
+  if (!p.state.text(Slot::followUpReply).empty()) p.fired("question", static_cast<int>(code));
   p.append(p.state.text(Slot::followUpReply));
   if (p.state.text(Slot::pendingQuestion) == "-1") p.state.set(Slot::pendingQuestion, "0");
   return Next::goOn;

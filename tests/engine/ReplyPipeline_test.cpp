@@ -142,6 +142,54 @@ TEST_F(PipelineTest, WriteBackStoresTheWorkingValues) {
   EXPECT_EQ(state.text(Slot::favouriteTopic), "INSULTS");
 }
 
+TEST_F(PipelineTest, AMoodLimitThatEndsTheProgramWritesNothingBack) {
+  state.set(Slot::insults, "2");
+  state.set(Slot::hates, "3");
+  state.set(Slot::favouriteTopic, "WEATHER");
+  std::vector<std::string> before;
+  for (int slot = 1; slot <= kSlotCount; ++slot) before.push_back(state.text(slot));
+
+  // The first sentence raises the insults and moves the topic; the second ends.
+  const Outcome outcome = press("YOU ARE STUPID. I HATE YOU");
+  EXPECT_TRUE(outcome.programEnds);
+  EXPECT_EQ(outcome.endMessage,
+            "Since you hate me so much I don't want to talk to you, GOOD BYE!  And another thing "
+            "I won't Save changes!");
+  EXPECT_EQ(outcome.display, "");
+  std::vector<std::string> after;
+  for (int slot = 1; slot <= kSlotCount; ++slot) after.push_back(state.text(slot));
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(state.isTalking);
+}
+
+TEST_F(PipelineTest, TopicAnswersComeRemarkFirstThenYesThenNo) {
+  struct Case {
+    const char* remarkKey;
+    const char* yesNoKey;
+    const char* line;
+    const char* shown;
+    const char* remarkKeyAfter;
+    const char* yesNoKeyAfter;
+  };
+  const Case cases[] = {
+      // YES is answered first and uses up the key, so the NO finds none.
+      {"", "SMART", "YES AND NO", "I AM VERY HAPPY TO HEAR THIS.", "", ""},
+      // "NO" is found inside "KNOW".
+      {"", "SMART", "I KNOW", "I AM VERY SAD TO HEAR THIS.", "", ""},
+      // The remark answer leaves a YES/NO key that the same sentence answers.
+      {"READAGOODBOOK", "", "YES", "WHAT BOOK IS THIS", "WHATBOOK", ""},
+      // A YES/NO key waits for a sentence that holds YES or NO.
+      {"W", "LIKEME", "SUNNY", "THAT'S NICE", "", "LIKEME"},
+  };
+  for (const auto& c : cases) {
+    state.remarkTopic = c.remarkKey;
+    state.yesNoTopic = c.yesNoKey;
+    EXPECT_EQ(test::lines(press(c.line)), c.shown) << c.line;
+    EXPECT_EQ(state.remarkTopic, c.remarkKeyAfter) << c.line;
+    EXPECT_EQ(state.yesNoTopic, c.yesNoKeyAfter) << c.line;
+  }
+}
+
 TEST(StartTalking, ALongReplyLowersTheTalkTicksFromWhereTheyStand) {
   struct Case {
     std::size_t length;
