@@ -1,11 +1,34 @@
 #include "engine/SentenceRules.h"
 
+#include "engine/SentenceRuleTable.h"
 #include "knowledge/FactLearning.h"
 
 namespace zax {
+namespace {
 
-// The rule list arrives with its own change; until then the pass hands back
-// only what fact learning says.
-void applySentenceRules(Press& press) { press.state.set(Slot::passReply, learnFact(press)); }
+// Tries one rule on the run's sentence.
+void tryRule(const SentenceRule& rule, SentenceRun& run) {
+  if (!triggers(rule.row.when, run.press.sentence)) return;
+  applyEffects(rule.row, run.reply, run.topic, run.press.state);
+  const bool fired = rule.block ? rule.block(run) : true;
+  if (fired) run.press.fired("sentence", rule.row.number);
+}
+
+}  // namespace
+
+void applySentenceRules(Press& press) {
+  press.random.reseed();
+  SentenceRun run{press, learnFact(press)};
+  for (const auto part : sentenceRuleTable()) {
+    for (const SentenceRule& rule : part) {
+      tryRule(rule, run);
+      // The rule that hands the sentence over has set passReply itself, and
+      // neither the reply nor the topic of this run is kept.
+      if (run.ended) return;
+    }
+  }
+  press.state.set(Slot::passReply, std::move(run.reply));
+  if (!run.topic.empty()) press.state.set(Slot::favouriteTopic, std::move(run.topic));
+}
 
 }  // namespace zax

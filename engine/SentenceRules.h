@@ -5,9 +5,9 @@
 
 namespace zax {
 
-/// Runs fact learning and then the sentence rules on the press's sentence;
-/// leaves the reply in passReply (or the marker "OMNI ZAX RULES!") and a named
-/// topic in favouriteTopic.
+/// Runs fact learning and then sentence rules 1 to 234 on the press's
+/// sentence; leaves the reply in passReply (or the hand-over marker "OMNI ZAX
+/// RULES!", see SentenceRuleBlocks.h) and the last topic named in favouriteTopic.
 void applySentenceRules(Press& press);
 
 }  // namespace zax
