@@ -6,6 +6,7 @@
 #include "engine/LateRules.h"
 #include "engine/MoodRules.h"
 #include "engine/PhraseRules.h"
+#include "engine/SentenceRuleBlocks.h"
 #include "engine/SentenceRules.h"
 #include "engine/Text.h"
 #include "engine/TopicRules.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::size_t kLongestReply = 310;
 constexpr std::string_view kConfused = "@@AHHHHH!  I'M VERY CONFUSED.@TALK IN PLAIN ENGLISH";
 constexpr std::string_view kTooShort = "@@THAT'S NICE.";
-constexpr std::string_view kNewTopicMarker = "OMNI ZAX RULES!";
 
 // ---- The steps of one sentence that are the pipeline's own ----
 
@@ -62,7 +62,7 @@ Next sentenceRules(Press& p) {
   applySentenceRules(p);
   p.append(p.state.text(Slot::passReply));
   takeFavouriteTopic(p);
-  if (p.state.text(Slot::passReply) == kNewTopicMarker) {
+  if (p.state.text(Slot::passReply) == kHandOverMarker) {
     makeInitiativeRemark(p);
     p.reply = p.state.text(Slot::passReply);
     return Next::toLookup;

@@ -110,7 +110,7 @@ constexpr Word kPraiseWords[] = {
 };
 
 constexpr Word kInsultWords[] = {
-    {"OU DUMB", "DUMB"},   {"OU STUPID", "STUPID"},   {"OU RETARDED", "RETARDED"},
+    {"OU DUMB", "DUMB"},   {"OU STUPID", "STUPID"},   {"OU DIMWIT", "DIMWIT"},
     {"OU IDIOT", "IDIOT"}, {"OU AN IDIOT", "IDIOT"},
 };
 

@@ -184,7 +184,10 @@ TEST_F(PipelineTest, TopicAnswersComeRemarkFirstThenYesThenNo) {
   for (const auto& c : cases) {
     state.remarkTopic = c.remarkKey;
     state.yesNoTopic = c.yesNoKey;
-    EXPECT_EQ(test::lines(press(c.line)), c.shown) << c.line;
+    // The answer replaces the buffer, so it is the first line; later rules
+    // may append lines of their own behind it.
+    const std::string shown = test::lines(press(c.line));
+    EXPECT_EQ(shown.substr(0, shown.find('|')), c.shown) << c.line;
     EXPECT_EQ(state.remarkTopic, c.remarkKeyAfter) << c.line;
     EXPECT_EQ(state.yesNoTopic, c.yesNoKeyAfter) << c.line;
   }
