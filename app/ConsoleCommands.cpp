@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/ConsoleSession.h"
+#include "persons/PersonFile.h"
+#include "persons/PersonLifeCycle.h"
 
 namespace zax {
 namespace {
@@ -15,9 +17,49 @@ struct ConsoleCommand {
 
 void help(ConsoleSession& session, std::string_view);
 
+void save(ConsoleSession& session, std::string_view) {
+  auto context = session.personContext();
+  savePerson(context, SaveCaller::menu);
+}
+
+// The File menu's load, with the path typed after the command in place of
+// the open-file dialog; a second choice would be a cancelled dialog.
+void load(ConsoleSession& session, std::string_view arguments) {
+  auto context = session.personContext();
+  bool chosen = false;
+  const auto choosePath = [&]() -> std::string {
+    if (chosen) return {};
+    chosen = true;
+    return std::string(arguments);
+  };
+  if (loadPerson(context, LoadCaller::chatMenu, choosePath) == LoadStatus::loaded) {
+    session.reopenChat();
+  }
+}
+
+void exitCommand(ConsoleSession& session, std::string_view) {
+  auto context = session.personContext();
+  if (exitChat(context) != ExitChoice::stay) session.finish(kExitNormal);
+}
+
+void computerName(ConsoleSession& session, std::string_view) {
+  auto context = session.personContext();
+  changeComputerName(context);
+}
+
+void personName(ConsoleSession& session, std::string_view) {
+  auto context = session.personContext();
+  changePersonName(context);
+}
+
 // The menu, in the order /help lists it.
 constexpr ConsoleCommand kCommands[] = {
     {"/help", "/help", help},
+    {"/save", "/save", save},
+    {"/load", "/load PATH", load},
+    {"/exit", "/exit", exitCommand},
+    {"/computer-name", "/computer-name", computerName},
+    {"/person-name", "/person-name", personName},
 };
 
 std::string commandList() {

@@ -3,6 +3,7 @@
 #include "app/ConsoleCommands.h"
 #include "engine/Text.h"
 #include "persons/NewPerson.h"
+#include "persons/PersonLifeCycle.h"
 #include "platform/Speech.h"
 
 namespace zax {
@@ -57,19 +58,25 @@ bool ConsoleSession::startPerson() {
     std::optional<std::string> typed = options_.name;
     if (!typed) typed = io_.ask("WHAT IS YOUR NAME?");
     if (!typed) return false;
-    const auto chosen = chooseNewPersonName(*typed, *gender);
-    if (!chosen) {
+    auto context = personContext();
+    if (!startNewPerson(context, *gender, typed)) {
       // A male person needs a name; the window stays open for another try.
       if (options_.name) return false;
       continue;
     }
-    if (!chosen->message.empty()) io_.printMessage(chosen->message);
-    state_.set(Slot::gender, std::string(genderText(*gender)));
-    host_.setPersonName(chosen->name);
-    host_.nameUnderInput = chosen->name;
-    state_.personFileBase = chosen->name;
+    followPersonName(context);  // the chat window opens
     return true;
   }
+}
+
+PersonContext ConsoleSession::personContext() {
+  return PersonContext{engine_.config().folders.working, state_, names_, host_};
+}
+
+void ConsoleSession::reopenChat() {
+  names_.setComputerName(std::string(kDefaultComputerName));
+  auto context = personContext();
+  followPersonName(context);
 }
 
 bool ConsoleSession::handleLine(const std::string& line) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ConsoleChatNames.h"
 #include "app/ConsoleHost.h"
 #include "app/ConsoleIo.h"
 #include "app/Options.h"
@@ -14,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/ReplyPipeline.h"
 #include "engine/Trace.h"
+#include "persons/PersonContext.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
 
@@ -22,7 +24,7 @@ namespace zax {
 /// Exit statuses of the program.
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitEnded = 3;  ///< a mood limit or a load error ended the program
+inline constexpr int kExitEnded = 3;  ///< a mood limit ended the program
 
 class ConsoleSession {
  public:
@@ -41,6 +43,12 @@ class ConsoleSession {
   const Options& options() const { return options_; }
   /// The line typed before the current command (what /teach teaches for).
   const std::string& previousInput() const { return previousInput_; }
+  /// What the person operations work on: the working folder, the state, the
+  /// chat names and the console's boxes.
+  PersonContext personContext();
+  /// What the chat window does when it opens afresh for a loaded person:
+  /// the default computer's name, and the file base following the person.
+  void reopenChat();
   /// Shows a reply text as the chat display would.
   void showDisplay(std::string_view text) { io_.print(text); }
   /// Asks the command loop to end with `status` after the current command.
@@ -60,6 +68,7 @@ class ConsoleSession {
   NullClipboard clipboard_;
   ConversationState state_;
   ConsoleHost host_;
+  ConsoleChatNames names_{host_};
   Engine engine_;
   Trace trace_;
   std::string previousInput_;

@@ -1,0 +1,46 @@
+#pragma once
+// A person's life around the chat window: starting a new person, the two
+// names and how they change, and leaving the chat window.
+
+#include <optional>
+#include <string>
+
+#include "persons/NewPerson.h"
+#include "persons/PersonContext.h"
+
+namespace zax {
+
+/// Starts a person of `gender` from the answer to "WHAT IS YOUR NAME?"
+/// (nothing: the box was cancelled): the name rules, their message, the
+/// gender and both name labels. False when no person starts (a male
+/// person without a name); then nothing changes.
+bool startNewPerson(PersonContext& context, Gender gender,
+                    const std::optional<std::string>& answer);
+
+/// Asks "WHAT IS YOUR NAME?" and starts the person as above.
+bool startNewPerson(PersonContext& context, Gender gender);
+
+/// What the chat window does on becoming active and after a new name:
+/// personFileBase follows the person's name, and the save item says
+/// "Save File: " and the name.
+void followPersonName(PersonContext& context);
+
+/// Asks for the persona's new name; empty answers and the person's own
+/// name change nothing.
+void changeComputerName(PersonContext& context);
+
+/// Asks for the person's new name; empty answers and the persona's name
+/// change nothing. Either way the file base and save caption follow the name.
+void changePersonName(PersonContext& context);
+
+/// The message of a click on the person's name label.
+std::string personNameLabelMessage(const ChatNames& names);
+
+/// What the user chose on leaving the chat window.
+enum class ExitChoice { saveAndLeave, leaveWithoutSaving, stay };
+
+/// Asks whether to save the person, saves on Yes, sums the person up on Yes
+/// and No; on Cancel nothing happens and the conversation goes on.
+ExitChoice exitChat(PersonContext& context);
+
+}  // namespace zax
