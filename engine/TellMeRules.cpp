@@ -7,7 +7,6 @@
 namespace zax {
 namespace {
 
-// ABOUT ME is also found in ABOUT MYSELF, so that request gets the name twice.
 constexpr GroupRule kTellMeAbout[] = {
     {.when = all("ABOUT ME"), .reply = "@YOU NAME IS ", .follow = Follow::userName, .sample = "TELL ME ABOUT ME"},
     {.when = all("ABOUT MYSELF"), .reply = "@YOU NAME IS ", .follow = Follow::userName, .sample = "TELL ME ABOUT MYSELF"},

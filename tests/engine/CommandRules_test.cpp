@@ -175,5 +175,17 @@ TEST_F(CommandRulesTest, TheGeneratorIsReseededAndNothingMatchedLeavesTheSlotEmp
   EXPECT_EQ(random.reseeds, 1);
 }
 
+TEST_F(CommandRulesTest, InAPressACommandAnswerEndsTheSentenceBeforeThePhrasesAndGreetings) {
+  writeDatabase(kDatabase);
+  EXPECT_EQ(test::lines(press("I WANT TO PLAY SOL")), "I WILL NOW OPEN THE PROGRAM SOLITAIRE");
+  ASSERT_EQ(host.openedPrograms.size(), 1u);
+  EXPECT_EQ(host.openedPrograms[0].file, "sol.desktop");
+  EXPECT_EQ(host.openedPrograms[0].directory, "/usr/share/applications/");
+  // HI would greet and WHY would get a shrug, but the command answered first.
+  EXPECT_EQ(test::lines(press("HI, WHY DON'T YOU RUN PAINT")), "I WILL NOW OPEN THE PROGRAM PAINT");
+  EXPECT_FALSE(trace.hasFired("greeting HI"));
+  EXPECT_FALSE(trace.hasFired("phrase 12"));
+}
+
 }  // namespace
 }  // namespace zax

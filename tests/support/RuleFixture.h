@@ -15,9 +15,9 @@ namespace zax::test {
 
 class RuleFixture : public EngineFixture {
  protected:
-  /// A fresh press of the user BOB on `sentence`, with R = "@" and a trace
-  /// that holds just this sentence.
-  Press& start(const std::string& sentence, const std::string& reply = "@") {
+  /// A fresh press of the user BOB on `sentence`, with an empty R (so that R
+  /// is just what the rules append) and a trace that holds just this sentence.
+  Press& start(const std::string& sentence, const std::string& reply = "") {
     trace.clear();
     trace.beginSentence(sentence);
     current.emplace(Press{state, host, random, clock, engine.config(), knowledge, &trace});
