@@ -14,10 +14,12 @@ struct ConsoleCommand {
 };
 
 void help(ConsoleSession& session, std::string_view);
+void programs(ConsoleSession& session, std::string_view arguments);
 
 // The menu, in the order /help lists it.
 constexpr ConsoleCommand kCommands[] = {
     {"/help", "/help", help},
+    {"/programs", "/programs on|off", programs},
 };
 
 std::string commandList() {
@@ -31,6 +33,15 @@ std::string commandList() {
 
 void help(ConsoleSession& session, std::string_view) {
   session.io().print("Commands: " + commandList());
+}
+
+// "Allow Program Executing": whether RUN ... and the like start programs.
+void programs(ConsoleSession& session, std::string_view arguments) {
+  if (arguments == "on" || arguments == "off") {
+    session.host().programExecuting_ = arguments == "on";
+    return;
+  }
+  session.io().printError("Usage: /programs on|off");
 }
 
 }  // namespace

@@ -9,12 +9,16 @@ namespace {
 constexpr std::string_view kAreYouSure = "@ARE YOU SURE?";
 
 constexpr GroupRule kQuestions[] = {
-    {.when = all("ARE YOUR", "WHAT"), .reply = "@MAYBE THEY ARE.", .sample = "WHAT ARE YOUR HOBBIES"},
-    {.when = all("YOU'RE RUDE"), .reply = "@I'M ONLY RUDE IF YOU'RE RUDE.", .unkindness = 1, .sample = "YOU'RE RUDE"},
-    {.when = all("YOU ARE RUDE"), .reply = "@I'M ONLY RUDE IF YOU'RE RUDE.", .unkindness = 1, .sample = "YOU ARE RUDE"},
+    {.when = all("ARE YOUR", "WHAT"), .reply = "@MAYBE THEY ARE.",
+     .sample = "WHAT ARE YOUR HOBBIES"},
+    {.when = all("YOU'RE RUDE"), .reply = "@I'M ONLY RUDE IF YOU'RE RUDE.", .unkindness = 1,
+     .sample = "YOU'RE RUDE"},
+    {.when = all("YOU ARE RUDE"), .reply = "@I'M ONLY RUDE IF YOU'RE RUDE.", .unkindness = 1,
+     .sample = "YOU ARE RUDE"},
     {.when = all("I PROMISE"), .reply = "@ALRIGHT.", .sample = "I PROMISE"},
     {.when = all("I LIKE YOU"), .reply = "@THANK YOU.", .sample = "I LIKE YOU"},
-    {.when = all("I DON'T LIKE YOU"), .reply = "@SOB.  SNIFF.  WHY NOT?", .remarkKey = "LIKEYOU", .sample = "I DON'T LIKE YOU"},
+    {.when = all("I DON'T LIKE YOU"), .reply = "@SOB.  SNIFF.  WHY NOT?", .remarkKey = "LIKEYOU",
+     .sample = "I DON'T LIKE YOU"},
     {.when = all("YES, I DO"), .reply = kAreYouSure, .sample = "YES, I DO"},
     {.when = all("NO, I DO"), .reply = kAreYouSure, .sample = "NO, I DO NOT"},
     {.when = all("YES I DO"), .reply = kAreYouSure, .sample = "YES I DO"},

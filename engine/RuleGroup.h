@@ -17,25 +17,26 @@ namespace zax {
 /// What follows a row's reply text (and comes before its `after` text).
 enum class Follow {
   nothing,
-  userName,      ///< the user's name for this press
-  computerName,  ///< the persona's name as the chat window shows it
-  time,          ///< the time of day, hh:mm:ss
-  date,          ///< today's date, mm-dd-yyyy
-  guessedNumber, ///< a guess from 0 to 999, written with a blank in front
+  userName,       ///< the user's name for this press
+  computerName,   ///< the persona's name as the chat window shows it
+  time,           ///< the time of day, hh:mm:ss
+  date,           ///< today's date, mm-dd-yyyy
+  guessedNumber,  ///< a guess from 0 to 999, written with a blank in front
 };
 
 /// One rule of a group. Rows are written with designated initializers, so a
 /// row names only what it uses.
 struct GroupRule {
-  int number = 0;              ///< the rule's number; 0 for rules named by keyword
-  std::string_view name;       ///< the trace's name when the keywords do not serve
-  Trigger when;                ///< the keywords that fire the rule
-  bool (*test)(const Press&) = nullptr;  ///< an irregular test that replaces `when`
+  int number = 0;                            ///< the rule's number; 0 for rules named by keyword
+  std::string_view name;                     ///< the trace's name when the keywords do not serve
+  Trigger when;                              ///< the keywords that fire the rule
+  bool (*test)(const Press&) = nullptr;      ///< an irregular test that replaces `when`
   std::array<std::string_view, 5> unless{};  ///< the rule is skipped when S holds any of these
-  std::string_view reply;      ///< segment appended ("@..."), "" for none
-  Follow follow = Follow::nothing;
-  std::string_view after;      ///< text appended after what follows
-  void (*then)(Press&, std::string& reply) = nullptr;  ///< an irregular rest: a drawn reply, a rename
+  std::string_view reply;                    ///< segment appended ("@..."), "" for none
+  Follow follow = Follow::nothing;           ///< what follows the reply text
+  std::string_view after;                    ///< text appended after what follows
+  /// An irregular rest of the rule, run after the reply: a drawn reply, a rename.
+  void (*then)(Press&, std::string& reply) = nullptr;
   std::string_view topic;      ///< working topic set, "" for none
   std::string_view remarkKey;  ///< remarkTopic set, "" for none
   std::string_view yesNoKey;   ///< yesNoTopic set, "" for none

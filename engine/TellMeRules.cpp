@@ -8,12 +8,18 @@ namespace zax {
 namespace {
 
 constexpr GroupRule kTellMeAbout[] = {
-    {.when = all("ABOUT ME"), .reply = "@YOU NAME IS ", .follow = Follow::userName, .sample = "TELL ME ABOUT ME"},
-    {.when = all("ABOUT MYSELF"), .reply = "@YOU NAME IS ", .follow = Follow::userName, .sample = "TELL ME ABOUT MYSELF"},
-    {.when = all("ABOUT YOURSELF"), .reply = "@MY NAME IS ", .follow = Follow::computerName, .after = ", AND I LIKE TALKING.", .sample = "TELL ME ABOUT YOURSELF"},
-    {.when = all("ABOUT COMPUTER"), .reply = "@COMPUTERS ARE INTELLIGENT.  BUT I AM A HUMAN.", .sample = "TELL ME ABOUT COMPUTERS"},
-    {.when = all("ABOUT HIM"), .reply = "@I DON'T KNOW WHAT TO SAY ABOUT HIM.", .sample = "TELL ME ABOUT HIM"},
-    {.when = all("ABOUT HER"), .reply = "@I DON'T KNOW WHAT TO SAY ABOUT HER.", .sample = "TELL ME ABOUT HER"},
+    {.when = all("ABOUT ME"), .reply = "@YOU NAME IS ", .follow = Follow::userName,
+     .sample = "TELL ME ABOUT ME"},
+    {.when = all("ABOUT MYSELF"), .reply = "@YOU NAME IS ", .follow = Follow::userName,
+     .sample = "TELL ME ABOUT MYSELF"},
+    {.when = all("ABOUT YOURSELF"), .reply = "@MY NAME IS ", .follow = Follow::computerName,
+     .after = ", AND I LIKE TALKING.", .sample = "TELL ME ABOUT YOURSELF"},
+    {.when = all("ABOUT COMPUTER"), .reply = "@COMPUTERS ARE INTELLIGENT.  BUT I AM A HUMAN.",
+     .sample = "TELL ME ABOUT COMPUTERS"},
+    {.when = all("ABOUT HIM"), .reply = "@I DON'T KNOW WHAT TO SAY ABOUT HIM.",
+     .sample = "TELL ME ABOUT HIM"},
+    {.when = all("ABOUT HER"), .reply = "@I DON'T KNOW WHAT TO SAY ABOUT HER.",
+     .sample = "TELL ME ABOUT HER"},
 };
 
 // Returns whether the sentence asked for something in particular

@@ -34,11 +34,17 @@ void changeUserName(Press& p, std::string& reply) {
 }
 
 constexpr GroupRule kTimeAndName[] = {
-    {.when = all("TIME", "WHAT"), .reply = "@THE TIME IS ", .follow = Follow::time, .sample = "WHAT TIME IS IT"},
-    {.when = all("DAY IS"), .reply = "@TODAY IS ", .follow = Follow::date, .sample = "WHAT DAY IS IT"},
-    {.when = all("DO YOU HAVE"), .reply = "@I HAVE A MONITER, KEYBOARD, MOUSE, SOME OTHER JUNK, BUT I AM HUMAN.", .sample = "DO YOU HAVE A CAR"},
-    {.name = "name change", .test = deniesUserName, .then = changeUserName, .sample = "I AM NOT BOB"},
-    {.name = "name", .test = holdsUserName, .unless = {"I'M NOT", "I AM NOT"}, .reply = "@I KNOW YOU'RE ", .follow = Follow::userName, .sample = "MY NAME IS BOB"},
+    {.when = all("TIME", "WHAT"), .reply = "@THE TIME IS ", .follow = Follow::time,
+     .sample = "WHAT TIME IS IT"},
+    {.when = all("DAY IS"), .reply = "@TODAY IS ", .follow = Follow::date,
+     .sample = "WHAT DAY IS IT"},
+    {.when = all("DO YOU HAVE"),
+     .reply = "@I HAVE A MONITER, KEYBOARD, MOUSE, SOME OTHER JUNK, BUT I AM HUMAN.",
+     .sample = "DO YOU HAVE A CAR"},
+    {.name = "name change", .test = deniesUserName, .then = changeUserName,
+     .sample = "I AM NOT BOB"},
+    {.name = "name", .test = holdsUserName, .unless = {"I'M NOT", "I AM NOT"},
+     .reply = "@I KNOW YOU'RE ", .follow = Follow::userName, .sample = "MY NAME IS BOB"},
 };
 
 }  // namespace

@@ -11,14 +11,19 @@ void askHerOut(Press& p, std::string& reply) {
 }
 
 constexpr GroupRule kSmallTalk[] = {
-    {.when = all("THIS IS A", "DAY"), .reply = "@IS IT REALLY THAT KIND OF DAY?", .question = 4, .sample = "THIS IS A LOVELY DAY"},
-    {.when = any("DO YOU HAVE A GIRLFRIEND", "DO YOU HAVE A GIRL FRIEND"), .reply = "@NO.  ", .then = askHerOut, .sample = "DO YOU HAVE A GIRL FRIEND"},
-    {.when = all("WHO AM I"), .reply = "@YOU ARE ", .follow = Follow::userName, .sample = "WHO AM I"},
-    {.when = all("WHAT", "MY NAME"), .reply = "@YOU ARE ", .follow = Follow::userName, .sample = "WHAT IS MY NAME"},
+    {.when = all("THIS IS A", "DAY"), .reply = "@IS IT REALLY THAT KIND OF DAY?", .question = 4,
+     .sample = "THIS IS A LOVELY DAY"},
+    {.when = any("DO YOU HAVE A GIRLFRIEND", "DO YOU HAVE A GIRL FRIEND"), .reply = "@NO.  ",
+     .then = askHerOut, .sample = "DO YOU HAVE A GIRL FRIEND"},
+    {.when = all("WHO AM I"), .reply = "@YOU ARE ", .follow = Follow::userName,
+     .sample = "WHO AM I"},
+    {.when = all("WHAT", "MY NAME"), .reply = "@YOU ARE ", .follow = Follow::userName,
+     .sample = "WHAT IS MY NAME"},
 };
 
 constexpr GroupRule kGoingOut[] = {
-    {.when = all("DO YOU WANT TO"), .unless = {"GO OUT"}, .reply = "@IF YOU WANT TO", .sample = "DO YOU WANT TO PLAY"},
+    {.when = all("DO YOU WANT TO"), .unless = {"GO OUT"}, .reply = "@IF YOU WANT TO",
+     .sample = "DO YOU WANT TO PLAY"},
 };
 
 constexpr std::string_view kWhatDoYouWantTo = "WHAT DO YOU WANT TO";
@@ -33,10 +38,12 @@ void echoWhatEver(Press& p, std::string& reply) {
 
 // HI is also found in THIS, WHICH, NOTHING, HIM and HIT: those are no greeting.
 constexpr GroupRule kGreetings[] = {
-    {.name = "WHAT DO YOU WANT TO", .test = opensWithWhatDoYouWantTo, .then = echoWhatEver, .sample = "WHAT DO YOU WANT TO DO"},
+    {.name = "WHAT DO YOU WANT TO", .test = opensWithWhatDoYouWantTo, .then = echoWhatEver,
+     .sample = "WHAT DO YOU WANT TO DO"},
     {.when = all("FINE"), .reply = "@THAT'S GOOD.", .sample = "FINE"},
     {.when = all("HELLO"), .reply = "@HI ", .follow = Follow::userName, .sample = "HELLO"},
-    {.when = all("HI"), .unless = {"HIC", "HIS", "HIN", "HIM", "HIT"}, .reply = "@HI ", .follow = Follow::userName, .sample = "HI THERE"},
+    {.when = all("HI"), .unless = {"HIC", "HIS", "HIN", "HIM", "HIT"}, .reply = "@HI ",
+     .follow = Follow::userName, .sample = "HI THERE"},
 };
 
 }  // namespace

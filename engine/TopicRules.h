@@ -36,8 +36,8 @@ void greetingRules(Press& press);
 std::span<const GroupRule> tellMeAboutTable();
 std::span<const GroupRule> smallTalkTable();
 std::span<const GroupRule> goingOutTable();
-std::span<const GroupRule> wantsTable();         ///< after I NEED or I WANT
-std::span<const GroupRule> wantsRemarkTable();   ///< whatever was wanted
+std::span<const GroupRule> wantsTable();        ///< after I NEED or I WANT
+std::span<const GroupRule> wantsRemarkTable();  ///< whatever was wanted
 std::span<const GroupRule> timeAndNameTable();
 std::span<const GroupRule> questionTable();
 std::span<const GroupRule> sumTable();

@@ -18,7 +18,7 @@ TEST(CommandText, ControlCharactersClauseChoiceAndPunctuationSweeps) {
       {"WHO IS HE, TELL ME ABOUT YOUR DOG", "TELL ME ABOUT YOUR DOG"},  // the longer clause
       {"TELL ME ABOUT YOUR DOG, WHO IS HE", "TELL ME ABOUT YOUR DOG"},  // its comma swept off
       {"ABCD, EFGH", "ABCD"},                                          // a tie keeps the first
-      {"ONE, TWO, THREE AND FOUR", "TWO, THREE AND FOUR"},              // only the first ", " counts
+      {"ONE, TWO, THREE AND FOUR", "TWO, THREE AND FOUR"},  // only the first ", " counts
       {"ONE,TWO", "ONE,TWO"},                                           // no blank, no cut
       {"who are you!?", "WHO ARE YOU"},  // ? then ! in one sweep
       {"WHO ARE YOU?!", "WHO ARE YOU"},  // ! then, in a second sweep, ?
@@ -127,7 +127,8 @@ TEST_F(CommandRulesTest, WithoutProgramExecutingOnlyTheQuestionsAreAnswered) {
   EXPECT_EQ(answer("OPEN THE DOOR"), "");
   EXPECT_EQ(answer("I WANT TO PLAY SOL"), "");
   random.push(0.0);
-  EXPECT_EQ(answer("OPEN THE DOOR, WHO IS THAT MAN"), "@TELL ME WHY YOU CARE ABOUT WHO THAT MAN IS.");
+  EXPECT_EQ(answer("OPEN THE DOOR, WHO IS THAT MAN"),
+            "@TELL ME WHY YOU CARE ABOUT WHO THAT MAN IS.");
   EXPECT_TRUE(host.openedPrograms.empty());
 }
 

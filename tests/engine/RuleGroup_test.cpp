@@ -28,9 +28,12 @@ void appendBang(Press&, std::string& reply) { reply += "!"; }
 
 TEST_F(RuleGroupTest, EveryRuleThatFiresAppendsAndAppliesItsEffects) {
   static constexpr GroupRule kRules[] = {
-      {.when = all("HI"), .unless = {"THIS"}, .reply = "@HI ", .follow = Follow::userName, .after = ".", .sample = "HI"},
-      {.when = all("TIME"), .reply = "@AT ", .follow = Follow::time, .then = appendBang, .topic = "CLOCKS", .sample = "TIME"},
-      {.when = all("RUDE"), .reply = "@OH", .remarkKey = "RUDE", .yesNoKey = "SURE", .question = 7, .unkindness = 2, .sample = "RUDE"},
+      {.when = all("HI"), .unless = {"THIS"}, .reply = "@HI ", .follow = Follow::userName,
+       .after = ".", .sample = "HI"},
+      {.when = all("TIME"), .reply = "@AT ", .follow = Follow::time, .then = appendBang,
+       .topic = "CLOCKS", .sample = "TIME"},
+      {.when = all("RUDE"), .reply = "@OH", .remarkKey = "RUDE", .yesNoKey = "SURE", .question = 7,
+       .unkindness = 2, .sample = "RUDE"},
   };
   Press& p = start("HI, WHAT TIME IS IT, RUDE ONE");
   EXPECT_EQ(applyRules(kRules, "test", p), 3);

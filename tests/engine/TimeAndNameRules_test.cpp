@@ -63,7 +63,8 @@ TEST_F(TimeAndNameRulesTest, SayingYouAreNotYourselfAsksForTheNewName) {
     host.messages.clear();
     Press& p = start("I'M NOT BOB", "@SAID BEFORE");
     timeAndNameRules(p);
-    EXPECT_EQ(host.prompts, std::vector<std::string>{"YOU'RE NOT BOB?  THEN WHAT'S YOUR ``NEW NAME''?"});
+    EXPECT_EQ(host.prompts,
+              std::vector<std::string>{"YOU'RE NOT BOB?  THEN WHAT'S YOUR ``NEW NAME''?"});
     EXPECT_EQ(p.reply, c.reply);
     EXPECT_EQ(p.work.topic, "BOB, WHY DID YOU SAY YOU WERE THIS PERSON");
     EXPECT_EQ(host.person, c.newName);

@@ -26,7 +26,8 @@ TEST_F(WantsRulesTest, WantsCountOnlyAfterINeedOrIWant) {
       {"MONEY", ""},
       {"I WANTED MONEY", ""},  // "I WANT " needs its blank
       {"I WANT A GIRLFRIEND", "@ANY ONE IN MIND?"},
-      {"I NEED TO SELL, SO WHAT", "@WELL, I DON'T HAVE ANY MONEY.  GO ASK ONE OF YOUR FRIENDS@SO THAT."},
+      {"I NEED TO SELL, SO WHAT",
+       "@WELL, I DON'T HAVE ANY MONEY.  GO ASK ONE OF YOUR FRIENDS@SO THAT."},
   };
   for (const auto& c : cases) {
     Press& p = start(c.sentence);
