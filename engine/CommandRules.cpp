@@ -77,7 +77,7 @@ constexpr AskRule kAskRules[] = {
 
 constexpr char kRestMark = '%';
 
-/// The part of `text` behind the first occurrence of `phrase`, if it occurs.
+// The part of `text` behind the first occurrence of `phrase`, if it occurs.
 std::optional<std::string_view> findPhrase(std::string_view text, std::string_view phrase) {
   const auto position = text.find(phrase);
   if (position == std::string_view::npos) return std::nullopt;
