@@ -16,6 +16,7 @@ struct ConsoleCommand {
 };
 
 void help(ConsoleSession& session, std::string_view);
+void programs(ConsoleSession& session, std::string_view arguments);
 
 void save(ConsoleSession& session, std::string_view) {
   auto context = session.personContext();
@@ -58,6 +59,7 @@ constexpr ConsoleCommand kCommands[] = {
     {"/save", "/save", save},
     {"/load", "/load PATH", load},
     {"/exit", "/exit", exitCommand},
+    {"/programs", "/programs on|off", programs},
     {"/computer-name", "/computer-name", computerName},
     {"/person-name", "/person-name", personName},
 };
@@ -73,6 +75,15 @@ std::string commandList() {
 
 void help(ConsoleSession& session, std::string_view) {
   session.io().print("Commands: " + commandList());
+}
+
+// "Allow Program Executing": whether RUN ... and the like start programs.
+void programs(ConsoleSession& session, std::string_view arguments) {
+  if (arguments == "on" || arguments == "off") {
+    session.host().programExecuting_ = arguments == "on";
+    return;
+  }
+  session.io().printError("Usage: /programs on|off");
 }
 
 }  // namespace
