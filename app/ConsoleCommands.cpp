@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ConsoleSession.h"
+#include "app/ProgramListBuild.h"
 
 namespace zax {
 namespace {
@@ -14,10 +15,12 @@ struct ConsoleCommand {
 };
 
 void help(ConsoleSession& session, std::string_view);
+void updatePrograms(ConsoleSession& session, std::string_view);
 
 // The menu, in the order /help lists it.
 constexpr ConsoleCommand kCommands[] = {
     {"/help", "/help", help},
+    {"/update-programs", "/update-programs", updatePrograms},
 };
 
 std::string commandList() {
@@ -31,6 +34,15 @@ std::string commandList() {
 
 void help(ConsoleSession& session, std::string_view) {
   session.io().print("Commands: " + commandList());
+}
+
+// The chat window's "Update Program List": walk, write PROGRAMS.DAT, and
+// say how many programs it holds.
+void updatePrograms(ConsoleSession& session, std::string_view) {
+  SilentMusic music;
+  const auto build = buildProgramList(programScanRoots(session.options().scanRoot),
+                                      session.host(), music, true);
+  if (build.saved) session.io().print("Programs in the list: " + std::to_string(build.written));
 }
 
 }  // namespace
