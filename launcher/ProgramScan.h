@@ -21,7 +21,7 @@ inline constexpr std::string_view kOutOfMemoryMessage = "Out of Memory.  Program
 struct ScanProgress {
   std::string_view folder;               ///< the folder being entered
   std::size_t count;                     ///< shortcuts found so far
-  const std::vector<std::string>& found; ///< their paths, in the order found
+  const std::vector<std::string>& found; ///< their paths as the file system names them, in order
 };
 using ScanProgressFn = std::function<void(const ScanProgress&)>;
 
@@ -41,7 +41,8 @@ class ProgramScan {
   /// folder's own shortcuts in order of their names.
   void scanRoot(std::string_view root);
 
-  /// The full path of every shortcut found, in the order found.
+  /// The full path of every shortcut found (the file system's bytes,
+  /// normally UTF-8), in the order found.
   const std::vector<std::string>& found() const { return found_; }
 
   /// The found list counts as full once it holds `capacity` paths.
