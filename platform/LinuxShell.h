@@ -8,9 +8,8 @@ namespace zax {
 
 class LinuxShell final : public Shell {
  public:
-  /// `file` and `directory` are Windows-1252 text, as the program's data
-  /// files hold them; a relative `file` lies in `directory`. The window
-  /// style is left to the desktop.
+  /// A relative `file` lies in `directory`. The window style is left to
+  /// the desktop.
   bool open(const std::string& file, const std::string& directory, ShowStyle style) override;
 };
 
