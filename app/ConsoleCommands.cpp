@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ConsoleSession.h"
+#include "app/ProgramListBuild.h"
 #include "persons/PersonFile.h"
 #include "persons/PersonLifeCycle.h"
 
@@ -17,6 +18,7 @@ struct ConsoleCommand {
 
 void help(ConsoleSession& session, std::string_view);
 void programs(ConsoleSession& session, std::string_view arguments);
+void updatePrograms(ConsoleSession& session, std::string_view);
 
 void save(ConsoleSession& session, std::string_view) {
   auto context = session.personContext();
@@ -62,6 +64,7 @@ constexpr ConsoleCommand kCommands[] = {
     {"/programs", "/programs on|off", programs},
     {"/computer-name", "/computer-name", computerName},
     {"/person-name", "/person-name", personName},
+    {"/update-programs", "/update-programs", updatePrograms},
 };
 
 std::string commandList() {
@@ -84,6 +87,15 @@ void programs(ConsoleSession& session, std::string_view arguments) {
     return;
   }
   session.io().printError("Usage: /programs on|off");
+}
+
+// The chat window's "Update Program List": walk, write PROGRAMS.DAT, and
+// say how many programs it holds.
+void updatePrograms(ConsoleSession& session, std::string_view) {
+  SilentMusic music;
+  const auto build = buildProgramList(programScanRoots(session.options().scanRoot),
+                                      session.host(), music, true);
+  if (build.saved) session.io().print("Programs in the list: " + std::to_string(build.written));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/ConsoleSession.h"
 #include "app/Options.h"
+#include "app/ProgramListBuild.h"
 #include "app/ProgramStart.h"
 #include "engine/Text.h"
 #include "platform/WorkingFolder.h"
@@ -26,13 +27,31 @@ std::string homePage(const Options& options) {
   return kHomePageAddress;
 }
 
-int run(const Options& options) {
+// Exit status of --build-program-list when PROGRAMS.DAT could not be written.
+constexpr int kExitFailed = 1;
+
+// --build-program-list: walk, write PROGRAMS.DAT, print the number of records.
+int buildProgramListAndExit(const Options& options) {
+  StandardErrorDialogs dialogs;
+  SilentMusic music;
+  const auto build =
+      buildProgramList(programScanRoots(options.scanRoot), dialogs, music, false);
+  if (!build.saved) return kExitFailed;
+  std::cout << build.written << '\n';
+  return kExitNormal;
+}
+
+int run(Options options) {
+  // The scan root is named from where the program was started, not from the
+  // data folder it moves into.
+  if (options.scanRoot) options.scanRoot = programScanRoots(options.scanRoot).front();
   const auto folder = options.dataFolder ? std::filesystem::path(*options.dataFolder)
                                          : defaultDataFolder();
   if (const auto error = enterWorkingFolder(folder)) {
     std::cerr << "omnizax: " << *error << '\n';
     return kExitUsage;
   }
+  if (options.buildProgramList) return buildProgramListAndExit(options);
   EngineConfig config;
   config.folders.working = ".";
   config.folders.assets = installedAssetFolders();

@@ -18,6 +18,16 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
   return bytes.str();
 }
 
+// `text` in double quotes, each quote inside doubled.
+void appendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
 }  // namespace
 
 std::vector<std::string> readProgramFields(std::string_view bytes) {
@@ -80,22 +90,19 @@ std::optional<std::string> findProgramPath(const std::filesystem::path& file,
 
 std::string formatProgramRecord(const ProgramRecord& record) {
   const std::string& name = record.displayName;
-  const bool needsQuotes = name.find_first_of(",\"") != std::string::npos ||
-                           (!name.empty() && (name.front() == ' ' || name.back() == ' '));
+  // An empty name unquoted would be an empty line, which the reader passes
+  // over, pairing every later name with the wrong path.
+  const bool needsQuotes = name.empty() || name.find_first_of(",\"\r\n") != std::string::npos ||
+                           name.front() == ' ' || name.back() == ' ';
   std::string text;
   if (needsQuotes) {
-    text += '"';
-    for (char c : name) {
-      if (c == '"') text += '"';
-      text += c;
-    }
-    text += '"';
+    appendQuoted(text, name);
   } else {
     text += name;
   }
-  text += "\r\n\"";
-  text += record.shortcutPath;
-  text += "\"\r\n";
+  text += "\r\n";
+  appendQuoted(text, record.shortcutPath);
+  text += "\r\n";
   return text;
 }
 

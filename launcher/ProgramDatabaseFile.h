@@ -32,8 +32,9 @@ std::optional<std::string> findProgramPath(const std::filesystem::path& file,
                                            std::string_view keyWord);
 
 /// The two lines of a record, CR LF ended. A display name that would not read
-/// back intact (a comma, a double quote, blanks at its ends) is written quoted
-/// with its quotes doubled; every other name is written as it is.
+/// back intact (empty, a comma, a double quote, a line end, blanks at its
+/// ends) is written quoted with its quotes doubled; every other name is
+/// written as it is. The path is always quoted, its quotes doubled.
 std::string formatProgramRecord(const ProgramRecord& record);
 
 /// A path split at its last "\" or "/", searched from the next-to-last

@@ -11,8 +11,9 @@ enum class ShowStyle { normal, maximised, minimisedNoFocus };
 class Shell {
  public:
   virtual ~Shell() = default;
-  /// Opens `file` with `directory` as its working folder. Returns whether the
-  /// start succeeded; a failure is also reported on standard error.
+  /// Opens `file` with `directory` as its working folder (both Windows-1252
+  /// text, as the data files hold them). Returns whether the start
+  /// succeeded; a failure is also reported on standard error.
   virtual bool open(const std::string& file, const std::string& directory, ShowStyle style) = 0;
 };
 

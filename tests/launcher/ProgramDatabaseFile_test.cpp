@@ -33,6 +33,9 @@ TEST(ProgramDatabaseFile, EveryDisplayNameReadsBackIntact) {
       {"Sol, Deluxe", "/apps/sol.desktop"},
       {"Say \"Hi\"", "/apps/hi.desktop"},
       {" padded ", "/apps/padded.desktop"},
+      {"", "/apps/.lnk"},  // unquoted, the empty line would shift every later pair
+      {"Two\r\nLines", "/apps/odd \"name\".lnk"},
+      {"Last", "/apps/last.desktop"},
   };
   std::string bytes;
   for (const auto& record : records) bytes += formatProgramRecord(record);

@@ -1,0 +1,38 @@
+#include "app/ProgramListBuild.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "engine/DataFiles.h"
+#include "engine/Text.h"
+#include "launcher/ScanRoots.h"
+#include "platform/LinuxFolderLister.h"
+
+namespace zax {
+
+std::vector<std::string> programScanRoots(const std::optional<std::string>& scanRoot) {
+  if (!scanRoot) return defaultScanRoots(scanEnvironmentFromProcess());
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(*scanRoot, error);
+  return {error ? *scanRoot : absolute.lexically_normal().string()};
+}
+
+ProgramDatabaseBuild buildProgramList(const std::vector<std::string>& roots, Dialogs& dialogs,
+                                      Music& music, bool announce) {
+  music.playMusic("ZAX1.MID");
+  LinuxFolderLister lister;
+  auto build = buildProgramDatabase(roots, findFileNoCase(".", kProgramDatabaseName), lister,
+                                    dialogs);
+  if (announce && build.saved) dialogs.messageBox(kProgramDatabaseComplete);
+  music.stopMusic();
+  return build;
+}
+
+Answer StandardErrorDialogs::messageBox(std::string_view text, std::string_view, Buttons buttons,
+                                        Icon) {
+  std::cerr << "omnizax: " << cp1252ToUtf8(text) << '\n';
+  return buttons == Buttons::ok ? Answer::ok : Answer::cancel;
+}
+
+}  // namespace zax

@@ -1,0 +1,133 @@
+#include "launcher/ProgramDatabaseBuild.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/Text.h"
+#include "launcher/DesktopEntry.h"
+
+namespace zax {
+namespace {
+
+// A shortcut whose upper-cased path holds one of these is left out. The test
+// is on the whole path, so everything in a folder named like this goes too.
+constexpr std::string_view kLeftOutWords[] = {
+    "SENDTO", "FAVORITES", ".TXT",    ".DOC",    "UNINSTALL", "UN INSTALL",
+    "UN-INSTALL", "README", "READ ME", "READ-ME", "SHORTCUT",
+};
+
+constexpr std::string_view kDesktopExtension = ".desktop";
+constexpr std::size_t kLnkExtensionLength = 4;
+
+bool isDesktopEntryPath(std::string_view path) {
+  return path.size() >= kDesktopExtension.size() &&
+         toLower(path.substr(path.size() - kDesktopExtension.size())) == kDesktopExtension;
+}
+
+// The file name without its folder and without its last `extensionLength`
+// characters.
+std::string fileStem(std::string_view path, std::size_t extensionLength) {
+  return splitProgramPath(path.substr(0, path.size() - extensionLength)).file;
+}
+
+// A display name is one line of the file: control characters become blanks.
+std::string oneLine(std::string name) {
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  return name;
+}
+
+// The display name of a desktop entry; nothing when a menu would not show it.
+std::optional<std::string> desktopEntryName(const std::string& foundPath,
+                                            std::string_view pathText) {
+  const auto entry = readDesktopEntry(foundPath);
+  if (!entry || !entry->isShownApplication()) return std::nullopt;
+  if (entry->name.empty()) return fileStem(pathText, kDesktopExtension.size());
+  return utf8ToCp1252(entry->name);
+}
+
+}  // namespace
+
+bool isLeftOutByPath(std::string_view upperPath) {
+  for (auto word : kLeftOutWords) {
+    if (upperPath.find(word) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+std::optional<ProgramRecord> programRecordFor(const std::string& foundPath,
+                                              std::string& problem) {
+  problem.clear();
+  // The file holds Windows-1252 text; a path that does not survive the trip
+  // there and back could never be started from it.
+  std::string pathText = utf8ToCp1252(foundPath);
+  if (isLeftOutByPath(toUpper(pathText))) return std::nullopt;
+  if (cp1252ToUtf8(pathText) != foundPath) {
+    problem = pathText + ": this name cannot be kept in the program list";
+    return std::nullopt;
+  }
+  std::optional<std::string> name;
+  if (isDesktopEntryPath(foundPath)) {
+    name = desktopEntryName(foundPath, pathText);
+  } else {
+    name = fileStem(pathText, kLnkExtensionLength);
+  }
+  if (!name) return std::nullopt;
+  return ProgramRecord{oneLine(std::move(*name)), std::move(pathText)};
+}
+
+std::string programDatabaseText(const std::vector<ProgramRecord>& records) {
+  std::string text;
+  for (const auto& record : records) text += formatProgramRecord(record);
+  return text;
+}
+
+std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes) {
+  const std::filesystem::path fresh = file.string() + ".new";
+  auto failure = [&](int error) {
+    std::error_code ignored;
+    std::filesystem::remove(fresh, ignored);
+    return file.string() + " could not be written: " + std::generic_category().message(error);
+  };
+  std::FILE* out = std::fopen(fresh.c_str(), "wb");
+  if (!out) return failure(errno);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  const int writeError = errno;
+  if (std::fclose(out) != 0 || !written) return failure(written ? errno : writeError);
+  std::error_code renamed;
+  std::filesystem::rename(fresh, file, renamed);
+  if (renamed) return failure(renamed.value());
+  return std::nullopt;
+}
+
+ProgramDatabaseBuild buildProgramDatabase(const std::vector<std::string>& roots,
+                                          const std::filesystem::path& databaseFile,
+                                          FolderLister& lister, Dialogs& dialogs,
+                                          ScanProgressFn progress) {
+  ProgramScan scan(lister, dialogs, std::move(progress));
+  for (const auto& root : roots) scan.scanRoot(root);
+
+  std::vector<ProgramRecord> records;
+  std::string problem;
+  for (const auto& path : scan.found()) {
+    if (auto record = programRecordFor(path, problem)) {
+      records.push_back(std::move(*record));
+    } else if (!problem.empty()) {
+      dialogs.messageBox(problem);
+    }
+  }
+
+  ProgramDatabaseBuild build;
+  build.found = scan.found();
+  if (const auto error = replaceFile(databaseFile, programDatabaseText(records))) {
+    dialogs.messageBox(utf8ToCp1252(*error));
+    return build;
+  }
+  build.written = records.size();
+  build.saved = true;
+  return build;
+}
+
+}  // namespace zax

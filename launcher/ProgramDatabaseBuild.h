@@ -1,0 +1,52 @@
+#pragma once
+// Building PROGRAMS.DAT: walk the roots, turn each shortcut found into a
+// record unless it is left out, and write the file afresh.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Dialogs.h"
+#include "launcher/FolderLister.h"
+#include "launcher/ProgramDatabaseFile.h"
+#include "launcher/ProgramScan.h"
+
+namespace zax {
+
+inline constexpr std::string_view kProgramDatabaseComplete = "Program Database complete.";
+
+/// Whether a shortcut's upper-cased full path names something that is not a
+/// program to start: an uninstaller, a read-me, a document, a shell folder.
+bool isLeftOutByPath(std::string_view upperPath);
+
+/// The record for a shortcut found by the walk (a UTF-8 path), in the
+/// Windows-1252 text of the file; nothing when it is left out. `problem`
+/// receives a message when it is left out for a reason the user should hear.
+std::optional<ProgramRecord> programRecordFor(const std::string& foundPath, std::string& problem);
+
+/// The whole file for these records, CR LF ended.
+std::string programDatabaseText(const std::vector<ProgramRecord>& records);
+
+/// Writes `bytes` to a new file beside `file` and renames it over `file`;
+/// an error message when that fails (the old file then stays as it was).
+std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+struct ProgramDatabaseBuild {
+  std::vector<std::string> found;  ///< every shortcut found, left-out ones too
+  std::size_t written = 0;         ///< records in the file
+  bool saved = false;              ///< whether the file was written
+};
+
+/// Walks each root in turn, then writes `databaseFile` afresh with a record
+/// for every shortcut that is not left out, in the order found. Unreadable
+/// folders, a full found list and a failure to write are shown through
+/// `dialogs`; `progress` hears of every folder entered.
+ProgramDatabaseBuild buildProgramDatabase(const std::vector<std::string>& roots,
+                                          const std::filesystem::path& databaseFile,
+                                          FolderLister& lister, Dialogs& dialogs,
+                                          ScanProgressFn progress = {});
+
+}  // namespace zax

@@ -1,0 +1,140 @@
+#include "launcher/ProgramDatabaseBuild.h"
+
+#include <gtest/gtest.h>
+
+#include "ShortcutTree.h"
+#include "engine/EngineHost.h"
+#include "engine/Text.h"
+
+namespace zax {
+namespace {
+
+using test::FailingLister;
+using test::TempFolder;
+
+TEST(ProgramDatabaseBuild, TheShortcutTreeGivesTheseBytes) {
+  TempFolder disk;
+  TempFolder data;
+  test::makeShortcutTree(disk.path());
+  const std::string root = disk.path().string();
+  FailingLister lister;
+  lister.failures[root + "/Locked"] = std::make_error_code(std::errc::permission_denied);
+  BasicEngineHost dialogs;
+  const auto build = buildProgramDatabase({root}, data / "PROGRAMS.DAT", lister, dialogs);
+
+  const std::string expected =
+      "Paint\r\n\"" + root + "/WINDOWS/Start Menu/Programs/Accessories/Paint.lnk\"\r\n" +
+      "CALC\r\n\"" + root + "/WINDOWS/Start Menu/Programs/CALC.LNK\"\r\n" +
+      "Bee Player\r\n\"" + root + "/B/bee.desktop\"\r\n" +
+      "Editor\r\n\"" + root + "/A/Editor.lnk\"\r\n" +
+      "\"Alpha, the First\"\r\n\"" + root + "/alpha.desktop\"\r\n" +
+      "zed\r\n\"" + root + "/zed.lnk\"\r\n";
+  EXPECT_EQ(data.read("PROGRAMS.DAT"), expected);
+  EXPECT_TRUE(build.saved);
+  EXPECT_EQ(build.written, 6u);
+  EXPECT_EQ(build.found.size(), 11u);  // the left-out ones count too
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{root + "/Locked: Permission denied"});
+
+  // Built again over an unchanged disk, the file is the same.
+  buildProgramDatabase({root}, data / "PROGRAMS.DAT", lister, dialogs);
+  EXPECT_EQ(data.read("PROGRAMS.DAT"), expected);
+  EXPECT_EQ(readProgramRecords(data / "PROGRAMS.DAT")[4].displayName, "Alpha, the First");
+}
+
+TEST(ProgramDatabaseBuild, RootsAreWalkedInTurnAndADiskWithoutShortcutsGivesAnEmptyFile) {
+  TempFolder disk;
+  TempFolder data;
+  std::filesystem::create_directories(disk / "first/sub");
+  std::filesystem::create_directories(disk / "second");
+  disk.write("first/sub/one.lnk", "");
+  disk.write("second/two.lnk", "");
+  data.write("PROGRAMS.DAT", "Old\r\n\"/old.lnk\"\r\n");
+  FailingLister lister;
+  BasicEngineHost dialogs;
+  const std::string first = (disk / "first").string();
+  const std::string second = (disk / "second").string();
+  buildProgramDatabase({second, first}, data / "PROGRAMS.DAT", lister, dialogs);
+  EXPECT_EQ(data.read("PROGRAMS.DAT"), "two\r\n\"" + second + "/two.lnk\"\r\none\r\n\"" + first +
+                                           "/sub/one.lnk\"\r\n");
+
+  std::filesystem::create_directories(disk / "empty");
+  const auto build =
+      buildProgramDatabase({(disk / "empty").string()}, data / "PROGRAMS.DAT", lister, dialogs);
+  EXPECT_TRUE(build.saved);
+  EXPECT_EQ(data.read("PROGRAMS.DAT"), "");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(ProgramDatabaseBuild, AFailedWriteIsReportedAndKeepsTheOldFile) {
+  TempFolder disk;
+  TempFolder data;
+  disk.write("one.lnk", "");
+  data.write("PROGRAMS.DAT", "Old\r\n\"/old.lnk\"\r\n");
+  // The new file cannot be made where a folder of its name stands.
+  std::filesystem::create_directory(data / "PROGRAMS.DAT.new");
+  FailingLister lister;
+  BasicEngineHost dialogs;
+  const auto build =
+      buildProgramDatabase({disk.path().string()}, data / "PROGRAMS.DAT", lister, dialogs);
+  EXPECT_FALSE(build.saved);
+  EXPECT_EQ(build.found.size(), 1u);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("PROGRAMS.DAT could not be written: Is a directory"),
+            std::string::npos)
+      << dialogs.messages[0];
+  EXPECT_EQ(data.read("PROGRAMS.DAT"), "Old\r\n\"/old.lnk\"\r\n");
+}
+
+TEST(ProgramDatabaseBuild, LeftOutWordsAreLookedForInTheWholePath) {
+  const char* leftOut[] = {
+      "C:\\WINDOWS\\SENDTO\\NOTEPAD.LNK",  "C:\\WINDOWS\\FAVORITES\\SITE.LNK",
+      "C:\\NOTES.TXT.LNK",                 "C:\\LETTER.DOC.LNK",
+      "C:\\UNINSTALL FOO.LNK",             "C:\\UN INSTALL FOO.LNK",
+      "C:\\UN-INSTALL FOO.LNK",            "C:\\GAME\\README.LNK",
+      "C:\\GAME\\READ ME.LNK",             "C:\\GAME\\READ-ME.LNK",
+      "C:\\SHORTCUT TO BAR.LNK",           "C:\\UNINSTALLERS\\TOOLS\\PAINT.LNK",
+  };
+  for (const char* path : leftOut) EXPECT_TRUE(isLeftOutByPath(path)) << path;
+  EXPECT_FALSE(isLeftOutByPath("C:\\WINDOWS\\START MENU\\PROGRAMS\\ACCESSORIES\\PAINT.LNK"));
+}
+
+TEST(ProgramDatabaseBuild, RecordsTakeTheirNamesFromTheFileNameOrTheDesktopEntry) {
+  TempFolder disk;
+  const std::string folder = disk.path().string() + "/";
+  disk.write("plain.desktop", test::desktopEntry("Text Editor"));
+  disk.write("nameless.desktop", "[Desktop Entry]\nType=Application\nExec=true\n");
+  disk.write("caf\xC3\xA9.desktop", test::desktopEntry("Caf\xC3\xA9 \xE4\xB8\xAD"));
+  disk.write("hidden.desktop", test::desktopEntry("Hidden", "NoDisplay=true\n"));
+  disk.write("link.desktop", "[Desktop Entry]\nType=Link\nName=Site\nURL=https://x.org/\n");
+  disk.write("\xE4\xB8\xAD.lnk", "");
+  struct Case {
+    std::string path;
+    std::optional<std::string> name;  ///< nothing: left out
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"C:\\WINDOWS\\Start Menu\\Programs\\Accessories\\Paint.lnk", "Paint", ""},
+      {"/home/u/.wine/drive_c/Games/Sol.LNK", "Sol", ""},
+      {folder + "plain.desktop", "Text Editor", ""},
+      {folder + "nameless.desktop", "nameless", ""},
+      // Windows-1252 in the file; what it cannot hold becomes "?".
+      {folder + "caf\xC3\xA9.desktop", "Caf\xE9 ?", ""},
+      {folder + "hidden.desktop", std::nullopt, ""},
+      {folder + "link.desktop", std::nullopt, ""},
+      {folder + "missing.desktop", std::nullopt, ""},
+      {folder + "\xE4\xB8\xAD.lnk", std::nullopt,
+       folder + "?.lnk: this name cannot be kept in the program list"},
+  };
+  for (const auto& c : cases) {
+    std::string problem;
+    const auto record = programRecordFor(c.path, problem);
+    EXPECT_EQ(record ? std::optional(record->displayName) : std::nullopt, c.name) << c.path;
+    if (record) {
+      EXPECT_EQ(record->shortcutPath, utf8ToCp1252(c.path)) << c.path;
+    }
+    EXPECT_EQ(problem, c.problem) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace zax

@@ -1,0 +1,93 @@
+#include "platform/LinuxShell.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/Text.h"
+#include "support/TempFolder.h"
+
+namespace zax {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+// Started programs run on their own: wait a while for what they leave behind.
+bool appears(const fs::path& file) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (fs::exists(file)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// Opens as the program list hands a record over: Windows-1252 text, the
+// file name and its folder apart.
+bool openRecord(Shell& shell, const fs::path& file) {
+  const std::string path = utf8ToCp1252(file.string());
+  const auto slash = path.find_last_of('/');
+  return shell.open(path.substr(slash + 1), path.substr(0, slash + 1), ShowStyle::maximised);
+}
+
+TEST(LinuxShell, ADesktopEntryRunsItsCommandLineWithoutAShellInItsFolder) {
+  TempFolder folder;
+  const fs::path apps = folder / "caf\xC3\xA9";
+  fs::create_directory(apps);
+  std::ofstream(apps / "maker.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Maker\nExec=touch \"two words\" $HOME %U\n";
+  LinuxShell shell;
+  ASSERT_TRUE(openRecord(shell, apps / "maker.desktop"));
+  ASSERT_TRUE(appears(apps / "two words"));
+  ASSERT_TRUE(appears(apps / "$HOME"));  // no shell expanded it
+  EXPECT_FALSE(fs::exists(apps / "%U"));
+}
+
+TEST(LinuxShell, PathChoosesTheFolderAndAnExecutableRunsInTheGivenOne) {
+  TempFolder folder;
+  fs::create_directories(folder / "work");
+  fs::create_directories(folder / "there");
+  folder.write("entry.desktop", "[Desktop Entry]\nType=Application\nExec=touch from-entry\nPath=" +
+                                    (folder / "work").string() + "\n");
+  folder.write("tool.sh", "#!/bin/sh\ntouch from-tool\n");
+  fs::permissions(folder / "tool.sh", fs::perms::owner_all);
+  LinuxShell shell;
+  ASSERT_TRUE(shell.open((folder / "entry.desktop").string(), "", ShowStyle::normal));
+  ASSERT_TRUE(shell.open((folder / "tool.sh").string(), (folder / "there").string(),
+                         ShowStyle::normal));
+  EXPECT_TRUE(appears(folder / "work/from-entry"));
+  EXPECT_TRUE(appears(folder / "there/from-tool"));
+}
+
+TEST(LinuxShell, FailuresToStartAreToldOnStandardError) {
+  TempFolder folder;
+  folder.write("badcode.desktop", "[Desktop Entry]\nType=Application\nExec=app %x\n");
+  folder.write("nosuch.desktop",
+               "[Desktop Entry]\nType=Application\nExec=omnizax-no-such-program\n");
+  folder.write("link.desktop", "[Desktop Entry]\nType=Link\nURL=https://example.org/\n");
+  struct Case {
+    std::string file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"missing.desktop", "missing.desktop: no such file"},
+      {"badcode.desktop", "its Exec line: unknown field code %x"},
+      {"nosuch.desktop", "omnizax-no-such-program: No such file or directory"},
+      {"link.desktop", "the desktop entry is not a program"},
+  };
+  LinuxShell shell;
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    const bool started = shell.open(c.file, folder.path().string(), ShowStyle::maximised);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(started) << c.file;
+    EXPECT_NE(err.find("omnizax: cannot start"), std::string::npos) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+  }
+}
+
+}  // namespace
+}  // namespace zax
