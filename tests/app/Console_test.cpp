@@ -19,6 +19,21 @@ TEST(Console, GreetsAndAnswersEachLine) {
   EXPECT_EQ(run.out, "HI!  TYPE TO ME.\nTALK TO ME DON'T BE SHY.\n");
 }
 
+TEST(Console, ALineOfSentencesIsAnsweredSentenceBySentenceInOrder) {
+  TempFolder folder;
+  // The rest " K" after the last full stop has two characters and is dropped.
+  const auto run = runProgram(folder, kBob, "HELLO. HOW ARE YOU DOING. WHAT IS YOUR NAME. K\n");
+  EXPECT_EQ(run.status, 0);
+  const auto hello = run.out.find("HI BOB\n");
+  const auto name = run.out.find("MY NAME IS OMNI ZAX\n");
+  ASSERT_NE(hello, std::string::npos) << run.out;
+  ASSERT_NE(name, std::string::npos) << run.out;
+  EXPECT_LT(hello, name);
+  // The middle sentence's mood answer stands between them.
+  const auto between = run.out.substr(hello + 7, name - hello - 7);
+  EXPECT_NE(between.find("ABOUT YOU?"), std::string::npos) << run.out;
+}
+
 TEST(Console, TheSameSeedAndInputGiveTheSameTranscript) {
   TempFolder folder;
   const std::string script = "hello there\nwhat is that\nblue sky\n";
