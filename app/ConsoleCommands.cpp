@@ -1,8 +1,11 @@
 #include "app/ConsoleCommands.h"
 
+#include <optional>
 #include <string>
 
 #include "app/ConsoleSession.h"
+#include "engine/Text.h"
+#include "knowledge/Teaching.h"
 
 namespace zax {
 namespace {
@@ -14,10 +17,16 @@ struct ConsoleCommand {
 };
 
 void help(ConsoleSession& session, std::string_view);
+void teach(ConsoleSession& session, std::string_view arguments);
+void automaticLearning(ConsoleSession& session, std::string_view arguments);
+void knowledgeFiles(ConsoleSession& session, std::string_view arguments);
 
 // The menu, in the order /help lists it.
 constexpr ConsoleCommand kCommands[] = {
     {"/help", "/help", help},
+    {"/teach", "/teach sentence|phrase REPLY", teach},
+    {"/learning", "/learning on|off", automaticLearning},
+    {"/knowledge", "/knowledge on|off", knowledgeFiles},
 };
 
 std::string commandList() {
@@ -31,6 +40,52 @@ std::string commandList() {
 
 void help(ConsoleSession& session, std::string_view) {
   session.io().print("Commands: " + commandList());
+}
+
+void usageError(ConsoleSession& session, std::string_view usage) {
+  session.io().printError("Usage: " + std::string(usage));
+}
+
+// The teach window: REPLY becomes the answer to the line typed before.
+void teach(ConsoleSession& session, std::string_view arguments) {
+  const auto blank = arguments.find(' ');
+  const std::string kindWord = toLower(arguments.substr(0, blank));
+  const std::string_view reply =
+      blank == std::string_view::npos ? std::string_view{} : arguments.substr(blank + 1);
+  if (kindWord != "sentence" && kindWord != "phrase") {
+    usageError(session, "/teach sentence|phrase REPLY");
+    return;
+  }
+  const TaughtKind kind = kindWord == "phrase" ? TaughtKind::phrase : TaughtKind::sentence;
+  const TaughtRecord taught = teachReplyRecord(session.engine().config().folders.working,
+                                               session.previousInput(), reply, kind);
+  session.showDisplay(taught.reply);
+}
+
+// "on" or "off" for a menu tick; nothing when it is neither.
+std::optional<bool> tickArgument(std::string_view arguments) {
+  const std::string word = toLower(trimView(arguments));
+  if (word == "on") return true;
+  if (word == "off") return false;
+  return std::nullopt;
+}
+
+void automaticLearning(ConsoleSession& session, std::string_view arguments) {
+  const auto tick = tickArgument(arguments);
+  if (tick) {
+    session.host().automaticLearning_ = *tick;
+  } else {
+    usageError(session, "/learning on|off");
+  }
+}
+
+void knowledgeFiles(ConsoleSession& session, std::string_view arguments) {
+  const auto tick = tickArgument(arguments);
+  if (tick) {
+    session.host().knowledgeFiles_ = *tick;
+  } else {
+    usageError(session, "/knowledge on|off");
+  }
 }
 
 }  // namespace
