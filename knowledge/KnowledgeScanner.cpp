@@ -18,6 +18,13 @@ std::string_view withoutCarriageReturn(const char* text, std::size_t length) {
   return {text, length};
 }
 
+// The kind line as the lookup reads it, without a call for the usual two.
+RecordKind kindOf(std::string_view line) {
+  if (line == kPhraseKind) return RecordKind::phrase;
+  if (line == kSentenceKind) return RecordKind::sentence;
+  return lookupKind(line);
+}
+
 }  // namespace
 
 KnowledgeScanner::KnowledgeScanner(std::size_t blockSize) : blockSize_(blockSize ? blockSize : 1) {}
@@ -81,8 +88,7 @@ std::size_t KnowledgeScanner::scanRecords(std::size_t size, const TriggerMatcher
     if (!matcher.mayMatch(trigger, triggerLength)) continue;
 
     const std::size_t kindStart = line == 0 ? 0 : ends[line - 1] + 1;
-    const RecordKind kind =
-        lookupKind(withoutCarriageReturn(bytes + kindStart, kindEnd - kindStart));
+    const RecordKind kind = kindOf(withoutCarriageReturn(bytes + kindStart, kindEnd - kindStart));
     if (!matcher.matches(kind, {trigger, triggerLength})) continue;
     const std::size_t replyStart = triggerEnd + 1;
     const std::string_view reply =

@@ -18,11 +18,14 @@ TriggerMatcher::TriggerMatcher(std::string_view line) : line_(line) {
   }
 }
 
-bool TriggerMatcher::matches(RecordKind kind, std::string_view trigger) const {
-  switch (kind) {
-    case RecordKind::phrase: return findKeyword(line_, trigger);
-    case RecordKind::sentence: return line_ == trigger;
-    case RecordKind::other: return false;
+bool TriggerMatcher::occursInLine(std::string_view trigger) const {
+  if (trigger.size() < kGram) return findKeyword(line_, trigger);
+  const std::uint32_t head = load(trigger.data());
+  const std::string_view tail = trigger.substr(kGram);
+  for (std::size_t at = 0; at + trigger.size() <= line_.size(); ++at) {
+    if (load(line_.data() + at) == head && line_.substr(at + kGram, tail.size()) == tail) {
+      return true;
+    }
   }
   return false;
 }

@@ -28,15 +28,23 @@ class TriggerMatcher {
   /// do not occur in the line.
   bool mayMatch(const char* trigger, std::size_t length) const {
     if (length < kGram) return true;  // short triggers go to the exact test
-    // Bitwise & keeps the common "no" free of hard-to-predict branches.
-    return (length <= line_.size()) & hasGram(load(trigger)) &
-           hasGram(load(trigger + length - kGram));
+    // Plain arithmetic rather than && keeps the usual "no" free of branches
+    // that the CPU would guess wrong.
+    const std::uint64_t fits = length <= line_.size();
+    return (fits & gramBit(load(trigger)) & gramBit(load(trigger + length - kGram))) != 0;
   }
 
   /// The exact rule: a phrase record matches when its trigger occurs anywhere
   /// in the line (an empty one always does), a sentence record when the line
   /// equals its trigger; other kinds never match.
-  bool matches(RecordKind kind, std::string_view trigger) const;
+  bool matches(RecordKind kind, std::string_view trigger) const {
+    switch (kind) {
+      case RecordKind::phrase: return occursInLine(trigger);
+      case RecordKind::sentence: return line_ == trigger;
+      case RecordKind::other: return false;
+    }
+    return false;
+  }
 
  private:
   static constexpr std::size_t kGram = 4;
@@ -48,10 +56,15 @@ class TriggerMatcher {
     return gram;
   }
   static std::uint32_t hash(std::uint32_t gram) { return (gram * 0x9E3779B1u) >> (32 - kHashBits); }
-  bool hasGram(std::uint32_t gram) const {
+  /// 1 when a run of the line may be `gram`, else 0.
+  std::uint64_t gramBit(std::uint32_t gram) const {
     const std::uint32_t h = hash(gram);
     return (grams_[h / 64] >> (h % 64)) & 1;
   }
+
+  /// findKeyword(line, trigger), comparing four characters at a time: most
+  /// triggers that come this far share only their ends with the line.
+  bool occursInLine(std::string_view trigger) const;
 
   std::string_view line_;
   /// A bit for the hash of every four-character run of the line.
