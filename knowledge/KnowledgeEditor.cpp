@@ -63,10 +63,10 @@ bool KnowledgeEditor::open() {
     dialogs_.messageBox(kFileTooShort);
     return false;
   }
+  // Three lines or more always make record 1, so showing it fails only
+  // when the working copy cannot be written or read back.
   error = replaceFileBytes(workingCopy(), *bytes);
-  if (!error && show(1, error) != Read::shown && !error) {
-    error = std::make_error_code(std::errc::io_error);  // LEARN.DAT changed under us
-  }
+  if (!error) show(1, error);
   if (error) {
     dialogs_.messageBox(unexpectedError(error));
     return false;
@@ -132,7 +132,7 @@ void KnowledgeEditor::previous() {
   switch (show(entryNumber_ - 1, error)) {
     case Read::shown: break;
     case Read::noRecord: dialogs_.beep(); break;
-    case Read::failed: closeAfterReadError(error); break;
+    case Read::failed: close(readError(error)); break;
   }
 }
 
@@ -168,14 +168,13 @@ void KnowledgeEditor::acceptEntry() {
   std::error_code error;
   const EditorEntry edited = entry_;
   rewrite(&edited, error);
+  entryChanged_ = false;
   if (error) {
-    entryChanged_ = false;
-    dialogs_.messageBox(unexpectedError(error));
-    open_ = false;
+    close(unexpectedError(error));
     return;
   }
   show(1, error);
-  entryChanged_ = false;
+  entryChanged_ = false;  // showing record 1 was no change of the user's
 }
 
 void KnowledgeEditor::deleteEntry() {
@@ -186,14 +185,12 @@ void KnowledgeEditor::deleteEntry() {
     error = removeFile(learnFile());
     if (!error) {
       removeFile(workingCopy());
-      dialogs_.messageBox(kNowEmpty);
-      open_ = false;
+      close(kNowEmpty);
       return;
     }
   }
   if (error) {
-    dialogs_.messageBox(unexpectedError(error));
-    open_ = false;
+    close(unexpectedError(error));
     return;
   }
   show(1, error);
@@ -207,8 +204,7 @@ void KnowledgeEditor::deleteAll() {
   const std::error_code error = removeFile(learnFile());
   removeFile(workingCopy());
   // Only a file that is really gone is reported as gone.
-  dialogs_.messageBox(error ? unexpectedError(error) : std::string(kAllGone));
-  open_ = false;
+  close(error ? unexpectedError(error) : std::string(kAllGone));
 }
 
 void KnowledgeEditor::finish() {
@@ -218,8 +214,8 @@ void KnowledgeEditor::finish() {
 
 void KnowledgeEditor::help() { dialogs_.messageBox(kHelp, kHelpTitle); }
 
-void KnowledgeEditor::closeAfterReadError(const std::error_code& error) {
-  dialogs_.messageBox(readError(error));
+void KnowledgeEditor::close(std::string_view message) {
+  dialogs_.messageBox(message);
   open_ = false;
 }
 

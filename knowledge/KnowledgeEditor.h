@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Dialogs.h"
@@ -35,7 +36,8 @@ class KnowledgeEditor {
   bool isOpen() const { return open_; }
 
   const EditorEntry& entry() const { return entry_; }
-  /// The 1-based number of the shown record, beside "ENTRY:".
+  /// The 1-based number of the shown record, beside "ENTRY:". It is not
+  /// held in 16 bits: records past 32767 are shown and changed like any other.
   std::size_t entryNumber() const { return entryNumber_; }
   /// Set by any change of the boxes or options, also the editor's own.
   bool entryChanged() const { return entryChanged_; }
@@ -74,7 +76,8 @@ class KnowledgeEditor {
   /// the shown one replaced by `edited` or, without it, left out. The number
   /// of records written; on a failure both files stay as they were.
   std::size_t rewrite(const EditorEntry* edited, std::error_code& error);
-  void closeAfterReadError(const std::error_code& error);
+  /// Shows `message` and closes the editor.
+  void close(std::string_view message);
   std::filesystem::path learnFile() const;
   std::filesystem::path workingCopy() const;
 
