@@ -81,7 +81,13 @@ std::string wordsOfLength(std::mt19937& random, std::size_t length) {
 // triggers of 5 to 30 characters, replies of about 40, one in four a
 // sentence record.
 const fs::path& folderWith(long records) {
-  static std::map<long, fs::path> folders;
+  // The folders go when the program ends.
+  static struct Folders : std::map<long, fs::path> {
+    ~Folders() {
+      std::error_code ignored;
+      for (const auto& entry : *this) fs::remove_all(entry.second, ignored);
+    }
+  } folders;
   auto& folder = folders[records];
   if (!folder.empty()) return folder;
   folder = fs::temp_directory_path() / ("omnizax-bench-knowledge-" + std::to_string(records));
