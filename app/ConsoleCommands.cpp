@@ -1,9 +1,12 @@
 #include "app/ConsoleCommands.h"
 
+#include <optional>
 #include <string>
 
 #include "app/ConsoleSession.h"
 #include "app/ProgramListBuild.h"
+#include "engine/Text.h"
+#include "knowledge/Teaching.h"
 #include "persons/PersonFile.h"
 #include "persons/PersonLifeCycle.h"
 
@@ -17,6 +20,9 @@ struct ConsoleCommand {
 };
 
 void help(ConsoleSession& session, std::string_view);
+void teach(ConsoleSession& session, std::string_view arguments);
+void automaticLearning(ConsoleSession& session, std::string_view arguments);
+void knowledgeFiles(ConsoleSession& session, std::string_view arguments);
 void programs(ConsoleSession& session, std::string_view arguments);
 void updatePrograms(ConsoleSession& session, std::string_view);
 
@@ -61,6 +67,9 @@ constexpr ConsoleCommand kCommands[] = {
     {"/save", "/save", save},
     {"/load", "/load PATH", load},
     {"/exit", "/exit", exitCommand},
+    {"/teach", "/teach sentence|phrase REPLY", teach},
+    {"/learning", "/learning on|off", automaticLearning},
+    {"/knowledge", "/knowledge on|off", knowledgeFiles},
     {"/programs", "/programs on|off", programs},
     {"/computer-name", "/computer-name", computerName},
     {"/person-name", "/person-name", personName},
@@ -80,13 +89,60 @@ void help(ConsoleSession& session, std::string_view) {
   session.io().print("Commands: " + commandList());
 }
 
-// "Allow Program Executing": whether RUN ... and the like start programs.
-void programs(ConsoleSession& session, std::string_view arguments) {
-  if (arguments == "on" || arguments == "off") {
-    session.host().programExecuting_ = arguments == "on";
+void usageError(ConsoleSession& session, std::string_view usage) {
+  session.io().printError("Usage: " + std::string(usage));
+}
+
+// The teach window: REPLY becomes the answer to the line typed before.
+void teach(ConsoleSession& session, std::string_view arguments) {
+  const auto blank = arguments.find(' ');
+  const std::string kindWord = toLower(arguments.substr(0, blank));
+  const std::string_view reply =
+      blank == std::string_view::npos ? std::string_view{} : arguments.substr(blank + 1);
+  if (kindWord != "sentence" && kindWord != "phrase") {
+    usageError(session, "/teach sentence|phrase REPLY");
     return;
   }
-  session.io().printError("Usage: /programs on|off");
+  const TaughtKind kind = kindWord == "phrase" ? TaughtKind::phrase : TaughtKind::sentence;
+  const TaughtRecord taught = teachReplyRecord(session.engine().config().folders.working,
+                                               session.previousInput(), reply, kind);
+  session.showDisplay(taught.reply);
+}
+
+// "on" or "off" for a menu tick; nothing when it is neither.
+std::optional<bool> tickArgument(std::string_view arguments) {
+  const std::string word = toLower(trimView(arguments));
+  if (word == "on") return true;
+  if (word == "off") return false;
+  return std::nullopt;
+}
+
+void automaticLearning(ConsoleSession& session, std::string_view arguments) {
+  const auto tick = tickArgument(arguments);
+  if (tick) {
+    session.host().automaticLearning_ = *tick;
+  } else {
+    usageError(session, "/learning on|off");
+  }
+}
+
+void knowledgeFiles(ConsoleSession& session, std::string_view arguments) {
+  const auto tick = tickArgument(arguments);
+  if (tick) {
+    session.host().knowledgeFiles_ = *tick;
+  } else {
+    usageError(session, "/knowledge on|off");
+  }
+}
+
+// "Allow Program Executing": whether RUN ... and the like start programs.
+void programs(ConsoleSession& session, std::string_view arguments) {
+  const auto tick = tickArgument(arguments);
+  if (tick) {
+    session.host().programExecuting_ = *tick;
+  } else {
+    usageError(session, "/programs on|off");
+  }
 }
 
 // The chat window's "Update Program List": walk, write PROGRAMS.DAT, and

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Press.h"
+#include "knowledge/KnowledgeScanner.h"
 
 namespace zax {
 
@@ -12,8 +13,15 @@ namespace zax {
 /// One object lives with the engine so that its read buffer is reused.
 class KnowledgeLookup {
  public:
-  /// The sentence reply, or "@@" + the reply of the last matching record.
+  /// lookUpKnowledge: the sentence reply, or "@@" + the reply of the last
+  /// matching record. `line` is the whole typed line, upper-cased and
+  /// trimmed. Does nothing while "Use Knowledge Files" is unticked; skips
+  /// LEARN.DAT once after a fact was learned, clearing learnedNotice.
   std::string lookUp(Press& press, std::string_view line, std::string reply);
+
+ private:
+  KnowledgeScanner scanner_;
+  KnowledgeMatch match_;  ///< kept so that its reply text keeps its room
 };
 
 }  // namespace zax

@@ -1,0 +1,211 @@
+// The knowledge lookup against a plain read of the same LEARN.DAT, for files
+// of 10 000, 100 000 and 1 000 000 records. The lookup reads the whole file
+// for every sentence, so the read is the floor it is measured against.
+//
+//   BM_LookUpKnowledge/N   one lookUp for a 60-character line
+//   BM_ReadWholeFile/N     the file read into memory (a buffer kept between reads)
+//   BM_LookUpVersusRead/N  both, alternately in the same iterations; counters
+//                          read_ms, lookup_ms, ratio = lookup / read, and
+//                          allocs_per_lookup (allocations made by one lookup)
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <new>
+#include <random>
+#include <string>
+
+#include "engine/ReplyPipeline.h"
+#include "knowledge/KnowledgeFile.h"
+#include "knowledge/KnowledgeLookup.h"
+
+// Every allocation of the program is counted, to show that a lookup makes
+// none per record.
+namespace {
+std::atomic<long> allocationCount{0};
+}
+void* operator new(std::size_t size) {
+  ++allocationCount;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+// GCC cannot see that these pair with the malloc above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLine = "I THINK MY BROTHER WANTS A NEW BICYCLE FOR HIS BIRTHDAY SOON";
+static_assert(kLine.size() == 60);
+
+// Everyday words, some of them in the line, so that a fair share of the
+// triggers look like the line in places.
+constexpr const char* kWords[] = {
+    "THE",     "SKY",    "IS",       "BLUE",     "MY",     "DOG",     "CAT",      "LIKES", "TO",
+    "EAT",     "FISH",   "A",        "NEW",      "CAR",    "HOUSE",   "GREEN",    "BIG",   "SMALL",
+    "BROTHER", "SISTER", "MOTHER",   "FATHER",   "WANTS",  "NEEDS",   "BICYCLE",  "BOOK",  "GAME",
+    "FOR",     "HIS",    "HER",      "BIRTHDAY", "PARTY",  "SOON",    "LATER",    "TODAY", "NIGHT",
+    "RED",     "YELLOW", "COMPUTER", "MUSIC",    "PLAYS",  "SINGS",   "RUNS",     "FAST",  "SLOW",
+    "THINK",   "KNOW",   "SCHOOL",   "WORK",     "GARDEN", "TREE",    "FLOWER",   "RAIN",  "SUN",
+    "WINTER",  "SUMMER", "OLD",      "YOUNG",    "FRIEND", "TEACHER", "DOCTOR",   "PIZZA", "APPLE",
+    "WATER",   "COFFEE", "TRAIN",    "PLANE",    "BOAT",   "RIVER",   "MOUNTAIN", "CITY",  "TOWN",
+};
+
+// Words up to exactly `length` characters, without a blank at either end.
+std::string wordsOfLength(std::mt19937& random, std::size_t length) {
+  std::string text;
+  while (text.size() < length) {
+    if (!text.empty()) text += ' ';
+    text += kWords[random() % std::size(kWords)];
+  }
+  text.resize(length);
+  while (text.back() == ' ') text.back() = 'S';
+  return text;
+}
+
+// LEARN.DAT of `records` records in its own folder, made once per size:
+// triggers of 5 to 30 characters, replies of about 40, one in four a
+// sentence record.
+const fs::path& folderWith(long records) {
+  // The folders go when the program ends.
+  static struct Folders : std::map<long, fs::path> {
+    ~Folders() {
+      std::error_code ignored;
+      for (const auto& entry : *this) fs::remove_all(entry.second, ignored);
+    }
+  } folders;
+  auto& folder = folders[records];
+  if (!folder.empty()) return folder;
+  folder = fs::temp_directory_path() / ("omnizax-bench-knowledge-" + std::to_string(records));
+  fs::create_directories(folder);
+  std::mt19937 random(static_cast<unsigned>(records));
+  std::string bytes;
+  for (long n = 0; n < records; ++n) {
+    const std::string trigger = wordsOfLength(random, 5 + random() % 26);
+    const std::string reply = wordsOfLength(random, 38 + random() % 5);
+    zax::appendRecord(bytes, random() % 4 ? zax::kPhraseKind : zax::kSentenceKind, trigger, reply);
+  }
+  std::FILE* out = std::fopen((folder / "LEARN.DAT").c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+  return folder;
+}
+
+// One lookup as the pipeline makes it, in a folder holding only LEARN.DAT.
+class Lookup {
+ public:
+  explicit Lookup(const fs::path& folder) {
+    host_.person = "BOB";
+    config_.folders.working = folder;
+  }
+  std::string run() {
+    zax::Press press{state_, host_, random_, clock_, config_, knowledge_};
+    return knowledge_.lookUp(press, kLine, "@");
+  }
+
+ private:
+  zax::ConversationState state_;
+  zax::BasicEngineHost host_;
+  zax::ClockRandom random_{42};
+  zax::FixedClock clock_{{2026, 12, 14, 14, 5, 9}};
+  zax::EngineConfig config_;
+  zax::KnowledgeLookup knowledge_;
+};
+
+// The plain read: the whole file into a buffer that is kept between reads.
+class WholeFileRead {
+ public:
+  std::size_t run(const fs::path& file) {
+    const auto size = static_cast<std::size_t>(fs::file_size(file));
+    if (size > capacity_) {
+      buffer_ = std::make_unique_for_overwrite<char[]>(size);
+      capacity_ = size;
+    }
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    std::setvbuf(in, nullptr, _IONBF, 0);
+    const std::size_t got = std::fread(buffer_.get(), 1, size, in);
+    std::fclose(in);
+    return got;
+  }
+
+ private:
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
+};
+
+void BM_LookUpKnowledge(benchmark::State& run) {
+  Lookup lookup(folderWith(run.range(0)));
+  for (auto _ : run) benchmark::DoNotOptimize(lookup.run());
+}
+
+void BM_ReadWholeFile(benchmark::State& run) {
+  const fs::path file = folderWith(run.range(0)) / "LEARN.DAT";
+  WholeFileRead read;
+  for (auto _ : run) benchmark::DoNotOptimize(read.run(file));
+}
+
+// Alternating the two in the same iterations keeps a busy machine from
+// favouring either.
+void BM_LookUpVersusRead(benchmark::State& run) {
+  const fs::path folder = folderWith(run.range(0));
+  Lookup lookup(folder);
+  WholeFileRead read;
+  lookup.run();  // the first lookup makes the buffers; the read's first does too
+  read.run(folder / "LEARN.DAT");
+  using Clock = std::chrono::steady_clock;
+  double readSeconds = 0;
+  double lookupSeconds = 0;
+  long allocations = 0;
+  for (auto _ : run) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(read.run(folder / "LEARN.DAT"));
+    const auto between = Clock::now();
+    const long before = allocationCount;
+    benchmark::DoNotOptimize(lookup.run());
+    allocations += allocationCount - before;
+    const auto end = Clock::now();
+    readSeconds += std::chrono::duration<double>(between - start).count();
+    lookupSeconds += std::chrono::duration<double>(end - between).count();
+    run.SetIterationTime(std::chrono::duration<double>(end - between).count());
+  }
+  const double iterations = static_cast<double>(run.iterations());
+  run.counters["read_ms"] = 1000 * readSeconds / iterations;
+  run.counters["lookup_ms"] = 1000 * lookupSeconds / iterations;
+  run.counters["ratio"] = lookupSeconds / readSeconds;
+  run.counters["allocs_per_lookup"] = static_cast<double>(allocations) / iterations;
+}
+
+BENCHMARK(BM_LookUpKnowledge)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWholeFile)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookUpVersusRead)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

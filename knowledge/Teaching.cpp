@@ -1,0 +1,28 @@
+#include "knowledge/Teaching.h"
+
+#include "engine/Text.h"
+#include "knowledge/KnowledgeFile.h"
+#include "knowledge/TextFiles.h"
+
+namespace zax {
+
+std::string taughtText(std::string_view text) {
+  std::string clean = upperTrim(text);
+  while (!clean.empty() && (clean.back() == '.' || clean.back() == '?' || clean.back() == '!')) {
+    clean.pop_back();
+  }
+  return clean;
+}
+
+TaughtRecord teachReplyRecord(const std::filesystem::path& workingFolder,
+                              std::string_view userTypes, std::string_view zaxTypes,
+                              TaughtKind kind) {
+  TaughtRecord taught{taughtText(userTypes), taughtText(zaxTypes)};
+  std::string lines;
+  appendRecord(lines, kind == TaughtKind::phrase ? kPhraseKind : kSentenceKind, taught.sentence,
+               taught.reply);
+  taught.stored = !appendFileBytes(workingFolder / kLearnFileName, lines);
+  return taught;
+}
+
+}  // namespace zax

@@ -1,0 +1,111 @@
+// Learning, teaching and the knowledge files through the console.
+
+#include <gtest/gtest.h>
+
+#include "support/KnowledgeRecords.h"
+#include "support/RunProgram.h"
+
+namespace zax {
+namespace {
+
+using test::recordsText;
+using test::runProgram;
+using test::TempFolder;
+
+constexpr const char* kBob = "--console --data data --name BOB --gender M --seed 5";
+
+/// The printed lines after the greeting.
+std::vector<std::string> replies(const std::string& out) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const auto end = out.find('\n', start);
+    lines.push_back(out.substr(start, end - start));
+    start = end == std::string::npos ? out.size() : end + 1;
+  }
+  if (!lines.empty()) lines.erase(lines.begin());
+  return lines;
+}
+
+TEST(ConsoleKnowledge, AStatedFactIsLearnedAndRecalled) {
+  TempFolder folder;
+  const auto run = runProgram(folder, kBob, "THE SKY IS BLUE\nTELL ME ABOUT THE SKY\n");
+  EXPECT_EQ(run.status, 0);
+  const auto lines = replies(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  EXPECT_EQ(lines[0], "(I LEARNED THAT THE SKY IS BLUE.  THE SKY EQUALS BLUE)");
+  EXPECT_EQ(lines[1], "THE SKY IS BLUE");
+  EXPECT_EQ(folder.read("data/LEARN.DAT"),
+            "True\r\nTHE SKY\r\nTHE SKY IS BLUE\r\nTrue\r\nBLUE\r\nTHE SKY IS BLUE\r\n");
+}
+
+TEST(ConsoleKnowledge, ATaughtSentenceAnswersOnlyThatSentence) {
+  TempFolder folder;
+  const auto run = runProgram(folder, kBob,
+                              "Rover ran away\n"
+                              "/teach sentence That's too bad.  Where do you think he went?\n"
+                              "rover ran away!?\n"
+                              "I think Rover ran away again\n");
+  EXPECT_EQ(run.status, 0);
+  const auto lines = replies(run.out);
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  const std::string taught = "THAT'S TOO BAD.  WHERE DO YOU THINK HE WENT";
+  EXPECT_NE(lines[0], taught);
+  EXPECT_EQ(lines[1], taught);  // the chat display shows the taught reply
+  EXPECT_EQ(lines[2], taught);
+  EXPECT_NE(lines[3], taught);
+}
+
+TEST(ConsoleKnowledge, ATaughtPhraseAnswersEveryLineThatHoldsIt) {
+  TempFolder folder;
+  const auto run = runProgram(folder, kBob,
+                              "rover ran away\n"
+                              "/teach phrase where did he go?\n"
+                              "I think Rover ran away again\n");
+  const auto lines = replies(run.out);
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  EXPECT_EQ(lines[2], "WHERE DID HE GO");
+}
+
+TEST(ConsoleKnowledge, TheMenuTicksSwitchLearningAndLookingUp) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "data");
+  folder.write("data/LEARN.DAT", recordsText({{"True", "ZEBRA", "STRIPES"}}));
+  const auto run = runProgram(folder, kBob,
+                              "/learning off\n"
+                              "THE SKY IS BLUE\n"
+                              "/knowledge off\n"
+                              "I SAW A ZEBRA\n"
+                              "/knowledge on\n"
+                              "I SAW A ZEBRA\n");
+  EXPECT_EQ(run.status, 0);
+  const auto lines = replies(run.out);
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  EXPECT_EQ(lines[0].find("I LEARNED"), std::string::npos);
+  EXPECT_NE(lines[1], "STRIPES");
+  EXPECT_EQ(lines[2], "STRIPES");
+  EXPECT_EQ(folder.read("data/LEARN.DAT"), recordsText({{"True", "ZEBRA", "STRIPES"}}));
+}
+
+TEST(ConsoleKnowledge, TheShippedAddInFileAnswers) {
+  TempFolder folder;
+  const auto run =
+      runProgram(folder, kBob, "What is the speed of light?\nI went to a caf\xC3\xA9\n");
+  const auto lines = replies(run.out);
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  EXPECT_EQ(lines[0], "ABOUT 186,000 MILES EVERY SECOND.");
+  EXPECT_EQ(lines[2], "A CAF\xC3\x89 SOUNDS NICE.");
+}
+
+TEST(ConsoleKnowledge, BadArgumentsAreUsageErrors) {
+  TempFolder folder;
+  const auto run = runProgram(folder, kBob, "/teach\n/teach word X\n/learning maybe\n/knowledge\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("Usage: /teach sentence|phrase REPLY"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Usage: /learning on|off"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Usage: /knowledge on|off"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "data/LEARN.DAT"));
+}
+
+}  // namespace
+}  // namespace zax

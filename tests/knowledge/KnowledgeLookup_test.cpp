@@ -1,0 +1,103 @@
+#include "knowledge/KnowledgeLookup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Text.h"
+#include "support/EngineFixture.h"
+#include "support/KnowledgeRecords.h"
+
+namespace zax {
+namespace {
+
+using test::recordsText;
+
+class KnowledgeLookupTest : public test::EngineFixture {
+ protected:
+  /// The lookup for a typed line whose sentence reply so far is `reply`.
+  std::string lookUp(std::string_view typed, std::string reply = "@SO FAR") {
+    Press press{state, host, random, clock, engine.config(), knowledge};
+    press.trace = &trace;
+    trace.clear();
+    return knowledge.lookUp(press, upperTrim(typed), std::move(reply));
+  }
+  KnowledgeLookup knowledge;
+};
+
+TEST_F(KnowledgeLookupTest, RecordsAnswerTheLinesTheyMatch) {
+  folder.write("LEARN.DAT", recordsText({{"False", "HELLO THERE", "HI"},
+                                         {"False", "HOW ARE YOU", "FINE@AND YOU?"},
+                                         {"True", "CAT", "MEOW"},
+                                         {"True", "cat", "LOWER CASE"},
+                                         {"Yes", "DOG", "ODD KIND"},
+                                         {" True ,x", "BIRD", "TWEET"}}));
+  const struct {
+    const char* typed;
+    const char* reply;
+  } cases[] = {
+      {"hello there!?!", "@@HI"},          {"HELLO THERE FRIEND", "@SO FAR"},
+      {"HELLO THERE !", "@SO FAR"},  // the blank before the mark stays
+      {"how are you?", "@@FINE@AND YOU?"}, {"HOW ARE YOU!!", "@@FINE@AND YOU?"},
+      {"HOW ARE YOU TODAY", "@SO FAR"},    {"I LIKE MY CATALOG", "@@MEOW"},
+      {"A DOG BARKS", "@SO FAR"},          {"A BIRD SINGS", "@@TWEET"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lookUp(c.typed), c.reply) << c.typed;
+}
+
+TEST_F(KnowledgeLookupTest, TheLastMatchWinsAndLearnDatBeatsTheAddInFile) {
+  folder.write("MOREKNOW.zx", recordsText({{"True", "SKY", "ADD-IN"}, {"True", "MOON", "MOON"}}));
+  EXPECT_EQ(lookUp("THE MOON AND THE SKY"), "@@MOON");
+  EXPECT_TRUE(trace.hasFired("knowledge MOREKNOW.zx 2"));
+
+  folder.write("LEARN.DAT", recordsText({{"True", "THE SKY", "FIRST"},
+                                         {"True", "", "EVERY LINE"},
+                                         {"True", "SKY", "LAST"},
+                                         {"True", "DOG", "NO"}}));
+  EXPECT_EQ(lookUp("THE MOON AND THE SKY"), "@@LAST");
+  EXPECT_TRUE(trace.hasFired("knowledge LEARN.DAT 3"));
+  // The empty trigger answers every line, replacing the add-in's answer.
+  EXPECT_EQ(lookUp("THE MOON"), "@@EVERY LINE");
+}
+
+TEST_F(KnowledgeLookupTest, TheAddInFileIsFoundInTheAssetFoldersWhateverItsCase) {
+  test::TempFolder assets;
+  assets.write("moreknow.ZX", recordsText({{"True", "SPACE", "STARS"}}));
+  EngineConfig config = engine.config();
+  config.folders.assets = {assets.path()};
+  Press press{state, host, random, clock, config, knowledge};
+  EXPECT_EQ(knowledge.lookUp(press, "OUTER SPACE", "@"), "@@STARS");
+}
+
+TEST_F(KnowledgeLookupTest, AFactJustLearnedSkipsLearnDatOnce) {
+  folder.write("MOREKNOW.zx", recordsText({{"True", "SKY", "ADD-IN"}}));
+  folder.write("LEARN.DAT", recordsText({{"True", "THE SKY", "THE SKY IS BLUE"}}));
+  state.learnedNotice = true;
+  EXPECT_EQ(lookUp("THE SKY IS BLUE"), "@@ADD-IN");
+  EXPECT_FALSE(state.learnedNotice);
+  EXPECT_EQ(lookUp("THE SKY IS BLUE"), "@@THE SKY IS BLUE");
+}
+
+TEST_F(KnowledgeLookupTest, NothingIsLookedUpWhileTheKnowledgeFilesAreUnticked) {
+  folder.write("LEARN.DAT", recordsText({{"True", "", "ANYTHING"}}));
+  host.knowledge = false;
+  state.learnedNotice = true;
+  EXPECT_EQ(lookUp("HELLO"), "@SO FAR");
+  EXPECT_TRUE(state.learnedNotice);  // nothing clears the notice then
+}
+
+TEST_F(KnowledgeLookupTest, MissingFilesAndBrokenRecordsChangeNothing) {
+  EXPECT_EQ(lookUp("HELLO"), "@SO FAR");
+  // Seven lines: the seventh, a kind line alone, is ignored.
+  folder.write("LEARN.DAT", recordsText({{"True", "A", "ONE"}, {"True", "B", "TWO"}}) + "True\r\n");
+  EXPECT_EQ(lookUp("B"), "@@TWO");
+  folder.write("LEARN.DAT", recordsText({{"True", "A", "ONE"}}) + "True\r\nB\r\n");
+  EXPECT_EQ(lookUp("B"), "@SO FAR");
+}
+
+TEST_F(KnowledgeLookupTest, EverySentenceOfALineIsAnsweredFromTheWholeLine) {
+  folder.write("LEARN.DAT", recordsText({{"True", "ZEBRA", "STRIPES"}}));
+  const Outcome outcome = press("I SAW A ZEBRA. IT RAN AWAY");
+  EXPECT_EQ(test::lines(outcome).substr(0, 16), "STRIPES||STRIPES");
+}
+
+}  // namespace
+}  // namespace zax
