@@ -39,51 +39,44 @@ TEST(ConsoleKnowledge, AStatedFactIsLearnedAndRecalled) {
             "True\r\nTHE SKY\r\nTHE SKY IS BLUE\r\nTrue\r\nBLUE\r\nTHE SKY IS BLUE\r\n");
 }
 
+// Each typed line runs in a program of its own, so every output holds the
+// greeting and the one reply (which may run over several lines).
+std::string replyTo(const TempFolder& folder, const std::string& lines) {
+  const auto run = runProgram(folder, kBob, lines);
+  EXPECT_EQ(run.status, 0);
+  const std::string greeting = "HI!  TYPE TO ME.\n";
+  EXPECT_EQ(run.out.substr(0, greeting.size()), greeting);
+  return run.out.substr(std::min(greeting.size(), run.out.size()));
+}
+
 TEST(ConsoleKnowledge, ATaughtSentenceAnswersOnlyThatSentence) {
   TempFolder folder;
-  const auto run = runProgram(folder, kBob,
-                              "Rover ran away\n"
-                              "/teach sentence That's too bad.  Where do you think he went?\n"
-                              "rover ran away!?\n"
-                              "I think Rover ran away again\n");
-  EXPECT_EQ(run.status, 0);
-  const auto lines = replies(run.out);
-  ASSERT_EQ(lines.size(), 4u) << run.out;
-  const std::string taught = "THAT'S TOO BAD.  WHERE DO YOU THINK HE WENT";
-  EXPECT_NE(lines[0], taught);
-  EXPECT_EQ(lines[1], taught);  // the chat display shows the taught reply
-  EXPECT_EQ(lines[2], taught);
-  EXPECT_NE(lines[3], taught);
+  const std::string taught = "THAT'S TOO BAD.  WHERE DO YOU THINK HE WENT\n";
+  const std::string first =
+      replyTo(folder, "Rover ran away\n/teach sentence That's too bad.  Where do you think he went?\n");
+  // The chat display shows the taught reply after the persona's own answer.
+  ASSERT_GT(first.size(), taught.size());
+  EXPECT_EQ(first.substr(first.size() - taught.size()), taught);
+  EXPECT_NE(first, taught);
+  EXPECT_EQ(replyTo(folder, "rover ran away!?\n"), taught);
+  EXPECT_EQ(replyTo(folder, "I think Rover ran away again\n").find(taught), std::string::npos);
 }
 
 TEST(ConsoleKnowledge, ATaughtPhraseAnswersEveryLineThatHoldsIt) {
   TempFolder folder;
-  const auto run = runProgram(folder, kBob,
-                              "rover ran away\n"
-                              "/teach phrase where did he go?\n"
-                              "I think Rover ran away again\n");
-  const auto lines = replies(run.out);
-  ASSERT_EQ(lines.size(), 3u) << run.out;
-  EXPECT_EQ(lines[2], "WHERE DID HE GO");
+  replyTo(folder, "rover ran away\n/teach phrase where did he go?\n");
+  EXPECT_EQ(replyTo(folder, "I think Rover ran away again\n"), "WHERE DID HE GO\n");
 }
 
 TEST(ConsoleKnowledge, TheMenuTicksSwitchLearningAndLookingUp) {
   TempFolder folder;
   std::filesystem::create_directories(folder / "data");
   folder.write("data/LEARN.DAT", recordsText({{"True", "ZEBRA", "STRIPES"}}));
-  const auto run = runProgram(folder, kBob,
-                              "/learning off\n"
-                              "THE SKY IS BLUE\n"
-                              "/knowledge off\n"
-                              "I SAW A ZEBRA\n"
-                              "/knowledge on\n"
-                              "I SAW A ZEBRA\n");
-  EXPECT_EQ(run.status, 0);
-  const auto lines = replies(run.out);
-  ASSERT_EQ(lines.size(), 3u) << run.out;
-  EXPECT_EQ(lines[0].find("I LEARNED"), std::string::npos);
-  EXPECT_NE(lines[1], "STRIPES");
-  EXPECT_EQ(lines[2], "STRIPES");
+  EXPECT_EQ(replyTo(folder, "/learning off\nTHE SKY IS BLUE\n").find("I LEARNED"),
+            std::string::npos);
+  EXPECT_EQ(replyTo(folder, "/knowledge off\nI SAW A ZEBRA\n").find("STRIPES"),
+            std::string::npos);
+  EXPECT_EQ(replyTo(folder, "/knowledge off\n/knowledge on\nI SAW A ZEBRA\n"), "STRIPES\n");
   EXPECT_EQ(folder.read("data/LEARN.DAT"), recordsText({{"True", "ZEBRA", "STRIPES"}}));
 }
 
