@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "support/Appears.h"
 #include "support/RunProgram.h"
 
 namespace zax {
@@ -16,14 +17,7 @@ namespace fs = std::filesystem;
 using test::runProgram;
 using test::TempFolder;
 
-bool appears(const fs::path& file) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (fs::exists(file)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
+using test::appears;
 
 class ConsoleProgramStart : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Text.h"
+#include "support/Appears.h"
 #include "support/TempFolder.h"
 
 namespace zax {
@@ -15,15 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
-// Started programs run on their own: wait a while for what they leave behind.
-bool appears(const fs::path& file) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (fs::exists(file)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
+using test::appears;
 
 // Opens as the program list hands a record over: Windows-1252 text, the
 // file name and its folder apart.
