@@ -3,15 +3,13 @@
 #include "engine/Text.h"
 #include "knowledge/KnowledgeFile.h"
 #include "knowledge/TextFiles.h"
+#include "knowledge/TriggerMatcher.h"
 
 namespace zax {
 
 std::string taughtText(std::string_view text) {
-  std::string clean = upperTrim(text);
-  while (!clean.empty() && (clean.back() == '.' || clean.back() == '?' || clean.back() == '!')) {
-    clean.pop_back();
-  }
-  return clean;
+  const std::string clean = upperTrim(text);
+  return std::string(withoutEndMarks(clean));
 }
 
 TaughtRecord teachReplyRecord(const std::filesystem::path& workingFolder,
