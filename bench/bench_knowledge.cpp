@@ -4,9 +4,14 @@
 //
 //   BM_LookUpKnowledge/N   one lookUp for a 60-character line
 //   BM_ReadWholeFile/N     the file read into memory (a buffer kept between reads)
-//   BM_LookUpVersusRead/N  both, alternately in the same iterations; counters
-//                          read_ms, lookup_ms, ratio = lookup / read, and
-//                          allocs_per_lookup (allocations made by one lookup)
+//   BM_ReadFloor/N         the floor below on its own
+//   BM_LookUpVersusRead/N  both, alternately in the same iterations, and the
+//                          floor below; counters read_ms, lookup_ms, ratio =
+//                          lookup / read, floor_ms, floor_ratio = floor / read,
+//                          and allocs_per_lookup (allocations made by one lookup)
+//
+// The floor is the part of the lookup's scan that does not depend on the
+// records: the file read in the lookup's blocks and every line end found.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +29,8 @@
 #include "engine/ReplyPipeline.h"
 #include "knowledge/KnowledgeFile.h"
 #include "knowledge/KnowledgeLookup.h"
+#include "knowledge/KnowledgeScanner.h"
+#include "knowledge/LineEnds.h"
 
 // Every allocation of the program is counted, to show that a lookup makes
 // none per record.
@@ -147,6 +154,29 @@ class WholeFileRead {
   std::size_t capacity_ = 0;
 };
 
+// The floor: the file read in the lookup's blocks and the line ends of each
+// block found, as the lookup does before it looks at any record.
+class BlockReadWithLineEnds {
+ public:
+  static constexpr std::size_t kBlock = zax::KnowledgeScanner::kBlockSize;
+  std::size_t run(const fs::path& file) {
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return 0;
+    std::setvbuf(in, nullptr, _IONBF, 0);
+    std::size_t lines = 0;
+    while (const std::size_t got = std::fread(block_.get(), 1, kBlock, in)) {
+      lines += zax::findLineEnds(block_.get(), got, ends_.get());
+    }
+    std::fclose(in);
+    return lines;
+  }
+
+ private:
+  std::unique_ptr<char[]> block_ = std::make_unique<char[]>(kBlock);
+  std::unique_ptr<std::uint32_t[]> ends_ =
+      std::make_unique<std::uint32_t[]>(kBlock + zax::kLineEndsSlack);
+};
+
 void BM_LookUpKnowledge(benchmark::State& run) {
   Lookup lookup(folderWith(run.range(0)));
   for (auto _ : run) benchmark::DoNotOptimize(lookup.run());
@@ -158,34 +188,49 @@ void BM_ReadWholeFile(benchmark::State& run) {
   for (auto _ : run) benchmark::DoNotOptimize(read.run(file));
 }
 
-// Alternating the two in the same iterations keeps a busy machine from
-// favouring either.
+void BM_ReadFloor(benchmark::State& run) {
+  const fs::path file = folderWith(run.range(0)) / "LEARN.DAT";
+  BlockReadWithLineEnds floor;
+  for (auto _ : run) benchmark::DoNotOptimize(floor.run(file));
+}
+
+// Alternating the three in the same iterations keeps a busy machine from
+// favouring any of them.
 void BM_LookUpVersusRead(benchmark::State& run) {
   const fs::path folder = folderWith(run.range(0));
+  const fs::path file = folder / "LEARN.DAT";
   Lookup lookup(folder);
   WholeFileRead read;
+  BlockReadWithLineEnds floor;
   lookup.run();  // the first lookup makes the buffers; the read's first does too
-  read.run(folder / "LEARN.DAT");
+  read.run(file);
+  floor.run(file);
   using Clock = std::chrono::steady_clock;
   double readSeconds = 0;
   double lookupSeconds = 0;
+  double floorSeconds = 0;
   long allocations = 0;
-  for (auto _ : run) {
+  // The seconds one step takes.
+  const auto timed = [](auto&& step) {
     const auto start = Clock::now();
-    benchmark::DoNotOptimize(read.run(folder / "LEARN.DAT"));
-    const auto between = Clock::now();
+    step();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  for (auto _ : run) {
+    readSeconds += timed([&] { benchmark::DoNotOptimize(read.run(file)); });
     const long before = allocationCount;
-    benchmark::DoNotOptimize(lookup.run());
+    const double lookupTime = timed([&] { benchmark::DoNotOptimize(lookup.run()); });
     allocations += allocationCount - before;
-    const auto end = Clock::now();
-    readSeconds += std::chrono::duration<double>(between - start).count();
-    lookupSeconds += std::chrono::duration<double>(end - between).count();
-    run.SetIterationTime(std::chrono::duration<double>(end - between).count());
+    lookupSeconds += lookupTime;
+    floorSeconds += timed([&] { benchmark::DoNotOptimize(floor.run(file)); });
+    run.SetIterationTime(lookupTime);
   }
   const double iterations = static_cast<double>(run.iterations());
   run.counters["read_ms"] = 1000 * readSeconds / iterations;
   run.counters["lookup_ms"] = 1000 * lookupSeconds / iterations;
   run.counters["ratio"] = lookupSeconds / readSeconds;
+  run.counters["floor_ms"] = 1000 * floorSeconds / iterations;
+  run.counters["floor_ratio"] = floorSeconds / readSeconds;
   run.counters["allocs_per_lookup"] = static_cast<double>(allocations) / iterations;
 }
 
@@ -195,6 +240,11 @@ BENCHMARK(BM_LookUpKnowledge)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWholeFile)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFloor)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Arg(1'000'000)

@@ -24,8 +24,11 @@ struct KnowledgeMatch {
 
 class KnowledgeScanner {
  public:
+  /// How many bytes are read at a time unless a test asks for fewer.
+  static constexpr std::size_t kBlockSize = 256 * 1024;
+
   /// `blockSize`: how many bytes are read at a time (tests make it small).
-  explicit KnowledgeScanner(std::size_t blockSize = 256 * 1024);
+  explicit KnowledgeScanner(std::size_t blockSize = kBlockSize);
 
   /// Scans the file record by record and puts every record that matches into
   /// `match`, so the last one wins. A missing or unreadable file adds
