@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Press.h"
-#include "knowledge/KnowledgeScanner.h"
+#include "knowledge/SplitScanner.h"
 
 namespace zax {
 
@@ -20,7 +20,7 @@ class KnowledgeLookup {
   std::string lookUp(Press& press, std::string_view line, std::string reply);
 
  private:
-  KnowledgeScanner scanner_;
+  SplitScanner scanner_;
   KnowledgeMatch match_;  ///< kept so that its reply text keeps its room
 };
 

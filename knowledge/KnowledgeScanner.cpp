@@ -1,7 +1,9 @@
 #include "knowledge/KnowledgeScanner.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "knowledge/LineEnds.h"
@@ -49,36 +51,65 @@ bool KnowledgeScanner::scan(const std::filesystem::path& file, const TriggerMatc
                             KnowledgeMatch& match) {
   const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
   if (!in) return false;
-  // Whole blocks go straight into the buffer, not through a stdio buffer.
   std::setvbuf(in.get(), nullptr, _IONBF, 0);
+  const RangeScan& found = scan(in.get(), ScanRange{}, matcher);
+  if (!found.match.found) return false;
+  match.found = true;
+  match.reply.assign(found.match.reply);
+  match.record = found.match.record;
+  return true;
+}
 
+const RangeScan& KnowledgeScanner::scan(std::FILE* in, const ScanRange& range,
+                                        const TriggerMatcher& matcher) {
+  result_.match.found = false;
+  result_.match.record = 0;
+  result_.records = result_.lines = result_.skipped = 0;
+  result_.recordsBegin = result_.recordsEnd = range.begin;
+  skipLeft_ = range.skipLines;
+  if (range.begin > static_cast<std::uint64_t>(LONG_MAX) ||
+      std::fseek(in, static_cast<long>(range.begin), SEEK_SET) != 0) {
+    return result_;
+  }
+
+  std::uint64_t left = range.end ? *range.end - std::min(*range.end, range.begin)
+                                 : std::numeric_limits<std::uint64_t>::max();
   std::size_t window = blockSize_;  // grows only for a record longer than a block
   std::size_t size = 0;             // bytes in the buffer
-  std::size_t records = 0;          // complete records before the buffer
-  bool found = false;
+  std::uint64_t offset = range.begin;  // where the buffer's first byte lies in the file
   for (;;) {
     if (!reserve(window, size)) break;
-    const std::size_t got = std::fread(bytes_.get() + size, 1, window - size, in.get());
-    if (got == 0 && std::ferror(in.get())) break;
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(window - size, left));
+    const std::size_t got = wanted == 0 ? 0 : std::fread(bytes_.get() + size, 1, wanted, in);
+    if (got == 0 && std::ferror(in)) break;
     size += got;
+    left -= got;
     const bool atEnd = got == 0;
     if (atEnd && size != 0 && bytes_[size - 1] != '\n') bytes_[size++] = '\n';
-    const std::size_t done = scanRecords(size, matcher, match, records, found);
+    const std::size_t done = scanLines(size, offset, atEnd, matcher);
     if (atEnd) break;  // what is left is an unfinished record
     if (done == 0 && size == window) window *= 2;
     size -= done;
+    offset += done;
     std::memmove(bytes_.get(), bytes_.get() + done, size);
   }
-  return found;
+  return result_;
 }
 
-std::size_t KnowledgeScanner::scanRecords(std::size_t size, const TriggerMatcher& matcher,
-                                          KnowledgeMatch& match, std::size_t& records,
-                                          bool& found) {
+std::size_t KnowledgeScanner::scanLines(std::size_t size, std::uint64_t offset, bool atEnd,
+                                        const TriggerMatcher& matcher) {
   const char* bytes = bytes_.get();
   const std::uint32_t* ends = lineEnds_.get();
   const std::size_t lineCount = findLineEnds(bytes, size, lineEnds_.get());
-  std::size_t line = 0;
+  const auto pastLine = [&](std::size_t line) { return offset + ends[line - 1] + 1; };
+
+  const std::size_t firstRecordLine = std::min(skipLeft_, lineCount);
+  if (firstRecordLine != 0) {
+    skipLeft_ -= firstRecordLine;
+    result_.skipped += firstRecordLine;
+    result_.recordsBegin = result_.recordsEnd = pastLine(firstRecordLine);
+  }
+  std::size_t line = firstRecordLine;
   for (; line + 3 <= lineCount; line += 3) {
     const std::size_t kindEnd = ends[line];
     const std::size_t triggerEnd = ends[line + 1];
@@ -93,11 +124,16 @@ std::size_t KnowledgeScanner::scanRecords(std::size_t size, const TriggerMatcher
     const std::size_t replyStart = triggerEnd + 1;
     const std::string_view reply =
         withoutCarriageReturn(bytes + replyStart, ends[line + 2] - replyStart);
-    match.found = found = true;
-    match.reply.assign(reply);
-    match.record = records + line / 3 + 1;
+    result_.match.found = true;
+    result_.match.reply.assign(reply);
+    result_.match.record = result_.records + (line - firstRecordLine) / 3 + 1;
   }
-  records += line / 3;
+  const std::size_t records = (line - firstRecordLine) / 3;
+  result_.records += records;
+  if (records != 0) result_.recordsEnd = pastLine(line);
+  // Lines after the last record are read again with the next block, unless
+  // none follows.
+  result_.lines += atEnd ? lineCount : line;
   return line == 0 ? 0 : ends[line - 1] + 1;
 }
 

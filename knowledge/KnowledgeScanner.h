@@ -1,14 +1,16 @@
 #pragma once
-// Reading one knowledge file from its start to its end for the records that
-// answer a line. The lookup does this for every sentence, with no index, so
-// the file is read in large blocks into a buffer that is kept from one scan
-// to the next (the file itself is read afresh every time), and each record
-// costs a few instructions unless its trigger may match.
+// Reading a knowledge file, or one stretch of it, from start to end for the
+// records that answer a line. The lookup does this for every sentence, with
+// no index, so the file is read in large blocks into a buffer that is kept
+// from one scan to the next (the file itself is read afresh every time), and
+// each record costs a few instructions unless its trigger may match.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "knowledge/TriggerMatcher.h"
@@ -20,6 +22,24 @@ struct KnowledgeMatch {
   bool found = false;
   std::string reply;       ///< the record's reply line
   std::size_t record = 0;  ///< its 1-based number in its file
+};
+
+/// A stretch of a knowledge file: from `begin`, the start of a line, to
+/// `end`, just past a line end, or to the end of the file.
+struct ScanRange {
+  std::uint64_t begin = 0;
+  std::optional<std::uint64_t> end;
+  std::size_t skipLines = 0;  ///< lines that end a record begun before `begin`
+};
+
+/// What a scan of one stretch found.
+struct RangeScan {
+  KnowledgeMatch match;    ///< its record numbered from the stretch's first record
+  std::size_t records = 0;  ///< complete records after the skipped lines
+  std::size_t lines = 0;    ///< complete lines in the stretch, skipped ones included
+  std::size_t skipped = 0;  ///< lines skipped: fewer than asked when the stretch is short
+  std::uint64_t recordsBegin = 0;  ///< offset of the first record
+  std::uint64_t recordsEnd = 0;    ///< offset just past the last complete record
 };
 
 class KnowledgeScanner {
@@ -37,20 +57,27 @@ class KnowledgeScanner {
   bool scan(const std::filesystem::path& file, const TriggerMatcher& matcher,
             KnowledgeMatch& match);
 
+  /// Scans one stretch of the open file `in` the same way. `in` is best
+  /// unbuffered (setvbuf _IONBF), so that blocks go straight into the buffer.
+  /// The result lives until the next scan.
+  const RangeScan& scan(std::FILE* in, const ScanRange& range, const TriggerMatcher& matcher);
+
  private:
   /// Makes room for `bytes` bytes (and their line ends), keeping the
   /// first `keep` bytes; false when memory runs out.
   bool reserve(std::size_t bytes, std::size_t keep);
-  /// Checks the complete records in the buffer's first `size` bytes and
-  /// counts them into `records`; how many bytes they take (the unfinished
-  /// rest follows them).
-  std::size_t scanRecords(std::size_t size, const TriggerMatcher& matcher, KnowledgeMatch& match,
-                          std::size_t& records, bool& found);
+  /// Skips and checks the complete lines in the buffer's first `size` bytes,
+  /// which start at file offset `offset`; how many bytes they take (an
+  /// unfinished record follows them). `atEnd`: nothing follows the buffer.
+  std::size_t scanLines(std::size_t size, std::uint64_t offset, bool atEnd,
+                        const TriggerMatcher& matcher);
 
   std::size_t blockSize_;
   std::size_t capacity_ = 0;
   std::unique_ptr<char[]> bytes_;
   std::unique_ptr<std::uint32_t[]> lineEnds_;
+  RangeScan result_;
+  std::size_t skipLeft_ = 0;
 };
 
 }  // namespace zax

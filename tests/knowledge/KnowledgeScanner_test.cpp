@@ -12,20 +12,7 @@ namespace {
 
 using test::recordsText;
 using test::TempFolder;
-
-// The scan's answer worked out the simple way: every record, one at a time.
-KnowledgeMatch expectedMatch(std::string_view bytes, std::string_view line) {
-  const TriggerMatcher matcher(line);
-  KnowledgeMatch match;
-  RecordReader reader(bytes);
-  RecordView record;
-  for (std::size_t n = 1; reader.next(record); ++n) {
-    if (matcher.matches(lookupKind(record.kind), record.trigger)) {
-      match = {true, std::string(record.reply), n};
-    }
-  }
-  return match;
-}
+using test::simplestMatch;
 
 class KnowledgeScannerTest : public ::testing::Test {
  protected:
@@ -61,7 +48,7 @@ TEST_F(KnowledgeScannerTest, AgreesWithTheSimpleReadingAtEveryBlockSize) {
   };
   KnowledgeScanner kept(1);  // one scanner for all: its buffer is reused
   for (const std::string& bytes : files) {
-    const KnowledgeMatch expected = expectedMatch(bytes, line);
+    const KnowledgeMatch expected = simplestMatch(bytes, line);
     for (const std::size_t block : {1, 2, 3, 5, 7, 16, 63, 64, 65, 200, 4096}) {
       KnowledgeScanner scanner(block);
       const KnowledgeMatch match = scan(scanner, bytes, line);
@@ -85,7 +72,7 @@ TEST_F(KnowledgeScannerTest, AgreesWithTheSimpleReadingOnALargeFile) {
   }
   for (const char* line : {"I SAW A CAT ON THE MAT", "THE DOG RAN", "NOTHING HERE"}) {
     KnowledgeScanner scanner(4096);
-    const KnowledgeMatch expected = expectedMatch(bytes, line);
+    const KnowledgeMatch expected = simplestMatch(bytes, line);
     const KnowledgeMatch match = scan(scanner, bytes, line);
     EXPECT_EQ(match.reply, expected.reply) << line;
     EXPECT_EQ(match.record, expected.record) << line;
