@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "support/KnowledgeRecords.h"
 #include "support/TempFolder.h"
 
 namespace zax {
 namespace {
 
-using test::recordsText;
 using test::TempFolder;
 using test::simplestMatch;
 
@@ -31,23 +28,8 @@ class KnowledgeScannerTest : public ::testing::Test {
 // so that records, lines and CR LF pairs fall across block edges.
 TEST_F(KnowledgeScannerTest, AgreesWithTheSimpleReadingAtEveryBlockSize) {
   const std::string line = "I SAW A CAT ON THE MAT";
-  const std::string files[] = {
-      recordsText({{"True", "CAT", "MEOW"},
-                   {"False", "I SAW A CAT ON THE MAT", "WHOLE"},
-                   {"True", "DOG", "WOOF"}}),
-      recordsText({{"True", "CAT", "FIRST"}, {"True", "MAT", "SECOND"}}) + "True\r\nCAT\r\n",
-      "True\nCAT\nLF ONLY\nFalse\nX\nY\n",
-      "True\r\nCAT\r\nNO LINE END AT THE END",
-      "True\r\nCAT\r\nMEOW\r\nTrue\r\n",
-      " True ,1\r\nON THE\r\nODD KIND LINE\r\ntrue\r\nCAT\r\nLOWER KIND\r\n",
-      "True\r\n\r\nEMPTY TRIGGER\r\nTrue\r\ncat\r\nLOWER TRIGGER\r\n",
-      "True\r\n" + std::string(300, 'Z') + "\r\n" + std::string(500, 'R') +
-          "\r\nTrue\r\nA\r\nLATE\r\n",
-      "\r\n\r\n\r\n\n\n\n",
-      "",
-  };
   KnowledgeScanner kept(1);  // one scanner for all: its buffer is reused
-  for (const std::string& bytes : files) {
+  for (const std::string& bytes : test::awkwardKnowledgeFiles()) {
     const KnowledgeMatch expected = simplestMatch(bytes, line);
     for (const std::size_t block : {1, 2, 3, 5, 7, 16, 63, 64, 65, 200, 4096}) {
       KnowledgeScanner scanner(block);
@@ -61,15 +43,7 @@ TEST_F(KnowledgeScannerTest, AgreesWithTheSimpleReadingAtEveryBlockSize) {
 }
 
 TEST_F(KnowledgeScannerTest, AgreesWithTheSimpleReadingOnALargeFile) {
-  std::mt19937 random(3);
-  const char* words[] = {"THE", "CAT", "SAT", "ON", "MAT", "A", "DOG", "I", "SAW", "RAN"};
-  std::string bytes;
-  for (int n = 0; n < 20000; ++n) {
-    std::string trigger;
-    for (int w = random() % 4; w >= 0; --w) trigger += std::string(words[random() % 10]) + " ";
-    trigger.pop_back();
-    appendRecord(bytes, random() % 3 ? "True" : "False", trigger, "REPLY " + std::to_string(n));
-  }
+  const std::string bytes = test::wordyKnowledgeFile(3, 20000);
   for (const char* line : {"I SAW A CAT ON THE MAT", "THE DOG RAN", "NOTHING HERE"}) {
     KnowledgeScanner scanner(4096);
     const KnowledgeMatch expected = simplestMatch(bytes, line);

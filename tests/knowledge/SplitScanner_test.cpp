@@ -10,7 +10,6 @@
 namespace zax {
 namespace {
 
-using test::recordsText;
 using test::simplestMatch;
 using test::TempFolder;
 
@@ -31,25 +30,7 @@ class SplitScannerTest : public ::testing::Test {
 // and with replies reading "True" to mislead the guess where records start.
 TEST_F(SplitScannerTest, AgreesWithTheSimpleReadingWhereverTheFileIsSplit) {
   const std::string line = "I SAW A CAT ON THE MAT";
-  const std::string files[] = {
-      recordsText({{"True", "CAT", "MEOW"},
-                   {"False", "I SAW A CAT ON THE MAT", "WHOLE"},
-                   {"True", "DOG", "WOOF"},
-                   {"True", "MAT", "LAST"}}),
-      recordsText({{"True", "CAT", "True"},
-                   {"False", "True", "False"},
-                   {"True", "False", "True"},
-                   {"True", "THE MAT", "False"}}),
-      recordsText({{"True", "CAT", "FIRST"}, {"True", "MAT", "SECOND"}}) + "True\r\nCAT\r\n",
-      "True\nCAT\nLF ONLY\nFalse\nX\nY\nTrue\nMAT\nLF AGAIN\n",
-      "True\r\nCAT\r\nNO LINE END AT THE END",
-      " True ,1\r\nON THE\r\nODD KIND LINE\r\ntrue\r\nCAT\r\nLOWER KIND\r\nTrue\r\nA\r\nA\r\n",
-      "True\r\n\r\nEMPTY TRIGGER\r\nTrue\r\ncat\r\nLOWER TRIGGER\r\n",
-      "True\r\n" + std::string(300, 'Z') + "\r\n" + std::string(500, 'R') +
-          "\r\nTrue\r\nA\r\nLATE\r\n",
-      "\r\n\r\n\r\n\n\n\n",
-  };
-  for (const std::string& bytes : files) {
+  for (const std::string& bytes : test::awkwardKnowledgeFiles()) {
     folder.write("LEARN.DAT", bytes);
     const KnowledgeMatch expected = simplestMatch(bytes, line);
     for (const std::size_t block : {3, 64, 4096}) {
@@ -67,15 +48,8 @@ TEST_F(SplitScannerTest, AgreesWithTheSimpleReadingWhereverTheFileIsSplit) {
 }
 
 TEST_F(SplitScannerTest, ALargeFileScannedInHalvesGivesTheWholeFilesAnswer) {
+  const std::string bytes = test::wordyKnowledgeFile(5, 20000);
   std::mt19937 random(5);
-  const char* words[] = {"THE", "CAT", "SAT", "ON", "MAT", "A", "DOG", "I", "SAW", "RAN"};
-  std::string bytes;
-  for (int n = 0; n < 20000; ++n) {
-    std::string trigger;
-    for (int w = random() % 4; w >= 0; --w) trigger += std::string(words[random() % 10]) + " ";
-    trigger.pop_back();
-    appendRecord(bytes, random() % 3 ? "True" : "False", trigger, "REPLY " + std::to_string(n));
-  }
   folder.write("LEARN.DAT", bytes);
   for (const char* line : {"I SAW A CAT ON THE MAT", "THE DOG RAN", "NOTHING HERE"}) {
     const KnowledgeMatch expected = simplestMatch(bytes, line);
