@@ -10,8 +10,9 @@
 //                          lookup / read, floor_ms, floor_ratio = floor / read,
 //                          and allocs_per_lookup (allocations made by one lookup)
 //
-// The floor is the part of the lookup's scan that does not depend on the
+// The floor is the part of a scan on one thread that does not depend on the
 // records: the file read in the lookup's blocks and every line end found.
+// A large file's lookup splits the scan over two threads, so it can beat it.
 
 #include <benchmark/benchmark.h>
 
@@ -155,7 +156,7 @@ class WholeFileRead {
 };
 
 // The floor: the file read in the lookup's blocks and the line ends of each
-// block found, as the lookup does before it looks at any record.
+// block found, on one thread, before any record is looked at.
 class BlockReadWithLineEnds {
  public:
   static constexpr std::size_t kBlock = zax::KnowledgeScanner::kBlockSize;
