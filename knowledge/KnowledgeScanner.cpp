@@ -11,10 +11,6 @@
 namespace zax {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 std::string_view withoutCarriageReturn(const char* text, std::size_t length) {
   if (length != 0 && text[length - 1] == '\r') --length;
   return {text, length};
@@ -45,19 +41,6 @@ bool KnowledgeScanner::reserve(std::size_t bytes, std::size_t keep) {
   } catch (const std::bad_alloc&) {
     return false;
   }
-}
-
-bool KnowledgeScanner::scan(const std::filesystem::path& file, const TriggerMatcher& matcher,
-                            KnowledgeMatch& match) {
-  const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
-  if (!in) return false;
-  std::setvbuf(in.get(), nullptr, _IONBF, 0);
-  const RangeScan& found = scan(in.get(), ScanRange{}, matcher);
-  if (!found.match.found) return false;
-  match.found = true;
-  match.reply.assign(found.match.reply);
-  match.record = found.match.record;
-  return true;
 }
 
 const RangeScan& KnowledgeScanner::scan(std::FILE* in, const ScanRange& range,

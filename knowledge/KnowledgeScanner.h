@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +33,8 @@ struct ScanRange {
 
 /// What a scan of one stretch found.
 struct RangeScan {
-  KnowledgeMatch match;    ///< its record numbered from the stretch's first record
+  KnowledgeMatch match;  ///< its record numbered from the stretch's first record;
+                         ///< reply and record mean nothing while found is false
   std::size_t records = 0;  ///< complete records after the skipped lines
   std::size_t lines = 0;    ///< complete lines in the stretch, skipped ones included
   std::size_t skipped = 0;  ///< lines skipped: fewer than asked when the stretch is short
@@ -50,16 +50,11 @@ class KnowledgeScanner {
   /// `blockSize`: how many bytes are read at a time (tests make it small).
   explicit KnowledgeScanner(std::size_t blockSize = kBlockSize);
 
-  /// Scans the file record by record and puts every record that matches into
-  /// `match`, so the last one wins. A missing or unreadable file adds
-  /// nothing; a read failure ends the scan; an unfinished last record is
-  /// ignored. True when a record of this file matched.
-  bool scan(const std::filesystem::path& file, const TriggerMatcher& matcher,
-            KnowledgeMatch& match);
-
-  /// Scans one stretch of the open file `in` the same way. `in` is best
-  /// unbuffered (setvbuf _IONBF), so that blocks go straight into the buffer.
-  /// The result lives until the next scan.
+  /// Scans one stretch of the open file `in` record by record; the last
+  /// record that matches is the answer. A read failure ends the scan; an
+  /// unfinished last record is ignored. `in` is best unbuffered (setvbuf
+  /// _IONBF), so that blocks go straight into the buffer. The result lives
+  /// until the next scan.
   const RangeScan& scan(std::FILE* in, const ScanRange& range, const TriggerMatcher& matcher);
 
  private:

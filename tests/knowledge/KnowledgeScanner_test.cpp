@@ -13,13 +13,16 @@ using test::simplestMatch;
 
 class KnowledgeScannerTest : public ::testing::Test {
  protected:
-  KnowledgeMatch scan(KnowledgeScanner& scanner, const std::string& bytes, std::string_view line) {
+  /// The scan of `range` of a file holding `bytes`.
+  RangeScan scan(KnowledgeScanner& scanner, const std::string& bytes, std::string_view line,
+                 const ScanRange& range = {}) {
     folder.write("LEARN.DAT", bytes);
-    KnowledgeMatch match;
-    const TriggerMatcher matcher(line);
-    const bool found = scanner.scan(folder / "LEARN.DAT", matcher, match);
-    EXPECT_EQ(found, match.found);
-    return match;
+    std::FILE* in = std::fopen((folder / "LEARN.DAT").c_str(), "rb");
+    EXPECT_NE(in, nullptr);
+    if (!in) return {};
+    const RangeScan result = scanner.scan(in, range, TriggerMatcher(line));
+    std::fclose(in);
+    return result;
   }
   TempFolder folder;
 };
@@ -33,12 +36,16 @@ TEST_F(KnowledgeScannerTest, AgreesWithTheSimpleReadingAtEveryBlockSize) {
     const KnowledgeMatch expected = simplestMatch(bytes, line);
     for (const std::size_t block : {1, 2, 3, 5, 7, 16, 63, 64, 65, 200, 4096}) {
       KnowledgeScanner scanner(block);
-      const KnowledgeMatch match = scan(scanner, bytes, line);
+      const KnowledgeMatch match = scan(scanner, bytes, line).match;
       ASSERT_EQ(match.found, expected.found) << bytes << " block " << block;
       EXPECT_EQ(match.reply, expected.reply) << bytes << " block " << block;
       EXPECT_EQ(match.record, expected.record) << bytes << " block " << block;
     }
-    EXPECT_EQ(scan(kept, bytes, line).reply, expected.reply) << bytes;
+    const KnowledgeMatch reused = scan(kept, bytes, line).match;
+    EXPECT_EQ(reused.found, expected.found) << bytes;
+    if (expected.found) {
+      EXPECT_EQ(reused.reply, expected.reply) << bytes;
+    }
   }
 }
 
@@ -47,20 +54,38 @@ TEST_F(KnowledgeScannerTest, AgreesWithTheSimpleReadingOnALargeFile) {
   for (const char* line : {"I SAW A CAT ON THE MAT", "THE DOG RAN", "NOTHING HERE"}) {
     KnowledgeScanner scanner(4096);
     const KnowledgeMatch expected = simplestMatch(bytes, line);
-    const KnowledgeMatch match = scan(scanner, bytes, line);
+    const KnowledgeMatch match = scan(scanner, bytes, line).match;
     EXPECT_EQ(match.reply, expected.reply) << line;
     EXPECT_EQ(match.record, expected.record) << line;
   }
 }
 
-TEST_F(KnowledgeScannerTest, AMissingOrUnreadableFileAddsNothing) {
-  KnowledgeScanner scanner;
-  const TriggerMatcher matcher("ANYTHING");
-  KnowledgeMatch match{true, "EARLIER", 4};
-  EXPECT_FALSE(scanner.scan(folder / "MISSING.DAT", matcher, match));
-  std::filesystem::create_directory(folder / "DIR.DAT");
-  EXPECT_FALSE(scanner.scan(folder / "DIR.DAT", matcher, match));
-  EXPECT_EQ(match.reply, "EARLIER");
+// A stretch that starts inside a record: its first lines are skipped, and
+// it says where its own records begin and end and how many lines it holds.
+TEST_F(KnowledgeScannerTest, AStretchSkipsTheEndOfARecordBegunBeforeIt) {
+  const std::string bytes =
+      "True\r\nDOG\r\nWOOF\r\n"                    // bytes 0-16
+      "True\r\nCAT\r\nMEOW\r\n"                    // 17-33, "CAT" at 23
+      "False\r\nA CAT\r\nWHOLE\r\nTrue\r\nMAT\r\n";  // 34-54, then an unfinished record
+  for (const std::size_t block : {1, 5, 4096}) {
+    KnowledgeScanner scanner(block);
+    // From "CAT" on: two lines end the record begun before.
+    const RangeScan fromCat = scan(scanner, bytes, "A CAT", {23, std::nullopt, 2});
+    EXPECT_EQ(fromCat.skipped, 2u) << block;
+    EXPECT_EQ(fromCat.recordsBegin, 34u) << block;
+    EXPECT_EQ(fromCat.records, 1u) << block;
+    EXPECT_EQ(fromCat.recordsEnd, 55u) << block;
+    EXPECT_EQ(fromCat.lines, 7u) << block;  // the unfinished record's two lines too
+    EXPECT_EQ(fromCat.match.reply, "WHOLE") << block;
+    EXPECT_EQ(fromCat.match.record, 1u) << block;
+
+    // Up to the end of the second record only.
+    const RangeScan firstTwo = scan(scanner, bytes, "A CAT", {0, 34, 0});
+    EXPECT_EQ(firstTwo.records, 2u) << block;
+    EXPECT_EQ(firstTwo.lines, 6u) << block;
+    EXPECT_EQ(firstTwo.match.reply, "MEOW") << block;
+    EXPECT_EQ(firstTwo.match.record, 2u) << block;
+  }
 }
 
 }  // namespace

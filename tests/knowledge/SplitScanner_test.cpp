@@ -89,10 +89,12 @@ TEST(GuessSkipLinesTest, FindsWhereTheFirstWholeRecordStarts) {
   for (const auto& c : cases) EXPECT_EQ(guessSkipLines(c.bytes), c.skip) << c.bytes;
 }
 
-TEST_F(SplitScannerTest, AMissingFileAddsNothing) {
+TEST_F(SplitScannerTest, AMissingOrUnreadableFileAddsNothing) {
   SplitScanner scanner(0);
   KnowledgeMatch match{true, "EARLIER", 4};
   EXPECT_FALSE(scanner.scan(folder / "MISSING.DAT", TriggerMatcher("ANYTHING"), match));
+  std::filesystem::create_directory(folder / "DIR.DAT");
+  EXPECT_FALSE(scanner.scan(folder / "DIR.DAT", TriggerMatcher("ANYTHING"), match));
   EXPECT_EQ(match.reply, "EARLIER");
 }
 
