@@ -1,10 +1,10 @@
 #include "app/ConsoleSession.h"
 
+#include "app/ChatPress.h"
 #include "app/ConsoleCommands.h"
 #include "engine/Text.h"
 #include "persons/NewPerson.h"
 #include "persons/PersonLifeCycle.h"
-#include "platform/Speech.h"
 
 namespace zax {
 namespace {
@@ -85,17 +85,11 @@ bool ConsoleSession::handleLine(const std::string& line) {
     return true;
   }
   previousInput_ = line;
-  std::string userName = host_.personName();
-  if (userName.empty()) userName = host_.nameUnderInput;
   trace_.clear();
-  const Outcome outcome = engine_.pressOk(line, userName);
+  const Outcome outcome = pressChatOk(engine_, names_, host_, clipboard_, line);
   if (options_.trace) printTrace();
-  if (outcome.programEnds) {
-    io_.printMessage(outcome.endMessage);
-    return false;
-  }
+  if (outcome.programEnds) return false;
   io_.print(outcome.display);
-  if (!outcome.spoken.empty()) speakText(clipboard_, outcome.spoken);
   return true;
 }
 
