@@ -5,15 +5,10 @@
 zax_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$zax_root"
 
-zax_packages=(
-  build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-)
-if [ -f tools/packages.txt ]; then
-  while read -r pkg; do
-    [ -n "$pkg" ] && [ "${pkg#\#}" = "$pkg" ] && zax_packages+=("$pkg")
-  done < tools/packages.txt
-fi
+zax_packages=()
+while read -r pkg; do
+  [ -n "$pkg" ] && [ "${pkg#\#}" = "$pkg" ] && zax_packages+=("$pkg")
+done < tools/packages.txt
 
 zax_missing=()
 for pkg in "${zax_packages[@]}"; do
