@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop of its own: a fresh Xvfb display with the
+# openbox window manager, as a user's desktop would have one. The display,
+# the window manager and everything the command left running end with it.
+#
+#   with-desktop.sh COMMAND [ARGS...]
+#
+# DISPLAY is set for the command; XDG_RUNTIME_DIR points at a private
+# folder of mode 0700, as a desktop session provides.
+set -euo pipefail
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zax-desktop.XXXXXX")
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to the fd given.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+for _ in $(seq 1 100); do
+  if read -r -t 0.1 -u "$display_fd" display && [ -n "$display" ]; then break; fi
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+done
+[ -n "$display" ] || { echo "with-desktop: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display"
+
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# The window manager is ready once it has claimed the screen.
+for _ in $(seq 1 100); do
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+  sleep 0.05
+done
+
+"$@"
