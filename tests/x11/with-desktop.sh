@@ -3,11 +3,20 @@
 # openbox window manager, as a user's desktop would have one. The display,
 # the window manager and everything the command left running end with it.
 #
-#   with-desktop.sh COMMAND [ARGS...]
+#   with-desktop.sh [--no-window-manager] COMMAND [ARGS...]
+#
+# --no-window-manager leaves the display bare, as some kiosks and remote
+# sessions run it: nobody takes Alt+F4 or activates windows on request.
 #
 # DISPLAY is set for the command; XDG_RUNTIME_DIR points at a private
 # folder of mode 0700, as a desktop session provides.
 set -euo pipefail
+
+window_manager=yes
+if [ "${1:-}" = "--no-window-manager" ]; then
+  window_manager=no
+  shift
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zax-desktop.XXXXXX")
 xvfb_pid=""
@@ -37,12 +46,14 @@ mkdir -m 0700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset WAYLAND_DISPLAY
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# The window manager is ready once it has claimed the screen.
-for _ in $(seq 1 100); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
-  sleep 0.05
-done
+if [ "$window_manager" = yes ]; then
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  # The window manager is ready once it has claimed the screen.
+  for _ in $(seq 1 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    sleep 0.05
+  done
+fi
 
 "$@"
