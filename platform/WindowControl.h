@@ -15,8 +15,7 @@ class WindowControl {
 
   /// Brings to the front the visible window titled `title`, without regard
   /// to case; without such a window, one whose title begins with it. False
-  /// when there is none or it could not be brought to the front (without a
-  /// window manager that activates windows, never).
+  /// when there is none or it could not be brought to the front.
   virtual bool activateTitle(std::string_view title) = 0;
 
   /// Brings to the front a visible window of the program `task`. False when

@@ -147,7 +147,8 @@ bool XdoWindowControl::sendKeys(std::string_view keys) {
 
 bool XdoWindowControl::activateWindow(unsigned long window) {
   Display* display = displayOf(xdo_);
-  if (!display || !windowExists(display, window) || !windowManagerActivates()) return false;
+  if (!display || !windowExists(display, window)) return false;
+  if (!windowManagerActivates()) return focusWindow(window);
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.display = display;
@@ -165,6 +166,18 @@ bool XdoWindowControl::activateWindow(unsigned long window) {
     std::this_thread::sleep_for(kActivationPoll);
   }
   return false;
+}
+
+// On a display without a window manager nobody else arranges the windows:
+// raising the window and giving it the keyboard is all activation means.
+bool XdoWindowControl::focusWindow(unsigned long window) {
+  Display* display = displayOf(xdo_);
+  XRaiseWindow(display, window);
+  XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+  Window focused = None;
+  int revert = 0;
+  XGetInputFocus(display, &focused, &revert);  // a round trip: the focus is set or refused
+  return focused == window;
 }
 
 // A window manager that runs (its check window is alive) and says it

@@ -27,10 +27,12 @@ class XdoWindowControl final : public WindowControl {
   bool sendKeys(std::string_view keys) override;
 
   /// Brings the X window `window` to the front and waits (briefly) until the
-  /// window manager reports it active. False for a window that is gone.
+  /// window manager reports it active; without a window manager, raises it
+  /// and gives it the keyboard. False for a window that is gone.
   bool activateWindow(unsigned long window);
 
  private:
+  bool focusWindow(unsigned long window);
   std::vector<unsigned long> visibleWindows(int task);
   bool windowManagerActivates();
 

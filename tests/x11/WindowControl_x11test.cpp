@@ -77,7 +77,15 @@ class Desktop {
     });
   }
 
-  Window activeWindow() const { return property(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW"); }
+  /// The window the window manager calls active; without one, the window
+  /// that has the keyboard.
+  Window activeWindow() const {
+    if (hasWindowManager()) return property(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
+    Window focused = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focused, &revert);
+    return focused;
+  }
 
   Atom atom(const char* name) const { return XInternAtom(display_, name, False); }
 
@@ -109,7 +117,6 @@ class WindowControlTest : public testing::Test {
 };
 
 TEST_F(WindowControlTest, TitlesAreFoundWholeFirstThenByTheirBeginning) {
-  if (!desktop.hasWindowManager()) GTEST_SKIP() << "activation needs a window manager";
   const Window longer = desktop.openWindow("Clip&Talk 2.0 - speaking");
   const Window other = desktop.openWindow("Omni ZAX");
   EXPECT_TRUE(control.activateTitle("CLIP&TALK 2.0"));
@@ -123,13 +130,12 @@ TEST_F(WindowControlTest, TitlesAreFoundWholeFirstThenByTheirBeginning) {
 }
 
 TEST_F(WindowControlTest, ATaskIsBroughtToTheFrontUntilItHasEnded) {
-  if (!desktop.hasWindowManager()) GTEST_SKIP() << "activation needs a window manager";
-  desktop.openWindow("Omni ZAX");
   const Window ours = desktop.openWindow("Our task");
   XSetInputFocus(desktop.display(), PointerRoot, RevertToPointerRoot, CurrentTime);
+  XSync(desktop.display(), False);
   EXPECT_TRUE(control.activateTask(::getpid()));
+  EXPECT_EQ(desktop.activeWindow(), ours);
   EXPECT_TRUE(control.taskRunning(::getpid()));
-  (void)ours;
 
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
@@ -140,12 +146,7 @@ TEST_F(WindowControlTest, ATaskIsBroughtToTheFrontUntilItHasEnded) {
 
 TEST_F(WindowControlTest, KeysGoToTheWindowInFront) {
   const Window window = desktop.openWindow("Omni ZAX keys");
-  if (desktop.hasWindowManager()) {
-    ASSERT_TRUE(control.activateTitle("Omni ZAX keys"));
-  } else {
-    XSetInputFocus(desktop.display(), window, RevertToParent, CurrentTime);
-    XSync(desktop.display(), False);
-  }
+  ASSERT_TRUE(control.activateTitle("Omni ZAX keys"));
   ASSERT_TRUE(control.sendKeys("~"));
   EXPECT_TRUE(desktop.keyArrives(window, XK_Return));
   ASSERT_TRUE(control.sendKeys("{END}"));
@@ -163,21 +164,22 @@ TEST_F(WindowControlTest, KeysGoToTheWindowInFront) {
   EXPECT_FALSE(control.sendKeys("{NOSUCHKEY}"));
 }
 
-// Without a window manager nothing can be activated; the requests fail and,
-// above all, the X errors they cause do not end the program.
+// Windows that are gone make the X server report errors; they are failures
+// of the request, and must not end the program.
 TEST_F(WindowControlTest, FailuresAreReportedAndSurvived) {
   const Window gone = desktop.openWindow("Soon gone");
   XDestroyWindow(desktop.display(), gone);
   XSync(desktop.display(), False);
   EXPECT_FALSE(control.activateWindow(gone));
   EXPECT_FALSE(control.activateWindow(0x7FFFFFF));
-  if (!desktop.hasWindowManager()) {
-    desktop.openWindow("Omni ZAX bare");
-    EXPECT_FALSE(control.activateTitle("Omni ZAX bare"));
-    EXPECT_FALSE(control.activateTask(::getpid()));
-  }
+  EXPECT_FALSE(control.activateTitle("Soon gone"));
   EXPECT_TRUE(control.taskRunning(::getpid()));
 }
 
 }  // namespace
 }  // namespace zax
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
