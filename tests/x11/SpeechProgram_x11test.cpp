@@ -19,8 +19,7 @@
 #include "platform/XdoWindowControl.h"
 #include "support/TempFolder.h"
 #include "support/WavFile.h"
-
-#include <X11/Xlib.h>
+#include "support/DesktopWait.h"  // last: Xlib's macros
 
 namespace cliptalk {
 namespace {
@@ -29,37 +28,14 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using zax::test::readWav;
 
-// Runs the event loop (which serves the clipboard to the speech program)
-// until `done` or `limit` has passed.
+// The event loop serves the clipboard to the speech program while we wait.
 template <typename Condition>
 bool waitFor(Condition done, std::chrono::milliseconds limit = 10s) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::this_thread::sleep_for(5ms);
-  }
-  return done();
+  return zax::test::waitWithEvents(done, limit);
 }
 
-// Whether a window titled `title` is mapped anywhere on the display.
-bool windowShown(Display* display, Window under, const std::string& title) {
-  Window root = 0, parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return false;
-  bool found = false;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    char* name = nullptr;
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, children[i], &attributes) &&
-        attributes.map_state == IsViewable && XFetchName(display, children[i], &name) && name) {
-      found = title == name;
-    }
-    if (name) XFree(name);
-    found = found || windowShown(display, children[i], title);
-  }
-  if (children) XFree(children);
-  return found;
+bool windowShown(Display* display, const std::string& title) {
+  return zax::test::windowShown(display, DefaultRootWindow(display), title);
 }
 
 bool haveWindowManager(Display* display) {
@@ -96,7 +72,7 @@ class SpeechProgramTest : public testing::Test {
     program_.setProcessEnvironment(environment);
     program_.start(CLIPTALK_BINARY, {"--wav-dir", QString::fromStdString(said_.string())});
     ASSERT_TRUE(program_.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return windowShown(display_, DefaultRootWindow(display_), "Clip&Talk 2.0"); }))
+    ASSERT_TRUE(waitFor([&] { return windowShown(display_, "Clip&Talk 2.0"); }))
         << "its window did not appear";
   }
 
