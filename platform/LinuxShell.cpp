@@ -82,11 +82,29 @@ bool LinuxShell::open(const std::string& fileText, const std::string& directoryT
   const auto status = fs::status(target, error);
   if (!fs::exists(status)) return failed(file, "no such file");
 
+  if (const FileOpener* opener = openerFor(path); opener && fs::is_regular_file(status)) {
+    return (*opener)(path) || failed(file, "it could not be shown");
+  }
   if (fs::is_regular_file(status) && hasDesktopExtension(path)) return runDesktopEntry(path);
   if (fs::is_regular_file(status) && ::access(path.c_str(), X_OK) == 0) {
     return start(file, {path}, directory);
   }
   return start(file, {kDefaultOpener, path}, directory);
+}
+
+void LinuxShell::setOpener(const std::string& extension, FileOpener opener) {
+  openers_.emplace_back(toUpper(extension), std::move(opener));
+}
+
+const FileOpener* LinuxShell::openerFor(const std::string& path) const {
+  const std::string upper = toUpper(path);
+  for (const auto& [extension, opener] : openers_) {
+    if (upper.size() >= extension.size() &&
+        upper.compare(upper.size() - extension.size(), extension.size(), extension) == 0) {
+      return &opener;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace zax
