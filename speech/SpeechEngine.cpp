@@ -2,12 +2,19 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
+
 namespace cliptalk {
 namespace {
 
 // The synthesizer hands over sound in pieces this long, so the first
 // sound comes out at once and a new text cuts in between pieces.
 constexpr int kPieceMilliseconds = 20;
+
+// The synthesizer's pieces come out longer than asked (about 50 ms); they
+// go to the sink in slices this long, so a new text cuts in after at most
+// one slice of waiting.
+constexpr int kSliceMilliseconds = 5;
 
 int receive(short* samples, int count, espeak_EVENT* events) {
   return static_cast<SpeechEngine*>(events->user_data)->takeSamples(samples, count);
@@ -110,12 +117,18 @@ int SpeechEngine::takeSamples(const short* samples, int count) {
     cutOff_ = true;
     return 1;
   }
-  if (samples && count > 0) {
-    if (!heardFirstSample_) {
-      heardFirstSample_ = true;
-      if (firstSample_) firstSample_();
+  if (!samples || count <= 0) return 0;
+  if (!heardFirstSample_) {
+    heardFirstSample_ = true;
+    if (firstSample_) firstSample_();
+  }
+  const int slice = std::max(1, sampleRate_ * kSliceMilliseconds / 1000);
+  for (int done = 0; done < count; done += slice) {
+    if (generation_ != speakingGeneration_) {
+      cutOff_ = true;
+      return 1;
     }
-    sink_->write(samples, count);
+    sink_->write(reinterpret_cast<const std::int16_t*>(samples) + done, std::min(slice, count - done));
   }
   return 0;
 }
