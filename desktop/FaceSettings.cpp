@@ -76,6 +76,11 @@ std::optional<FaceStyle> faceFromWord(std::string_view word) {
   return std::nullopt;
 }
 
+void applyFaceLines(const FaceIniLines& lines, FaceMode& mode) {
+  if (const auto speed = speedFromWord(lines.speed)) mode.talkingSpeed = talkingSpeedValue(*speed);
+  if (const auto face = faceFromWord(lines.face)) mode.eyePictureMode = *face == FaceStyle::lens;
+}
+
 FaceIniLines readFaceIni(const std::filesystem::path& folder) {
   std::error_code error;
   const auto bytes = readFileBytes(faceIniPath(folder), error);

@@ -41,6 +41,10 @@ struct FaceIniLines {
   std::string face;
 };
 
+/// The chat window's reading of FACE.INI: the speed from line 1, the face
+/// style from line 2; a line with an unknown word leaves its value as it is.
+void applyFaceLines(const FaceIniLines& lines, FaceMode& mode);
+
 /// Reads FACE.INI in `folder`; failures read as empty lines.
 FaceIniLines readFaceIni(const std::filesystem::path& folder);
 

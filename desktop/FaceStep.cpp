@@ -145,6 +145,11 @@ void setFacePicture(FaceAnimation& face, FacePicture picture) {
   face.drawing.strokes.clear();
 }
 
+void changeFacePicture(FaceAnimation& face, FacePicture picture) {
+  setFacePicture(face, picture);
+  face.drawing.oval.visible = false;
+}
+
 void animateFace(FaceAnimation& face, ConversationState& state, const FaceMode& mode,
                  Random& random) {
   if (mode.eyePictureMode) {
@@ -165,6 +170,13 @@ double mouthBend(const ConversationState& state) {
       2 * (count(Slot::compliments) + 2 * count(Slot::loves) + count(Slot::feelingsShared));
   const double v = std::clamp(5 * (bad - good), -150.0, 170.0);
   return 1.3 * v;
+}
+
+Strokes restingFace() {
+  Strokes strokes;
+  drawEyesAndNose(strokes, 0, 0);
+  drawMouthLines(strokes, 0, 0);
+  return strokes;
 }
 
 int faceTimerInterval(int intervalMs) { return std::max(intervalMs, kFaceTimerFloorMs); }

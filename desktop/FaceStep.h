@@ -46,6 +46,10 @@ struct FaceAnimation {
 /// Shows a new picture under the face; the drawing on the old one goes with it.
 void setFacePicture(FaceAnimation& face, FacePicture picture);
 
+/// The face settings put another picture under the face: the drawing and
+/// a talking oval left from the old style go with the old picture.
+void changeFacePicture(FaceAnimation& face, FacePicture picture);
+
 /// One tick of the face timer in the style `mode` at `speed`. Reads the mood
 /// counters and moves the talking flags and the eye phase of `state` on.
 void animateFace(FaceAnimation& face, ConversationState& state, const FaceMode& mode,
@@ -54,6 +58,10 @@ void animateFace(FaceAnimation& face, ConversationState& state, const FaceMode& 
 /// How far the mouth's corners hang below their rest (negative: raised) for
 /// the mood counters of `state`: from -195 (a broad smile) to 221.
 double mouthBend(const ConversationState& state);
+
+/// The drawn face at rest, looking ahead with open eyes and a mild smile:
+/// the picture of that face style.
+Strokes restingFace();
 
 /// The shortest interval the face timer runs at: the resolution of the
 /// system timer the face was made for.

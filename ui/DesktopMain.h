@@ -1,0 +1,16 @@
+#pragma once
+// The desktop program's start: one copy at a time, then the main menu.
+
+#include "app/Options.h"
+#include "engine/ReplyPipeline.h"
+
+namespace zax {
+
+/// Whether a display is there to show windows on.
+bool displayAvailable();
+
+/// Runs the program in windows until it ends; its exit status. The working
+/// folder is entered already; `config` names it and the asset folders.
+int runDesktop(int& argc, char** argv, const Options& options, EngineConfig config);
+
+}  // namespace zax
