@@ -37,6 +37,21 @@ MusicSetup fileOutput(const TempFolder& folder, const std::filesystem::path& fil
   return setup;
 }
 
+// Waits until the player has written `seconds` of sound to `file`: the
+// output's own clock, which a busy machine cannot put out of step.
+void waitForSound(const std::filesystem::path& file, double seconds) {
+  constexpr double kBytesPerSecond = 44100 * 2 * 2;  // stereo 16-bit samples at 44.1 kHz
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  auto written = [&] {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file, error);
+    return error ? 0.0 : static_cast<double>(bytes);
+  };
+  while (std::chrono::steady_clock::now() < deadline && written() < seconds * kBytesPerSecond) {
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
 class FluidSynthMusicTest : public testing::Test {
  protected:
   TempFolder folder;
@@ -48,17 +63,17 @@ TEST_F(FluidSynthMusicTest, EachPlayStartsItsPieceFromTheBeginningOnce) {
   {
     FluidSynthMusic music(fileOutput(folder, output));
     music.playMusic("blip.mid");  // found without regard to case
-    std::this_thread::sleep_for(2000ms);
+    waitForSound(output, 2.0);
     music.playMusic("Blip.Mid");  // long over: it sounds again from its start
-    std::this_thread::sleep_for(1500ms);
+    waitForSound(output, 3.5);
   }
   const auto sound = test::readWav(output);
   ASSERT_TRUE(sound.valid);
-  // The output starts once the soundfont is loaded, within a tenth of a
-  // second here; the blip has died away a second after it was struck.
+  // The output starts with the first play; the blip has died away a second
+  // after it was struck.
   EXPECT_GT(sound.rmsDecibels(0, 0.5), kSounding) << "the first play";
-  EXPECT_LT(sound.rmsDecibels(1.3, 1.8), kSilent) << "it played once, without repeat";
-  EXPECT_GT(sound.rmsDecibels(1.9, 2.6), kSounding) << "the second play";
+  EXPECT_LT(sound.rmsDecibels(1.3, 1.9), kSilent) << "it played once, without repeat";
+  EXPECT_GT(sound.rmsDecibels(2.0, 2.8), kSounding) << "the second play";
   EXPECT_LT(sound.rmsDecibels(sound.seconds() - 0.3), kSilent) << "and once only";
 }
 
@@ -68,9 +83,10 @@ TEST_F(FluidSynthMusicTest, StopEndsThePieceAndItsRingingNotes) {
   {
     FluidSynthMusic music(fileOutput(folder, output));
     music.playMusic("LONG.MID");
-    std::this_thread::sleep_for(1000ms);
+    waitForSound(output, 1.0);
     music.stopMusic();
-    std::this_thread::sleep_for(800ms);
+    music.waitUntilIdle();
+    waitForSound(output, 1.8);
   }
   const auto sound = test::readWav(output);
   ASSERT_TRUE(sound.valid);
