@@ -49,7 +49,11 @@ void WavFileSink::begin(int sampleRate, const std::string& text) {
   finish();
   char name[32];
   std::snprintf(name, sizeof name, "utterance-%03d", ++count_);
-  std::ofstream(folder_ / (std::string(name) + ".txt"), std::ios::binary) << text;
+  // The text appears whole under its name, as the sound does.
+  const fs::path said = folder_ / (std::string(name) + ".txt");
+  std::ofstream(said.string() + ".part", std::ios::binary) << text;
+  std::error_code error;
+  fs::rename(said.string() + ".part", said, error);
   finished_ = folder_ / (std::string(name) + ".wav");
   partial_ = folder_ / (std::string(name) + ".wav.part");
   file_.open(partial_, std::ios::binary | std::ios::trunc);

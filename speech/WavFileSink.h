@@ -3,7 +3,8 @@
 // utterance becomes utterance-NNN.wav in a folder, with the text it spoke
 // beside it in utterance-NNN.txt. The samples go out at the pace a device
 // would take them, so a new text cuts the file short as it would the sound.
-// A file appears under its name only once its utterance is over.
+// A WAV file appears under its name only once its utterance is over; the
+// text file, whole, as the utterance begins.
 
 #include <chrono>
 #include <filesystem>
