@@ -29,18 +29,30 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to the fd given; on a
-# machine busy with a parallel test run that can take many seconds.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+# Xvfb picks a free display number itself and writes it to the fd given.
+# Two servers starting at once can both pick one number; the loser never
+# reports one, so it is stopped and another tried, after a pause of its own.
+start_xvfb() {
+  exec {display_fd}<> <(:)
+  Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  display=""
+  for _ in $(seq 1 100); do
+    if read -r -t 0.1 -u "$display_fd" display && [ -n "$display" ]; then return 0; fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+  done
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  return 1
+}
 display=""
-for _ in $(seq 1 300); do
-  if read -r -t 0.1 -u "$display_fd" display && [ -n "$display" ]; then break; fi
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+for _ in 1 2 3 4 5; do
+  start_xvfb && break
+  sleep "0.$((RANDOM % 9 + 1))"
 done
-[ -n "$display" ] || { echo "with-desktop: Xvfb did not start" >&2; exit 1; }
+[ -n "$display" ] || { echo "with-desktop: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
 
 mkdir -m 0700 "$work/runtime"
