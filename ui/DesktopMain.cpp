@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdlib>
 
+#include "app/ProgramListBuild.h"
 #include "app/ProgramStart.h"
 #include "platform/SingleInstance.h"
 #include "ui/DesktopSession.h"
@@ -70,6 +71,7 @@ int runDesktop(int& argc, char** argv, const Options& options, EngineConfig conf
     // All windows go at once, without their own close questions.
     QApplication::exit(status);
   };
+  services.scanRoots = programScanRoots(options.scanRoot);
   DesktopSession session(std::move(services));
   session.start();
   return QApplication::exec();
