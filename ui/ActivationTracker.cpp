@@ -16,6 +16,10 @@ void ActivationTracker::add(QWidget* form, std::function<void()> activated,
   forms_.push_back({form, std::move(activated), std::move(deactivated)});
 }
 
+void ActivationTracker::addQuiet(QWidget* form) {
+  if (!find(form)) add(form, {}, {});
+}
+
 ActivationTracker::Form* ActivationTracker::find(const QWidget* widget) {
   for (Form& form : forms_) {
     if (form.widget && form.widget == widget) return &form;
@@ -27,6 +31,8 @@ void ActivationTracker::focusChanged(QWindow* window) {
   if (!window) return;  // another program is in front: nothing changes
   for (Form& form : forms_) {
     if (form.widget && form.widget->windowHandle() == window) {
+      // A late word from the window system about a window hidden since.
+      if (!form.widget->isVisible()) return;
       activate(form.widget);
       return;
     }

@@ -23,6 +23,9 @@ class ActivationTracker final : public QObject {
   /// Registers `form`; `activated` and `deactivated` run on its changes.
   void add(QWidget* form, std::function<void()> activated, std::function<void()> deactivated);
 
+  /// Registers `form` without anything to run, unless it is known already.
+  void addQuiet(QWidget* form);
+
   /// The program's active window, if any.
   QWidget* activeForm() const { return active_; }
 

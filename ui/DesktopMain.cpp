@@ -7,7 +7,6 @@
 #include "app/ProgramListBuild.h"
 #include "app/ProgramStart.h"
 #include "platform/SingleInstance.h"
-#include "ui/DesktopSession.h"
 #include "ui/Pictures.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
@@ -37,6 +36,24 @@ std::unique_ptr<Random> makeRandom(const Options& options, std::uint64_t offset)
 
 }  // namespace
 
+DesktopServices makeDesktopServices(const Options& options, EngineConfig config) {
+  DesktopServices services;
+  services.config = std::move(config);
+  services.random = makeRandom(options, 0);
+  services.animationRandom = makeRandom(options, 1);
+  services.clock = std::make_unique<SystemClock>();
+  services.shell = makeProgramShell();
+  services.music = std::make_unique<SilentMusic>();
+  services.clipboard = std::make_unique<QtClipboard>();
+  services.dialogs = std::make_unique<QtDialogs>();
+  services.endProgram = [](int status) {
+    // All windows go at once, without their own close questions.
+    QApplication::exit(status);
+  };
+  services.scanRoots = programScanRoots(options.scanRoot);
+  return services;
+}
+
 bool displayAvailable() {
   return hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY") || hasEnv("QT_QPA_PLATFORM");
 }
@@ -58,21 +75,7 @@ int runDesktop(int& argc, char** argv, const Options& options, EngineConfig conf
     }
   }
 
-  DesktopServices services;
-  services.config = std::move(config);
-  services.random = makeRandom(options, 0);
-  services.animationRandom = makeRandom(options, 1);
-  services.clock = std::make_unique<SystemClock>();
-  services.shell = makeProgramShell();
-  services.music = std::make_unique<SilentMusic>();
-  services.clipboard = std::make_unique<QtClipboard>();
-  services.dialogs = std::make_unique<QtDialogs>();
-  services.endProgram = [](int status) {
-    // All windows go at once, without their own close questions.
-    QApplication::exit(status);
-  };
-  services.scanRoots = programScanRoots(options.scanRoot);
-  DesktopSession session(std::move(services));
+  DesktopSession session(makeDesktopServices(options, std::move(config)));
   session.start();
   return QApplication::exec();
 }

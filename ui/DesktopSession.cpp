@@ -96,7 +96,7 @@ void DesktopSession::showMainMenu() { showAndActivate(mainMenu()); }
 void DesktopSession::openNewPerson() {
   mainMenu().hide();
   newPerson_ = new NewPersonWindow(*this);
-  tracker_.add(newPerson_, {}, {});
+  tracker_.addQuiet(newPerson_);
   showAndActivate(*newPerson_);
 }
 
@@ -105,8 +105,10 @@ void DesktopSession::newPersonClosed(bool personStarted) {
     showMainMenu();
     return;
   }
-  openChat();
+  // The greeting is there before the window's activation, which may put
+  // the first-run hello in its place.
   chat().showDisplay(kNewPersonGreeting);
+  openChat();
 }
 
 void DesktopSession::openChat() {
@@ -166,7 +168,7 @@ void DesktopSession::showAbout(QWidget& over) {
 
 void DesktopSession::showModal(QDialog& form) {
   QWidget* before = tracker_.activeForm();
-  tracker_.add(&form, {}, {});
+  tracker_.addQuiet(&form);
   form.setModal(true);
   tracker_.activate(&form);
   form.exec();
