@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "support/DesktopFixture.h"
+#include "ui/ScriptedSession.h"
 #include "ui/ChatWindow.h"
 #include "ui/KnowledgeEditorWindow.h"
 
@@ -58,7 +58,7 @@ std::string records(int count) {
 }
 
 /// Opens the editor from the chat window's menu and runs `act` in it.
-void editFromChat(DesktopFixture& fixture, std::function<void(KnowledgeEditorWindow&)> act) {
+void editFromChat(ScriptedSession& fixture, std::function<void(KnowledgeEditorWindow&)> act) {
   ChatWindow& chat = fixture.session->chat();
   fixture.session->openChat();
   whenModalShows<KnowledgeEditorWindow>(std::move(act));
@@ -83,7 +83,7 @@ class KnowledgeEditorWindowTest : public QObject {
 };
 
 void KnowledgeEditorWindowTest::opensOnTheFirstRecord() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", records(2));
   bool workingCopy = false;
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
@@ -111,7 +111,7 @@ void KnowledgeEditorWindowTest::anEmptyFileIsReportedAndTheEditorStaysShut() {
       {"two lines", "False\r\nHI\r\n", "THIS FILE IS EMPTY"},
   };
   for (const Row& row : rows) {
-    DesktopFixture fixture;
+    ScriptedSession fixture;
     if (row.file) fixture.folder.write("LEARN.DAT", *row.file);
     fixture.session->openChat();
     // Closes an editor that opened when it should not have; cancelled with
@@ -132,7 +132,7 @@ void KnowledgeEditorWindowTest::anEmptyFileIsReportedAndTheEditorStaysShut() {
 }
 
 void KnowledgeEditorWindowTest::pagingBeepsAtBothEnds() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", records(3));
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     press(window, kPrevious);
@@ -151,7 +151,7 @@ void KnowledgeEditorWindowTest::pagingBeepsAtBothEnds() {
 }
 
 void KnowledgeEditorWindowTest::acceptWritesAChangeOnEntryFiveAndShowsEntryOne() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", records(6));
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     for (int i = 0; i < 4; ++i) press(window, kNext);
@@ -173,7 +173,7 @@ void KnowledgeEditorWindowTest::acceptWritesAChangeOnEntryFiveAndShowsEntryOne()
 }
 
 void KnowledgeEditorWindowTest::aSecondAcceptDoesNothing() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", records(2));
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     QTest::keyClicks(&control<QLineEdit>(window, kUserTypes), "X");
@@ -187,7 +187,7 @@ void KnowledgeEditorWindowTest::aSecondAcceptDoesNothing() {
 }
 
 void KnowledgeEditorWindowTest::nextDropsAChange() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", records(3));
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     press(window, kNext);
@@ -202,7 +202,7 @@ void KnowledgeEditorWindowTest::nextDropsAChange() {
 }
 
 void KnowledgeEditorWindowTest::deletingTheOnlyRecordRemovesBothFiles() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", records(1));
   bool closed = false;
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
@@ -216,7 +216,7 @@ void KnowledgeEditorWindowTest::deletingTheOnlyRecordRemovesBothFiles() {
 }
 
 void KnowledgeEditorWindowTest::deleteAllAnsweredNoChangesNothing() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", records(3));
   fixture.dialogs->answers = {Answer::no};
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
@@ -236,7 +236,7 @@ void KnowledgeEditorWindowTest::deleteAllAnsweredNoChangesNothing() {
 }
 
 void KnowledgeEditorWindowTest::deleteAllAnsweredYesForgetsEverything() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", records(3));
   fixture.dialogs->answers = {Answer::yes};
   bool closed = false;
@@ -253,7 +253,7 @@ void KnowledgeEditorWindowTest::deleteAllAnsweredYesForgetsEverything() {
 }
 
 void KnowledgeEditorWindowTest::aBrokenLastRecordIsNeitherShownNorKept() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", records(2) + "True\r\nNO REPLY\r\n");
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     press(window, kNext);

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/DesktopFixture.h"
+#include "ui/ScriptedSession.h"
 #include "ui/ChatWindow.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/ProgramSeekerWindow.h"
@@ -59,10 +59,12 @@ struct SeekerSeen {
   QString status;
   bool longerTextsShown = false;
   bool mainMenuShown = false;
+  std::vector<std::string> music;  ///< what the music was asked so far
 };
 
-void watchSeeker(DesktopFixture& fixture, SeekerSeen& seen) {
-  fixture.dialogs->onMessage = [&seen](const ScriptedDialogs::Box&) {
+void watchSeeker(ScriptedSession& fixture, SeekerSeen& seen) {
+  fixture.dialogs->onMessage = [&seen, &fixture](const ScriptedDialogs::Box&) {
+    seen.music = fixture.music->calls;
     auto* seeker = qobject_cast<ProgramSeekerWindow*>(QApplication::activeModalWidget());
     if (!seeker) return;
     seen.caption = seeker->windowTitle();
@@ -78,7 +80,7 @@ void watchSeeker(DesktopFixture& fixture, SeekerSeen& seen) {
   };
 }
 
-void updateFromChat(DesktopFixture& fixture) {
+void updateFromChat(ScriptedSession& fixture) {
   fixture.session->openChat();
   fixture.session->chat().findChild<QAction*>("MenuList")->trigger();
 }
@@ -98,7 +100,7 @@ class ProgramSeekerWindowTest : public QObject {
 void ProgramSeekerWindowTest::theListTheCountAndTheFileFollowTheWalk() {
   TempFolder probe;
   const std::string disk = makeDisk(probe).string();
-  DesktopFixture fixture({disk});
+  ScriptedSession fixture({disk});
   SeekerSeen seen;
   watchSeeker(fixture, seen);
   updateFromChat(fixture);
@@ -119,9 +121,9 @@ void ProgramSeekerWindowTest::theListTheCountAndTheFileFollowTheWalk() {
            "Editor\r\n\"" + disk + "/A/Editor.lnk\"\r\n" +
            "zed\r\n\"" + disk + "/zed.lnk\"\r\n");
   // The music plays from the window's load until the file is written.
-  const std::vector<std::string> expected = {"play ZAX1.MID", "box: Program Database complete.",
-                                             "stop music"};
-  QCOMPARE(fixture.log, expected);
+  QCOMPARE(fixture.dialogs->texts(), std::vector<std::string>{"Program Database complete."});
+  QCOMPARE(seen.music, std::vector<std::string>{"play ZAX1.MID"});
+  QCOMPARE(fixture.music->calls, (std::vector<std::string>{"play ZAX1.MID", "stop"}));
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
@@ -130,7 +132,7 @@ void ProgramSeekerWindowTest::theCountMovesWhileTheWalkGoes() {
   for (int n = 0; n < 30; ++n) {
     writeFile(probe / "disk" / ("F" + std::to_string(n)) / "Program.lnk");
   }
-  DesktopFixture fixture({(probe / "disk").string()});
+  ScriptedSession fixture({(probe / "disk").string()});
   // A timer that only runs when the walk lets the window handle its events.
   QStringList counts;
   QTimer sampler;
@@ -169,7 +171,7 @@ void ProgramSeekerWindowTest::firstUseBuildsTheFileBeforeTheMainMenu() {
   for (const Row& row : rows) {
     TempFolder probe;
     const std::string disk = makeDisk(probe).string();
-    DesktopFixture fixture({disk});
+    ScriptedSession fixture({disk});
     if (row.existingFile) fixture.folder.write(row.existingFile, "Old\r\n\"old.lnk\"\r\n");
     SeekerSeen seen;
     watchSeeker(fixture, seen);
@@ -182,7 +184,8 @@ void ProgramSeekerWindowTest::firstUseBuildsTheFileBeforeTheMainMenu() {
       QCOMPARE(seen.count, QString("5"));
       QCOMPARE(seen.status, QString(kSearchingText));
       QVERIFY(seen.longerTextsShown);
-      QCOMPARE(fixture.log.at(1), std::string("box: Program Database complete."));
+      QCOMPARE(fixture.dialogs->texts().front(), std::string("Program Database complete."));
+      QCOMPARE(seen.music, std::vector<std::string>{"play ZAX1.MID"});
     } else {
       QCOMPARE(fixture.folder.read("programs.dat"), std::string("Old\r\n\"old.lnk\"\r\n"));
     }
@@ -193,7 +196,7 @@ void ProgramSeekerWindowTest::firstUseBuildsTheFileBeforeTheMainMenu() {
 void ProgramSeekerWindowTest::aFileThatCannotBeWrittenIsReportedAndTheOldOneStays() {
   TempFolder probe;
   const std::string disk = makeDisk(probe).string();
-  DesktopFixture fixture({disk});
+  ScriptedSession fixture({disk});
   fixture.folder.write("PROGRAMS.DAT", "Old\r\n\"old.lnk\"\r\n");
   // The new file is written beside the old one first; a folder in its way
   // makes that fail.
@@ -205,14 +208,14 @@ void ProgramSeekerWindowTest::aFileThatCannotBeWrittenIsReportedAndTheOldOneStay
   QVERIFY2(message.find("PROGRAMS.DAT could not be written: Is a directory") != std::string::npos,
            message.c_str());
   QCOMPARE(fixture.folder.read("PROGRAMS.DAT"), std::string("Old\r\n\"old.lnk\"\r\n"));
-  QCOMPARE(fixture.log.back(), std::string("stop music"));
+  QCOMPARE(fixture.music->calls.back(), std::string("stop"));
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void ProgramSeekerWindowTest::theNextRunFindsTheNewPrograms() {
   TempFolder probe;
   const std::string disk = makeDisk(probe).string();
-  DesktopFixture fixture({disk});
+  ScriptedSession fixture({disk});
   fixture.folder.write("PROGRAMS.DAT", "");
   fixture.session->state().set(Slot::gender, "M");
   ChatWindow& chat = fixture.session->chat();

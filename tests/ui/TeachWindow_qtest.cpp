@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/DesktopFixture.h"
+#include "ui/ScriptedSession.h"
 #include "ui/ChatWindow.h"
 #include "ui/KnowledgeEditorWindow.h"
 #include "ui/TeachWindow.h"
@@ -34,7 +34,7 @@ Widget& control(QWidget& window, const char* name) {
   return *widget;
 }
 
-ChatWindow& openChatFor(DesktopFixture& fixture) {
+ChatWindow& openChatFor(ScriptedSession& fixture) {
   fixture.session->state().set(Slot::gender, "M");
   ChatWindow& chat = fixture.session->chat();
   chat.setPersonName("BOB");
@@ -79,7 +79,7 @@ class TeachWindowTest : public QObject {
 };
 
 void TeachWindowTest::opensWithTheInputLineAndNoKindChosen() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   ChatWindow& chat = openChatFor(fixture);
   teach(chat, "Rover ran away", [](TeachWindow& window) {
     QCOMPARE(window.windowTitle(), QString("Teach ZAX"));
@@ -92,7 +92,7 @@ void TeachWindowTest::opensWithTheInputLineAndNoKindChosen() {
 }
 
 void TeachWindowTest::okStoresTheCleanedTextsAndShowsTheReply() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   ChatWindow& chat = openChatFor(fixture);
   QString replyBoxAfterOk;
   teach(chat, "Rover ran away...", [&](TeachWindow& window) {
@@ -110,7 +110,7 @@ void TeachWindowTest::okStoresTheCleanedTextsAndShowsTheReply() {
 }
 
 void TeachWindowTest::aTaughtPhraseAnswersALongerSentence() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   ChatWindow& chat = openChatFor(fixture);
   say(chat, "Rover ran away");
   teach(chat, "Rover ran away", [](TeachWindow& window) {
@@ -123,7 +123,7 @@ void TeachWindowTest::aTaughtPhraseAnswersALongerSentence() {
 }
 
 void TeachWindowTest::anEmptiedUserLineStoresAnEmptyTrigger() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   ChatWindow& chat = openChatFor(fixture);
   teach(chat, "Rover ran away", [](TeachWindow& window) {
     control<QLineEdit>(window, kUserTypes).clear();
@@ -136,7 +136,7 @@ void TeachWindowTest::anEmptiedUserLineStoresAnEmptyTrigger() {
 }
 
 void TeachWindowTest::cancelWritesNothingAndGivesTheLineBack() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   ChatWindow& chat = openChatFor(fixture);
   say(chat, "Hello there");
   QVERIFY(!chatDisplay(chat).isEmpty());
@@ -151,7 +151,7 @@ void TeachWindowTest::cancelWritesNothingAndGivesTheLineBack() {
 }
 
 void TeachWindowTest::anUnwritableFileClosesTheWindowAllTheSame() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   // A folder in the file's place cannot be appended to, not even by root,
   // for whom a read-only file would still be writable.
   std::filesystem::create_directory(fixture.folder / "LEARN.DAT");
@@ -169,7 +169,7 @@ void TeachWindowTest::anUnwritableFileClosesTheWindowAllTheSame() {
 }
 
 void TeachWindowTest::helpShowsItsTwentyOneLines() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   ChatWindow& chat = openChatFor(fixture);
   teach(chat, "Rover ran away", [](TeachWindow& window) {
     control<QPushButton>(window, kHelp).click();
@@ -187,7 +187,7 @@ void TeachWindowTest::helpShowsItsTwentyOneLines() {
 }
 
 void TeachWindowTest::theEditButtonOpensTheEditorAndClosesTheWindow() {
-  DesktopFixture fixture;
+  ScriptedSession fixture;
   fixture.folder.write("LEARN.DAT", "False\r\nHI\r\nHELLO\r\n");
   ChatWindow& chat = openChatFor(fixture);
   bool editorShown = false;

@@ -1,8 +1,8 @@
 #pragma once
-// A desktop session on fakes for the windows' Qt tests: boxes answered from
-// a script, music that records, a recording clipboard and shell, scripted
-// random numbers, a fixed clock and a temporary working folder. Boxes and
-// music write into one log, so a test sees their order.
+// A desktop session for the windows that teach, edit and seek: the fakes of
+// DesktopFixture, with boxes that answer each question from a script, count
+// the beeps and let a test look at the windows while a box is up, and the
+// folders the program seeker walks.
 
 #include <QApplication>
 #include <QDialog>
@@ -15,13 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
 #include "engine/Dialogs.h"
-#include "engine/Random.h"
-#include "platform/Clipboard.h"
-#include "platform/Music.h"
-#include "platform/Shell.h"
 #include "support/TempFolder.h"
+#include "ui/DesktopFixture.h"
 #include "ui/DesktopSession.h"
 
 namespace zax::test {
@@ -35,31 +31,21 @@ class ScriptedDialogs final : public Dialogs {
     Icon icon = Icon::none;
   };
 
-  explicit ScriptedDialogs(std::vector<std::string>& log) : log_(log) {}
-
   Answer messageBox(std::string_view text, std::string_view title, Buttons buttons,
                     Icon icon) override {
     boxes.push_back({std::string(text), std::string(title), buttons, icon});
-    log_.push_back("box: " + std::string(text));
     if (onMessage) onMessage(boxes.back());
     if (answers.empty()) return buttons == Buttons::ok ? Answer::ok : Answer::yes;
     const Answer answer = answers.front();
     answers.pop_front();
     return answer;
   }
-  std::optional<std::string> inputBox(std::string_view prompt, std::string_view,
+  std::optional<std::string> inputBox(std::string_view, std::string_view,
                                       std::string_view) override {
-    log_.push_back("input: " + std::string(prompt));
-    if (inputs.empty()) return std::nullopt;
-    auto typed = inputs.front();
-    inputs.pop_front();
-    return typed;
+    return std::nullopt;
   }
   std::string openFile(std::string_view) override { return {}; }
-  void beep() override {
-    ++beeps;
-    log_.push_back("beep");
-  }
+  void beep() override { ++beeps; }
 
   /// The texts of the message boxes shown.
   std::vector<std::string> texts() const {
@@ -70,68 +56,46 @@ class ScriptedDialogs final : public Dialogs {
 
   std::vector<Box> boxes;
   std::deque<Answer> answers;  ///< then OK, or Yes for a question
-  std::deque<std::optional<std::string>> inputs;
   int beeps = 0;
   /// Runs while a message box is up, before it is answered.
   std::function<void(const Box&)> onMessage;
-
- private:
-  std::vector<std::string>& log_;
 };
 
-class RecordingMusic final : public Music {
+/// A session over a fresh working folder whose program seeker walks
+/// `scanRoots`. The fakes stay reachable through the raw pointers.
+class ScriptedSession {
  public:
-  explicit RecordingMusic(std::vector<std::string>& log) : log_(log) {}
-  void playMusic(const std::string& name) override { log_.push_back("play " + name); }
-  void stopMusic() override { log_.push_back("stop music"); }
-
- private:
-  std::vector<std::string>& log_;
-};
-
-class RecordingShell final : public Shell {
- public:
-  bool open(const std::string& file, const std::string& directory, ShowStyle) override {
-    opened.push_back(directory + file);
-    return true;
-  }
-  std::vector<std::string> opened;  ///< each file with its working folder before it
-};
-
-/// A session over a fresh working folder. Its services stay reachable
-/// through the raw pointers while the session owns them.
-class DesktopFixture {
- public:
-  explicit DesktopFixture(std::vector<std::string> scanRoots = {}) {
+  explicit ScriptedSession(std::vector<std::string> scanRoots = {}) {
+    quietOffscreenWarnings();
     DesktopServices services;
     services.config.folders.working = folder.path();
-    services.config.homePageAddress = "https://omnizax.example.org/";
     services.random = std::make_unique<ScriptedRandom>();
     services.animationRandom = std::make_unique<ScriptedRandom>();
     services.clock = std::make_unique<FixedClock>(LocalTime{2026, 12, 14, 14, 5, 9});
     auto shellFake = std::make_unique<RecordingShell>();
+    auto musicFake = std::make_unique<RecordingMusic>();
+    auto dialogsFake = std::make_unique<ScriptedDialogs>();
     shell = shellFake.get();
-    services.shell = std::move(shellFake);
-    services.music = std::make_unique<RecordingMusic>(log);
-    services.clipboard = std::make_unique<RecordingClipboard>();
-    auto dialogsFake = std::make_unique<ScriptedDialogs>(log);
+    music = musicFake.get();
     dialogs = dialogsFake.get();
+    services.shell = std::move(shellFake);
+    services.music = std::move(musicFake);
     services.dialogs = std::move(dialogsFake);
-    services.endProgram = [this](int status) { endedWith = status; };
+    services.clipboard = std::make_unique<RecordingClipboard>();
+    services.endProgram = [](int) {};
     services.scanRoots = std::move(scanRoots);
     session = std::make_unique<DesktopSession>(std::move(services));
   }
 
-  ~DesktopFixture() {
+  ~ScriptedSession() {
     // The windows go before the folder they wrote into.
     session.reset();
   }
 
   TempFolder folder;  // first made, last gone
-  std::vector<std::string> log;
   ScriptedDialogs* dialogs = nullptr;
+  RecordingMusic* music = nullptr;
   RecordingShell* shell = nullptr;
-  std::optional<int> endedWith;
   std::unique_ptr<DesktopSession> session;
 };
 
