@@ -15,7 +15,7 @@ batch_walk() {
   rm -rf "$work/batch" && mkdir -p "$work/batch"
   local start
   start=$(date +%s.%N)
-  "$omnizax" --build-program-list --data "$work/batch" --scan-root "$work/disk" >/dev/null
+  "$omnizax" --build-program-list --data "$work/batch" --scan-root "$disk" >/dev/null
   seconds_since "$start"
 }
 
@@ -23,7 +23,7 @@ batch_walk() {
 # the box that ends the walk.
 window_walk() {
   rm -rf "$work/data" && mkdir -p "$work/data"
-  "$omnizax" --data "$work/data" --scan-root "$work/disk" >/dev/null 2>&1 &
+  "$omnizax" --data "$work/data" --scan-root "$disk" >/dev/null 2>&1 &
   local pid=$! start="" name
   for _ in $(seq 1 2400); do
     name=$(xdotool getactivewindow getwindowname 2>/dev/null || true)
@@ -39,10 +39,11 @@ window_walk() {
   wait "$pid" 2>/dev/null || true
 }
 
-# Inside the desktop: bench_seeker.sh --window-walk OMNIZAX WORK
+# Inside the desktop: bench_seeker.sh --window-walk OMNIZAX WORK DISK
 if [ "${1:-}" = "--window-walk" ]; then
   omnizax=$2
   work=$3
+  disk=$4
   window_walk
   exit
 fi
@@ -54,12 +55,13 @@ omnizax="$zax_root/build/omnizax"
 rounds="${ROUNDS:-3}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/omnizax-seeker-XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-tests/x11/make-program-tree.sh "$work/disk"
+disk=""
+trap 'rm -rf "$work" ${disk:+"$disk"}' EXIT
+disk=$(tests/x11/make-program-tree.sh)
 
 batch_walk >/dev/null  # warms the caches
 for ((i = 1; i <= rounds; i++)); do
   batch=$(batch_walk)
-  window=$(tests/x11/with-desktop.sh "$zax_root/bench/bench_seeker.sh" --window-walk "$omnizax" "$work")
+  window=$(tests/x11/with-desktop.sh "$zax_root/bench/bench_seeker.sh" --window-walk "$omnizax" "$work" "$disk")
   echo "round $i: without a window ${batch}s, in the seeker window ${window}s"
 done

@@ -14,11 +14,13 @@ out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zax-teach-seek.XXXXXX")
+disk=""
 program_pid=""
 finish() {
+  [ -n "$program_pid" ] && kill -CONT "$program_pid" 2>/dev/null || true
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" ${disk:+"$disk"}
 }
 trap finish EXIT
 
@@ -52,20 +54,27 @@ active_window() {  # TITLE [NOT_ID]
 menu_item() { keys "alt+$1" "$2"; }
 
 shot() { import -window root "$out/$1.png"; }
+# A shot with the program held still, so that it shows the walk where it is
+# however fast the walk goes.
+frozen_shot() {
+  kill -STOP "$program_pid"
+  shot "$1"
+  kill -CONT "$program_pid"
+}
 keys() { xdotool key --delay 60 "$@"; }
 type_text() { xdotool type --delay 30 "$1"; }
 
-"$here/make-program-tree.sh" "$work/disk"
+disk=$("$here/make-program-tree.sh")
 mkdir -p "$work/data"
-"$omnizax" --data "$work/data" --scan-root "$work/disk" --seed 7 >"$work/omnizax.log" 2>&1 &
+"$omnizax" --data "$work/data" --scan-root "$disk" --seed 7 >"$work/omnizax.log" 2>&1 &
 program_pid=$!
 
 # First use: the seeker counts while it walks; two shots show the count move.
 seeker=$(active_window "PREPARING OMNI ZAX FOR FIRST USE.")
-sleep 0.5
-shot seeker-first-use-walking
-sleep 0.5
-shot seeker-first-use-walking-later
+sleep 0.3
+frozen_shot seeker-first-use-walking
+sleep 0.3
+frozen_shot seeker-first-use-walking-later
 [ "$(xdotool getactivewindow)" = "$seeker" ] || fail "the walk ended before the second shot"
 changed=$(compare -metric AE "$out/seeker-first-use-walking.png" \
   "$out/seeker-first-use-walking-later.png" null: 2>&1 || true)
@@ -118,8 +127,8 @@ active_window "Omni Zax" "$editor" >/dev/null
 rm "$work/data/PROGRAMS.DAT"
 menu_item l l
 update=$(active_window "Omni ZAX program Seeker.")
-sleep 0.5
-shot seeker-update-walking
+sleep 0.3
+frozen_shot seeker-update-walking
 active_window "Omni ZAX" "$update" >/dev/null
 keys Return
 active_window "Omni Zax" >/dev/null
