@@ -7,6 +7,7 @@
 
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
+#include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -38,22 +39,6 @@ constexpr ButtonRow kButtons[] = {
 constexpr double kButtonWidth = 1335;
 constexpr double kButtonHeight = 420;
 
-QLabel* label(QWidget* parent, const char* name, const char* text, QRect geometry) {
-  auto* shown = new QLabel(QString::fromUtf8(text), parent);
-  shown->setObjectName(name);
-  shown->setGeometry(geometry);
-  shown->setTextFormat(Qt::PlainText);
-  return shown;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, QRect geometry) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setGeometry(geometry);
-  setDesignColors(*edit, Qt::black, Qt::white);
-  return edit;
-}
-
 }  // namespace
 
 KnowledgeEditorWindow::KnowledgeEditorWindow(DesktopSession& session, QWidget* parent)
@@ -66,13 +51,13 @@ KnowledgeEditorWindow::KnowledgeEditorWindow(DesktopSession& session, QWidget* p
   setFixedSize(twipsSize(kWidth, kHeight));
   setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
 
-  label(this, "Label1", "User Types: ", twipsRect(120, 180, 1335, 255));
-  userTypes_ = box(this, "Text1", twipsRect(1560, 120, 5760, 375));
-  label(this, "Label2", "Zax responds: ", twipsRect(120, 660, 1335, 255));
-  zaxResponds_ = box(this, "Text2", twipsRect(1560, 600, 5760, 375));
+  formLabel(this, "Label1", "User Types: ", twipsRect(120, 180, 1335, 255));
+  userTypes_ = formTextBox(this, "Text1", twipsRect(1560, 120, 5760, 375));
+  formLabel(this, "Label2", "Zax responds: ", twipsRect(120, 660, 1335, 255));
+  zaxResponds_ = formTextBox(this, "Text2", twipsRect(1560, 600, 5760, 375));
 
-  label(this, "Label3", "ENTRY:", twipsRect(120, 1140, 735, 255));
-  entryNumber_ = label(this, "Label4", "", twipsRect(900, 1140, 855, 255));
+  formLabel(this, "Label3", "ENTRY:", twipsRect(120, 1140, 735, 255));
+  entryNumber_ = formLabel(this, "Label4", "", twipsRect(900, 1140, 855, 255));
   phrase_ = new QRadioButton("Phrase", this);
   phrase_->setObjectName("Option1");
   phrase_->setGeometry(twipsRect(3000, 1080, 1215, 375));
@@ -87,7 +72,7 @@ KnowledgeEditorWindow::KnowledgeEditorWindow(DesktopSession& session, QWidget* p
     pressed->setAutoDefault(false);
     connect(pressed, &QPushButton::clicked, this, [this, row] { run(row.operation); });
   }
-  QLabel* note = label(this, "Label5", kAcceptNote, twipsRect(1560, 2100, 4200, 420));
+  QLabel* note = formLabel(this, "Label5", kAcceptNote, twipsRect(1560, 2100, 4200, 420));
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignCenter);
   setDesignColors(*note, paletteColor(12));
@@ -120,8 +105,10 @@ void KnowledgeEditorWindow::showEntry() {
   }
   const EditorEntry& entry = editor_.entry();
   // setText would put the cursor at the end even when nothing changed.
-  if (userTypes_->text() != fromCp1252(entry.trigger)) userTypes_->setText(fromCp1252(entry.trigger));
-  if (zaxResponds_->text() != fromCp1252(entry.reply)) zaxResponds_->setText(fromCp1252(entry.reply));
+  const QString trigger = fromCp1252(entry.trigger);
+  const QString reply = fromCp1252(entry.reply);
+  if (userTypes_->text() != trigger) userTypes_->setText(trigger);
+  if (zaxResponds_->text() != reply) zaxResponds_->setText(reply);
   phrase_->setChecked(entry.phrase);
   sentence_->setChecked(!entry.phrase);
   entryNumber_->setText(QString::number(editor_.entryNumber()));

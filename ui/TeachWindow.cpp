@@ -9,6 +9,7 @@
 #include "knowledge/Teaching.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
+#include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -45,22 +46,6 @@ constexpr std::string_view kHelpLines[] = {
 constexpr double kWidth = 6960;
 constexpr double kHeight = 3120;
 
-QLabel* label(QWidget* parent, const char* name, const char* text, QRect geometry) {
-  auto* shown = new QLabel(QString::fromUtf8(text), parent);
-  shown->setObjectName(name);
-  shown->setGeometry(geometry);
-  shown->setTextFormat(Qt::PlainText);
-  return shown;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, QRect geometry) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setGeometry(geometry);
-  setDesignColors(*edit, Qt::black, Qt::white);
-  return edit;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect geometry) {
   auto* pressed = new QPushButton(QString::fromUtf8(caption), parent);
   pressed->setObjectName(name);
@@ -82,14 +67,14 @@ TeachWindow::TeachWindow(DesktopSession& session, std::string teachInput, QWidge
   setFixedSize(twipsSize(kWidth, kHeight));
   setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
 
-  QLabel* heading = label(this, "Label1", "What do you want ZAX's responce to be for: ",
+  QLabel* heading = formLabel(this, "Label1", "What do you want ZAX's responce to be for: ",
                           twipsRect(120, 120, 6720, 285));
   setDesignFont(*heading, {DesignFace::sansSerif, 9.75, true});
 
-  label(this, "Label2", "User types:", twipsRect(120, 540, 1215, 255));
-  userTypes_ = box(this, "Text1", twipsRect(1320, 480, 5520, 375));
-  label(this, "Label3", "ZAX types:", twipsRect(120, 1020, 1215, 255));
-  zaxTypes_ = box(this, "Text2", twipsRect(1320, 960, 5520, 375));
+  formLabel(this, "Label2", "User types:", twipsRect(120, 540, 1215, 255));
+  userTypes_ = formTextBox(this, "Text1", twipsRect(1320, 480, 5520, 375));
+  formLabel(this, "Label3", "ZAX types:", twipsRect(120, 1020, 1215, 255));
+  zaxTypes_ = formTextBox(this, "Text2", twipsRect(1320, 960, 5520, 375));
 
   // Neither option is chosen at first: no choice stores a sentence record.
   auto* frame = new QGroupBox("Is this a responce to a Sentence or Phrase?", this);
@@ -113,7 +98,7 @@ TeachWindow::TeachWindow(DesktopSession& session, std::string teachInput, QWidge
   QPushButton* edit = button(this, "Command4", "Edit Zax's Knowledge File",
                              twipsRect(120, 2520, 2775, 420));
   connect(edit, &QPushButton::clicked, this, &TeachWindow::editKnowledgeFile);
-  QLabel* note = label(this, "Label4", "<- CLICK HERE TO EDIT WHAT YOU TAUGHT ME",
+  QLabel* note = formLabel(this, "Label4", "<- CLICK HERE TO EDIT WHAT YOU TAUGHT ME",
                        twipsRect(3000, 2595, 3840, 285));
   setDesignColors(*note, paletteColor(12));
 }

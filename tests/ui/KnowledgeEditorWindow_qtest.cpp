@@ -29,13 +29,6 @@ constexpr const char* kAccept = "Command4";
 constexpr const char* kDeleteEntry = "Command5";
 constexpr const char* kDeleteAll = "Command6";
 
-template <class Widget>
-Widget& control(QWidget& window, const char* name) {
-  auto* widget = window.findChild<Widget*>(name);
-  if (!widget) qFatal("no control %s in %s", name, qPrintable(window.objectName()));
-  return *widget;
-}
-
 void press(QWidget& window, const char* button) { control<QPushButton>(window, button).click(); }
 
 /// What the editor shows: "entry: trigger / reply (kind)".
@@ -178,7 +171,8 @@ void KnowledgeEditorWindowTest::aSecondAcceptDoesNothing() {
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     QTest::keyClicks(&control<QLineEdit>(window, kUserTypes), "X");
     press(window, kAccept);
-    QCOMPARE(fixture.folder.read("LEARN.DAT").substr(0, 19), std::string("False\r\nTRIGGER 1X\r\n"));
+    QCOMPARE(fixture.folder.read("LEARN.DAT").substr(0, 19),
+             std::string("False\r\nTRIGGER 1X\r\n"));
     // A second Accept would write LEARN.DAT again.
     std::filesystem::remove(fixture.folder / "LEARN.DAT");
     press(window, kAccept);

@@ -27,13 +27,6 @@ constexpr const char* kUpdatingText =
     "new programs for your PC.  This will take 1-5 minutes depending on how fast your computer "
     "is.  Backround music will play if you have a sound card.  Please wait...";
 
-template <class Widget>
-Widget& control(QWidget& window, const char* name) {
-  auto* widget = window.findChild<Widget*>(name);
-  if (!widget) qFatal("no control %s in %s", name, qPrintable(window.objectName()));
-  return *widget;
-}
-
 void writeFile(const std::filesystem::path& file, const std::string& text = "") {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;

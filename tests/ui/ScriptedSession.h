@@ -99,6 +99,14 @@ class ScriptedSession {
   std::unique_ptr<DesktopSession> session;
 };
 
+/// The control of `window` named `name`; the test ends when there is none.
+template <class Widget>
+Widget& control(QWidget& window, const char* name) {
+  auto* widget = window.findChild<Widget*>(name);
+  if (!widget) qFatal("no control %s in %s", name, qPrintable(window.objectName()));
+  return *widget;
+}
+
 /// Runs `act` on the program's next modal window of type `Window` once it
 /// is up, then closes the window if `act` left it open (a failed check
 /// inside `act` returns early), so the test never hangs in its modal loop.

@@ -27,13 +27,6 @@ constexpr const char* kCancel = "Command2";
 constexpr const char* kHelp = "Command3";
 constexpr const char* kEditKnowledge = "Command4";
 
-template <class Widget>
-Widget& control(QWidget& window, const char* name) {
-  auto* widget = window.findChild<Widget*>(name);
-  if (!widget) qFatal("no control %s in %s", name, qPrintable(window.objectName()));
-  return *widget;
-}
-
 ChatWindow& openChatFor(ScriptedSession& fixture) {
   fixture.session->state().set(Slot::gender, "M");
   ChatWindow& chat = fixture.session->chat();
@@ -101,7 +94,8 @@ void TeachWindowTest::okStoresTheCleanedTextsAndShowsTheReply() {
     control<QPushButton>(window, kOk).click();
     replyBoxAfterOk = control<QLineEdit>(window, kZaxTypes).text();
   });
-  QCOMPARE(fixture.folder.read("LEARN.DAT"), std::string("False\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD\r\n"));
+  QCOMPARE(fixture.folder.read("LEARN.DAT"),
+           std::string("False\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD\r\n"));
   QCOMPARE(replyBoxAfterOk, QString("THAT'S TOO BAD"));
   QCOMPARE(chatDisplay(chat), QString("THAT'S TOO BAD"));
   QCOMPARE(chatInput(chat).text(), QString("Rover ran away..."));
@@ -117,7 +111,8 @@ void TeachWindowTest::aTaughtPhraseAnswersALongerSentence() {
     typeReply(window, "That's too bad", kPhrase);
     control<QPushButton>(window, kOk).click();
   });
-  QCOMPARE(fixture.folder.read("LEARN.DAT"), std::string("True\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD\r\n"));
+  QCOMPARE(fixture.folder.read("LEARN.DAT"),
+           std::string("True\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD\r\n"));
   say(chat, "I think rover ran away again");
   QCOMPARE(chatDisplay(chat), QString("THAT'S TOO BAD"));
 }
