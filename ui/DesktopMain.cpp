@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdlib>
 
+#include "app/ProgramListBuild.h"
 #include "app/ProgramStart.h"
 #include "platform/SingleInstance.h"
 #include "ui/Pictures.h"
@@ -49,6 +50,7 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
     // All windows go at once, without their own close questions.
     QApplication::exit(status);
   };
+  services.scanRoots = programScanRoots(options.scanRoot);
   return services;
 }
 

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 
+#include "app/ProgramListBuild.h"
+#include "knowledge/KnowledgeEditor.h"
 #include "persons/PersonFile.h"
 #include "ui/AboutWindow.h"
 #include "ui/ChatWindow.h"
 #include "ui/FaceSettingsWindow.h"
+#include "ui/KnowledgeEditorWindow.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/NewPersonWindow.h"
+#include "ui/ProgramSeekerWindow.h"
+#include "ui/TeachWindow.h"
 
 namespace zax {
 namespace {
@@ -34,8 +39,9 @@ DesktopSession::~DesktopSession() {
 }
 
 void DesktopSession::start() {
-  // The first-run setup and the first-use build of the program list come
-  // before the main menu here, when they are part of the program.
+  // The first-run setup comes before the main menu here, when it is part of
+  // the program.
+  prepareForFirstUse();
   MainMenuWindow& menu = mainMenu();
   // The face settings' load puts the face into the chat window, which loads
   // it hidden.
@@ -179,6 +185,34 @@ void DesktopSession::endProgram(int status) { services_.endProgram(status); }
 void DesktopSession::setChatFacePicture(FacePicture picture) {
   chatFacePicture_ = picture;
   chat().setFacePicture(picture);
+}
+
+std::string DesktopSession::showTeachWindow(const std::string& teachInput) {
+  TeachWindow teach(*this, teachInput, &chat());
+  teachWindow_ = &teach;
+  showModal(teach);
+  return teach.teachReply();
+}
+
+void DesktopSession::closeTeachWindow() {
+  if (teachWindow_) teachWindow_->reject();
+}
+
+void DesktopSession::showKnowledgeEditor() {
+  KnowledgeEditorWindow editor(*this, tracker_.activeForm());
+  if (editor.load()) showModal(editor);
+  removeWorkingCopy(folder());
+}
+
+void DesktopSession::prepareForFirstUse() {
+  if (hasProgramList(folder())) return;
+  ProgramSeekerWindow seeker(*this, SeekerUse::firstUse);
+  showModal(seeker);
+}
+
+void DesktopSession::updateProgramList() {
+  ProgramSeekerWindow seeker(*this, SeekerUse::update, &chat());
+  showModal(seeker);
 }
 
 }  // namespace zax

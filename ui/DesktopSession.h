@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "desktop/FaceSettings.h"
 #include "desktop/FaceStep.h"
@@ -45,6 +47,8 @@ struct DesktopServices {
   std::unique_ptr<Dialogs> dialogs;
   /// Ends the program at once with an exit status.
   std::function<void(int status)> endProgram;
+  /// The folders the program seeker walks for shortcuts.
+  std::vector<std::string> scanRoots;
 };
 
 class DesktopSession final : public QObject {
@@ -128,6 +132,25 @@ class DesktopSession final : public QObject {
   std::unique_ptr<FaceSettingsWindow> faceSettings_;
   QPointer<ChatWindow> chat_;
   QPointer<NewPersonWindow> newPerson_;
+
+  // Teaching, the knowledge editor and the program list.
+ public:
+  /// The teach window over the chat window until it closes, for the input
+  /// line `teachInput`; teachReply, the reply it stored ("" when none).
+  std::string showTeachWindow(const std::string& teachInput);
+  /// Closes the teach window if it is open.
+  void closeTeachWindow();
+  /// The knowledge editor until it closes; its working copy is deleted then.
+  void showKnowledgeEditor();
+  /// When the working folder holds no PROGRAMS.DAT, the program seeker
+  /// builds it before anything else shows.
+  void prepareForFirstUse();
+  /// The program seeker, with its update texts, rebuilds PROGRAMS.DAT.
+  void updateProgramList();
+  const std::vector<std::string>& scanRoots() const { return services_.scanRoots; }
+
+ private:
+  QPointer<QDialog> teachWindow_;
 };
 
 }  // namespace zax

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,8 +78,11 @@ class DesktopFixture {
     servicesToUse = std::move(services);
   }
 
-  /// Starts the program: the main menu's load and its first showing.
+  /// Starts the program: the main menu's load and its first showing. The
+  /// program list is there, as on every start but the first, so the program
+  /// seeker does not run first.
   DesktopSession& start() {
+    if (!std::filesystem::exists(folder / "PROGRAMS.DAT")) folder.write("PROGRAMS.DAT", "");
     session = std::make_unique<DesktopSession>(std::move(servicesToUse));
     session->start();
     return *session;
