@@ -12,6 +12,7 @@
 
 #include "app/ChatPress.h"
 #include "app/ExitStatus.h"
+#include "app/SpeechProgram.h"
 #include "engine/Text.h"
 #include "persons/PersonFile.h"
 #include "platform/Speech.h"
@@ -396,10 +397,12 @@ void ChatWindow::editKnowledge() {
 
 void ChatWindow::updateProgramList() { session_.updateProgramList(); }
 
-void ChatWindow::restartMusic() { session_.notAvailableYet("Music"); }
+void ChatWindow::restartMusic() { session_.music().playMusic("ZAX2.MID"); }
 
-void ChatWindow::speechSettings() { session_.notAvailableYet("Speech settings"); }
+void ChatWindow::speechSettings() {
+  openSpeechProgramPart(session_.shell(), session_.folder(), kDictionaryEditorWord);
+}
 
-void ChatWindow::openHelp() { session_.notAvailableYet("Help"); }
+void ChatWindow::openHelp() { session_.openHelp(); }
 
 }  // namespace zax

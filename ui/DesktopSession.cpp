@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "app/Help.h"
 #include "app/ProgramListBuild.h"
+#include "app/SpeechProgram.h"
 #include "knowledge/KnowledgeEditor.h"
 #include "persons/PersonFile.h"
 #include "ui/AboutWindow.h"
@@ -48,6 +50,7 @@ void DesktopSession::start() {
   chat();
   faceSettings();
   menu.startIntro();
+  if (openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) menu.bringBackSoon();
   showAndActivate(menu);
 }
 
@@ -175,10 +178,7 @@ void DesktopSession::showModal(QDialog& form) {
   if (before && before->isVisible()) showAndActivate(*before);
 }
 
-void DesktopSession::notAvailableYet(std::string_view feature) {
-  services_.dialogs->messageBox(std::string(feature) +
-                                " is not available in this version of Omni ZAX yet.");
-}
+void DesktopSession::openHelp() { zax::openHelp(music(), shell(), folders()); }
 
 void DesktopSession::endProgram(int status) { services_.endProgram(status); }
 

@@ -24,6 +24,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Music.h"
 #include "platform/Shell.h"
+#include "platform/WindowControl.h"
 #include "ui/ActivationTracker.h"
 #include "ui/GuiHost.h"
 
@@ -45,6 +46,7 @@ struct DesktopServices {
   std::unique_ptr<Music> music;
   std::unique_ptr<Clipboard> clipboard;
   std::unique_ptr<Dialogs> dialogs;
+  std::unique_ptr<WindowControl> windowControl;  ///< other programs' windows
   /// Ends the program at once with an exit status.
   std::function<void(int status)> endProgram;
   /// The folders the program seeker walks for shortcuts.
@@ -88,8 +90,6 @@ class DesktopSession final : public QObject {
   void showFaceSettings();
   /// The about window, centred on `over`, until OK.
   void showAbout(QWidget& over);
-  /// Says that a feature's window is not part of the program yet.
-  void notAvailableYet(std::string_view feature);
   /// Ends the program at once with `status`, saving nothing.
   void endProgram(int status);
 
@@ -102,9 +102,15 @@ class DesktopSession final : public QObject {
   Music& music() { return *services_.music; }
   Clipboard& clipboard() { return *services_.clipboard; }
   Dialogs& dialogs() { return *services_.dialogs; }
+  Shell& shell() { return *services_.shell; }
+  WindowControl& windowControl() { return *services_.windowControl; }
   Random& animationRandom() { return *services_.animationRandom; }
   ActivationTracker& tracker() { return tracker_; }
   const std::filesystem::path& folder() const { return engine_.config().folders.working; }
+  /// The working folder and the installed assets behind it.
+  const DataFolders& folders() const { return engine_.config().folders; }
+  /// The help: its tune, and the help file opened through the shell.
+  void openHelp();
   /// What the person operations work on, with the chat window's names.
   PersonContext personContext();
 

@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "persons/RecordingDialogs.h"
+#include "support/RecordingMusic.h"
+#include "support/RecordingWindowControl.h"
+#include "platform/WorkingFolder.h"
 #include "support/TempFolder.h"
 #include "ui/ChatWindow.h"
 #include "ui/DesignLook.h"
@@ -35,14 +38,6 @@ inline void quietOffscreenWarnings() {
       });
 }
 
-/// Music that only remembers what it was asked: "play NAME" and "stop".
-class RecordingMusic final : public Music {
- public:
-  void playMusic(const std::string& name) override { calls.push_back("play " + name); }
-  void stopMusic() override { calls.push_back("stop"); }
-  std::vector<std::string> calls;
-};
-
 /// A shell that starts nothing and remembers what it was asked to open.
 class RecordingShell final : public Shell {
  public:
@@ -59,10 +54,14 @@ class DesktopFixture {
     quietOffscreenWarnings();
     DesktopServices services;
     services.config.folders.working = folder.path();
+    services.config.folders.assets = installedAssetFolders();
     auto dialogsFake = std::make_unique<RecordingDialogs>();
     auto musicFake = std::make_unique<RecordingMusic>();
     auto clipboardFake = std::make_unique<RecordingClipboard>();
     auto shellFake = std::make_unique<RecordingShell>();
+    auto windowsFake = std::make_unique<RecordingWindowControl>();
+    windows = windowsFake.get();
+    services.windowControl = std::move(windowsFake);
     dialogs = dialogsFake.get();
     music = musicFake.get();
     clipboard = clipboardFake.get();
@@ -118,6 +117,7 @@ class DesktopFixture {
   RecordingMusic* music = nullptr;
   RecordingClipboard* clipboard = nullptr;
   RecordingShell* shell = nullptr;
+  RecordingWindowControl* windows = nullptr;
   std::vector<int> endings;
   std::unique_ptr<DesktopSession> session;
 
