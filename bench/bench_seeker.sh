@@ -23,6 +23,7 @@ batch_walk() {
 # the box that ends the walk.
 window_walk() {
   rm -rf "$work/data" && mkdir -p "$work/data"
+  : >"$work/data/ZAX.INI"  # past the first-run setup, up to the program seeker
   "$omnizax" --data "$work/data" --scan-root "$disk" >/dev/null 2>&1 &
   local pid=$! start="" name
   for _ in $(seq 1 2400); do

@@ -83,6 +83,7 @@ class FirstPaint final : public QObject {
 
 zax::EngineConfig configFor(const std::string& folder) {
   zax::enterWorkingFolder(folder);
+  std::ofstream("ZAX.INI", std::ios::app);  // past the first-run setup
   zax::EngineConfig config;
   config.folders.working = ".";
   config.folders.assets = zax::installedAssetFolders();

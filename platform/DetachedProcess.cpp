@@ -4,7 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -33,11 +35,34 @@ class SpawnSetup {
   posix_spawnattr_t attributes;
 };
 
+// Our environment with `extra` put over it.
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view text(*entry);
+    const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string& wanted) {
+      const auto equals = wanted.find('=');
+      return text.substr(0, text.find('=')) == std::string_view(wanted).substr(0, equals);
+    });
+    if (!replaced) entries.emplace_back(text);
+  }
+  entries.insert(entries.end(), extra.begin(), extra.end());
+  return entries;
+}
+
+std::vector<char*> pointers(const std::vector<std::string>& texts) {
+  std::vector<char*> list;
+  for (const auto& text : texts) list.push_back(const_cast<char*>(text.c_str()));
+  list.push_back(nullptr);
+  return list;
+}
+
 }  // namespace
 
-std::string startDetached(const std::vector<std::string>& arguments,
-                          const std::string& workingFolder) {
-  if (arguments.empty()) return "nothing to start";
+SpawnedProcess spawnDetached(const std::vector<std::string>& arguments,
+                             const std::string& workingFolder,
+                             const std::vector<std::string>& extraEnvironment) {
+  if (arguments.empty()) return {0, "nothing to start"};
   SpawnSetup setup;
   // The program's output must not mix with a conversation on our terminal;
   // its error output stays, where a user can see why it failed.
@@ -56,16 +81,21 @@ std::string startDetached(const std::vector<std::string>& arguments,
   posix_spawnattr_setflags(&setup.attributes,
                            POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-  std::vector<char*> argv;
-  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = pointers(arguments);
+  const std::vector<std::string> environment = environmentWith(extraEnvironment);
+  std::vector<char*> envp = pointers(environment);
   pid_t pid = 0;
   const int error =
-      posix_spawnp(&pid, argv[0], &setup.actions, &setup.attributes, argv.data(), environ);
-  if (error != 0) return std::generic_category().message(error);
+      posix_spawnp(&pid, argv[0], &setup.actions, &setup.attributes, argv.data(), envp.data());
+  if (error != 0) return {0, std::generic_category().message(error)};
   // Someone has to collect the program's end, or it stays a zombie while we run.
   std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
-  return "";
+  return {pid, ""};
+}
+
+std::string startDetached(const std::vector<std::string>& arguments,
+                          const std::string& workingFolder) {
+  return spawnDetached(arguments, workingFolder).error;
 }
 
 }  // namespace zax

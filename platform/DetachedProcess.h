@@ -7,8 +7,20 @@
 
 namespace zax {
 
+/// A program started by spawnDetached.
+struct SpawnedProcess {
+  int pid = 0;        ///< its process id; 0 when it could not be started
+  std::string error;  ///< the system's reason when it could not be started
+};
+
 /// Starts `arguments` (the program first, looked up on PATH when it holds no
-/// "/") in `workingFolder` ("" keeps ours). The system's reason when the
+/// "/") in `workingFolder` ("" keeps ours), with our environment and the
+/// `extraEnvironment` entries ("NAME=value", replacing ours of that name).
+SpawnedProcess spawnDetached(const std::vector<std::string>& arguments,
+                             const std::string& workingFolder,
+                             const std::vector<std::string>& extraEnvironment = {});
+
+/// spawnDetached without the process id: the system's reason when the
 /// program could not be started; "" when it runs.
 std::string startDetached(const std::vector<std::string>& arguments,
                           const std::string& workingFolder);

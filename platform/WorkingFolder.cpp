@@ -1,5 +1,6 @@
 #include "platform/WorkingFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -24,10 +25,43 @@ std::optional<std::string> enterWorkingFolder(const std::filesystem::path& folde
   return std::nullopt;
 }
 
+std::filesystem::path programFolder() {
+  std::error_code error;
+  const auto binary = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : binary.parent_path();
+}
+
+namespace {
+
+// Whether `folder` lies inside the build folder: a program or test run from
+// there finds what the build made before anything is installed.
+bool insideBuildFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  const auto build = std::filesystem::weakly_canonical(OMNIZAX_BUILD_DIR, error);
+  if (error) return false;
+  const auto here = std::filesystem::weakly_canonical(folder, error);
+  if (error) return false;
+  const auto [buildEnd, hereAt] = std::mismatch(build.begin(), build.end(), here.begin(), here.end());
+  return buildEnd == build.end();
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> installedAssetFolders() {
-  // The installed share folder, then, for a program run straight from its
-  // build folder, the assets made by the build and the source tree's own.
-  return {OMNIZAX_SHARE_DIR, OMNIZAX_BUILD_ASSETS, OMNIZAX_SOURCE_ASSETS};
+  const auto binaries = programFolder();
+  std::vector<std::filesystem::path> folders{(binaries / OMNIZAX_SHARE_FROM_BIN).lexically_normal()};
+  if (insideBuildFolder(binaries)) {
+    folders.emplace_back(OMNIZAX_BUILD_ASSETS);
+    folders.emplace_back(OMNIZAX_SOURCE_ASSETS);
+  }
+  return folders;
+}
+
+std::vector<std::filesystem::path> installedToolFolders() {
+  const auto binaries = programFolder();
+  std::vector<std::filesystem::path> folders{(binaries / OMNIZAX_TOOLS_FROM_BIN).lexically_normal()};
+  if (insideBuildFolder(binaries)) folders.emplace_back(OMNIZAX_BUILD_DIR);
+  return folders;
 }
 
 }  // namespace zax

@@ -9,6 +9,8 @@
 #include "platform/LinuxShell.h"
 #include "platform/XdoWindowControl.h"
 #include "platform/SingleInstance.h"
+#include "platform/TaskLauncher.h"
+#include "platform/WorkingFolder.h"
 #include "ui/HelpViewer.h"
 #include "ui/Pictures.h"
 #include "ui/QtClipboard.h"
@@ -54,6 +56,8 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
   services.clipboard = std::make_unique<QtClipboard>();
   services.dialogs = std::make_unique<QtDialogs>();
   services.windowControl = std::make_unique<XdoWindowControl>();
+  services.tasks = std::make_unique<ProcessTaskLauncher>();
+  services.toolFolders = installedToolFolders();
   services.endProgram = [](int status) {
     // All windows go at once, without their own close questions.
     QApplication::exit(status);

@@ -5,6 +5,7 @@
 #include "app/Help.h"
 #include "app/ProgramListBuild.h"
 #include "app/SpeechProgram.h"
+#include "desktop/SetupFiles.h"
 #include "knowledge/KnowledgeEditor.h"
 #include "persons/PersonFile.h"
 #include "ui/AboutWindow.h"
@@ -14,6 +15,7 @@
 #include "ui/MainMenuWindow.h"
 #include "ui/NewPersonWindow.h"
 #include "ui/ProgramSeekerWindow.h"
+#include "setup/SetupWindow.h"
 #include "ui/TeachWindow.h"
 
 namespace zax {
@@ -38,11 +40,28 @@ DesktopSession::DesktopSession(DesktopServices services)
 DesktopSession::~DesktopSession() {
   if (newPerson_) delete newPerson_.data();
   if (chat_) delete chat_.data();
+  if (setup_) delete setup_.data();
 }
 
 void DesktopSession::start() {
-  // The first-run setup comes before the main menu here, when it is part of
-  // the program.
+  if (!hasInstallationMarker(folder())) {
+    setup_ = new SetupWindow(*this, {folder(), folders().assets, services_.toolFolders});
+    tracker_.addQuiet(setup_);
+    showAndActivate(*setup_);
+    return;
+  }
+  startPastSetup();
+}
+
+void DesktopSession::firstRunSetupDone() {
+  if (setup_) setup_->deleteLater();
+  setup_ = nullptr;
+  // Past the marker test: a folder where ZAX.INI cannot be written must not
+  // keep the user in the setup.
+  startPastSetup();
+}
+
+void DesktopSession::startPastSetup() {
   prepareForFirstUse();
   MainMenuWindow& menu = mainMenu();
   // The face settings' load puts the face into the chat window, which loads

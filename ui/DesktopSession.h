@@ -24,6 +24,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Music.h"
 #include "platform/Shell.h"
+#include "platform/TaskLauncher.h"
 #include "platform/WindowControl.h"
 #include "ui/ActivationTracker.h"
 #include "ui/GuiHost.h"
@@ -35,6 +36,7 @@ class ChatWindow;
 class FaceSettingsWindow;
 class MainMenuWindow;
 class NewPersonWindow;
+class SetupWindow;
 
 /// What the desktop program is given to work with; tests give fakes.
 struct DesktopServices {
@@ -47,6 +49,9 @@ struct DesktopServices {
   std::unique_ptr<Clipboard> clipboard;
   std::unique_ptr<Dialogs> dialogs;
   std::unique_ptr<WindowControl> windowControl;  ///< other programs' windows
+  std::unique_ptr<TaskLauncher> tasks;           ///< programs started with a window style
+  /// Where the installed helper programs lie (the setup's unpacker).
+  std::vector<std::filesystem::path> toolFolders;
   /// Ends the program at once with an exit status.
   std::function<void(int status)> endProgram;
   /// The folders the program seeker walks for shortcuts.
@@ -58,8 +63,12 @@ class DesktopSession final : public QObject {
   explicit DesktopSession(DesktopServices services);
   ~DesktopSession() override;
 
-  /// The main menu's load: the start-up sequence, then the main menu shows.
+  /// The main menu's load: the start-up sequence, then the main menu shows;
+  /// while the working folder has no ZAX.INI, the first-run setup instead.
   void start();
+  /// The first-run setup has ended: its window goes and the start-up goes
+  /// on past it to the main menu.
+  void firstRunSetupDone();
 
   // The windows. The chat window and the face settings are loaded at
   // start-up and live hidden between uses; a closed chat window is loaded
@@ -104,6 +113,7 @@ class DesktopSession final : public QObject {
   Dialogs& dialogs() { return *services_.dialogs; }
   Shell& shell() { return *services_.shell; }
   WindowControl& windowControl() { return *services_.windowControl; }
+  TaskLauncher& tasks() { return *services_.tasks; }
   Random& animationRandom() { return *services_.animationRandom; }
   ActivationTracker& tracker() { return tracker_; }
   const std::filesystem::path& folder() const { return engine_.config().folders.working; }
@@ -127,6 +137,9 @@ class DesktopSession final : public QObject {
   /// it is the active one again afterwards.
   void showModal(QDialog& form);
   void dropChat();
+  /// The start-up once the setup is behind: the program list, the windows
+  /// loaded, the intro and the speech program, then the main menu shows.
+  void startPastSetup();
 
   DesktopServices services_;
   ConversationState state_;
@@ -138,6 +151,7 @@ class DesktopSession final : public QObject {
   std::unique_ptr<FaceSettingsWindow> faceSettings_;
   QPointer<ChatWindow> chat_;
   QPointer<NewPersonWindow> newPerson_;
+  QPointer<SetupWindow> setup_;
 
   // Teaching, the knowledge editor and the program list.
  public:

@@ -18,6 +18,7 @@
 
 #include "persons/RecordingDialogs.h"
 #include "support/RecordingMusic.h"
+#include "support/RecordingTaskLauncher.h"
 #include "support/RecordingWindowControl.h"
 #include "platform/WorkingFolder.h"
 #include "support/TempFolder.h"
@@ -62,6 +63,9 @@ class DesktopFixture {
     auto windowsFake = std::make_unique<RecordingWindowControl>();
     windows = windowsFake.get();
     services.windowControl = std::move(windowsFake);
+    auto tasksFake = std::make_unique<RecordingTaskLauncher>();
+    tasks = tasksFake.get();
+    services.tasks = std::move(tasksFake);
     dialogs = dialogsFake.get();
     music = musicFake.get();
     clipboard = clipboardFake.get();
@@ -78,14 +82,24 @@ class DesktopFixture {
   }
 
   /// Starts the program: the main menu's load and its first showing. The
-  /// program list is there, as on every start but the first, so the program
-  /// seeker does not run first.
+  /// setup is done and the program list is there, as on every start but the
+  /// first, so neither the setup nor the program seeker runs first.
   DesktopSession& start() {
+    if (!std::filesystem::exists(folder / "ZAX.INI")) folder.write("ZAX.INI", "");
     if (!std::filesystem::exists(folder / "PROGRAMS.DAT")) folder.write("PROGRAMS.DAT", "");
+    return startAsItIs();
+  }
+
+  /// Starts the program on the working folder as it is: without ZAX.INI the
+  /// first-run setup shows in place of the main menu.
+  DesktopSession& startAsItIs() {
     session = std::make_unique<DesktopSession>(std::move(servicesToUse));
     session->start();
     return *session;
   }
+
+  /// What the session is given when it starts; a test may change it before.
+  DesktopServices& services() { return servicesToUse; }
 
   /// Starts the program and a new male person BOB; the chat window is open.
   ChatWindow& startChat(const std::string& name = "BOB") {
@@ -118,6 +132,7 @@ class DesktopFixture {
   RecordingClipboard* clipboard = nullptr;
   RecordingShell* shell = nullptr;
   RecordingWindowControl* windows = nullptr;
+  RecordingTaskLauncher* tasks = nullptr;
   std::vector<int> endings;
   std::unique_ptr<DesktopSession> session;
 

@@ -85,6 +85,9 @@ class ScriptedSession {
     services.endProgram = [](int) {};
     services.scanRoots = std::move(scanRoots);
     session = std::make_unique<DesktopSession>(std::move(services));
+    // Past the first-run setup: a start goes to the program seeker or the
+    // main menu.
+    folder.write("ZAX.INI", "");
   }
 
   ~ScriptedSession() {

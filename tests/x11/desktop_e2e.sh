@@ -57,7 +57,9 @@ click_twips() {
   xdotool mousemove $((x + $2 / 15)) $((y + $3 / 15)) click 1
 }
 
-# Not the first use: the program list is there, so the main menu comes first.
+# Not the first use: the setup is done and the program list is there, so the
+# main menu comes first.
+: >"$data/ZAX.INI"
 : >"$data/PROGRAMS.DAT"
 "$program" --data "$data" --seed 7 2>"$data/first.err" &
 first=$!

@@ -53,6 +53,7 @@ Name=Clip&Talk 2.0
 Exec="$cliptalk" --wav-dir "$said"
 ENTRY
 printf 'Clip&Talk 2.0\r\n"%s"\r\n' "$data/cliptalk.desktop" > "$data/PROGRAMS.DAT"
+: >"$data/ZAX.INI"  # the first-run setup is done
 
 parec --device=omnizax_null.monitor --format=s16le --rate=22050 --channels=1 > "$data/heard.raw" &
 recorder=$!

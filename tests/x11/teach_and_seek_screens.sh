@@ -66,6 +66,7 @@ type_text() { xdotool type --delay 30 "$1"; }
 
 disk=$("$here/make-program-tree.sh")
 mkdir -p "$work/data"
+: >"$work/data/ZAX.INI"  # past the first-run setup, up to the program seeker
 "$omnizax" --data "$work/data" --scan-root "$disk" --seed 7 >"$work/omnizax.log" 2>&1 &
 program_pid=$!
 

@@ -1,0 +1,24 @@
+#include "platform/TaskLauncher.h"
+
+#include <iostream>
+
+#include "platform/DetachedProcess.h"
+
+namespace zax {
+
+std::optional<TaskId> ProcessTaskLauncher::startTask(const std::vector<std::string>& commandLine,
+                                                     const std::filesystem::path& workingFolder,
+                                                     ShowStyle style) {
+  const std::string styleEntry =
+      std::string(kWindowStyleVariable) + "=" + std::string(windowStyleName(style));
+  const SpawnedProcess started = spawnDetached(commandLine, workingFolder.string(), {styleEntry});
+  if (started.pid <= 0) {
+    std::cerr << "omnizax: cannot start "
+              << (commandLine.empty() ? std::string("nothing") : commandLine.front()) << ": "
+              << started.error << '\n';
+    return std::nullopt;
+  }
+  return started.pid;
+}
+
+}  // namespace zax

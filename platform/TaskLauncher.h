@@ -1,0 +1,69 @@
+#pragma once
+// Starting another program with a window style and keeping its task id, so
+// that its window can be brought to the front later and its end noticed (the
+// first-run setup starts the unpacker and the installer this way).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Shell.h"
+#include "platform/WindowControl.h"
+
+namespace zax {
+
+/// The environment variable through which a started program learns how to
+/// show its window: "normal", "maximised" or "minimised-no-focus". Our own
+/// installer honours it; other programs may ignore it.
+inline constexpr const char* kWindowStyleVariable = "ZAX_WINDOW_STYLE";
+
+struct WindowStyleName {
+  ShowStyle style;
+  std::string_view name;
+};
+inline constexpr WindowStyleName kWindowStyleNames[] = {
+    {ShowStyle::normal, "normal"},
+    {ShowStyle::maximised, "maximised"},
+    {ShowStyle::minimisedNoFocus, "minimised-no-focus"},
+};
+
+/// The value of kWindowStyleVariable for `style`.
+constexpr std::string_view windowStyleName(ShowStyle style) {
+  for (const auto& row : kWindowStyleNames) {
+    if (row.style == style) return row.name;
+  }
+  return "normal";
+}
+
+/// The style a value of kWindowStyleVariable names; normal for anything else.
+constexpr ShowStyle windowStyleNamed(std::string_view name) {
+  for (const auto& row : kWindowStyleNames) {
+    if (row.name == name) return row.style;
+  }
+  return ShowStyle::normal;
+}
+
+class TaskLauncher {
+ public:
+  virtual ~TaskLauncher() = default;
+
+  /// Starts `commandLine` (the program first, then its arguments) in
+  /// `workingFolder`, asking it to show its window as `style`. Its task id;
+  /// nothing when it could not be started at all.
+  virtual std::optional<TaskId> startTask(const std::vector<std::string>& commandLine,
+                                          const std::filesystem::path& workingFolder,
+                                          ShowStyle style) = 0;
+};
+
+/// Starts programs as processes of their own (posix_spawn); the task id is
+/// the process id. A program named without a "/" is looked up on PATH.
+class ProcessTaskLauncher final : public TaskLauncher {
+ public:
+  std::optional<TaskId> startTask(const std::vector<std::string>& commandLine,
+                                  const std::filesystem::path& workingFolder,
+                                  ShowStyle style) override;
+};
+
+}  // namespace zax

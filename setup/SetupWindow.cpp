@@ -1,0 +1,167 @@
+#include "setup/SetupWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "ui/DesignLook.h"
+#include "ui/DesktopSession.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+
+namespace zax {
+namespace {
+
+constexpr double kWidth = 9000;
+constexpr double kHeight = 5625;
+const QColor kSetupBlue(0, 0, 255);
+
+// A design text for a label, where "&&" stands for one "&".
+QString labelText(std::string_view designText) {
+  return fromCp1252(designText).replace("&&", "&");
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, std::string_view caption,
+                       QRect geometry) {
+  // A button shows "&&" as one "&" itself.
+  auto* button = new QPushButton(fromCp1252(caption), parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  setDesignFont(*button, {DesignFace::sansSerif, 8.25, true});
+  return button;
+}
+
+QTimer* addTimer(QObject* parent, const char* name) {
+  auto* timer = new QTimer(parent);
+  timer->setObjectName(name);
+  return timer;
+}
+
+// Gives `timer` the design's state; a new interval restarts a running timer.
+void applyTimer(QTimer& timer, const DesignTimer& design) {
+  if (timer.interval() != design.intervalMs) timer.setInterval(design.intervalMs);
+  if (design.on && !timer.isActive()) timer.start();
+  if (!design.on && timer.isActive()) timer.stop();
+}
+
+}  // namespace
+
+SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session),
+      places_(std::move(places)) {
+  setObjectName("UNZIP");
+  setWindowTitle(fromCp1252(kSetupCaption));
+  setWindowIcon(programIcon());
+  setFixedSize(twipsSize(kWidth, kHeight));
+  setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
+  QPalette blue = palette();
+  blue.setColor(QPalette::Window, kSetupBlue);
+  setPalette(blue);
+  setAutoFillBackground(true);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+
+  auto* label2 = new QLabel(labelText(kSetupHeading), this);
+  label2->setObjectName("Label2");
+  label2->setGeometry(twipsRect(120, 120, 4215, 375));
+  label2->setTextFormat(Qt::PlainText);
+  setDesignFont(*label2, {DesignFace::sansSerif, 13.5});
+  setDesignColors(*label2, Qt::white);
+
+  label1_ = new QLabel(this);
+  label1_->setObjectName("Label1");
+  label1_->setGeometry(twipsRect(1080, 720, 6735, 2655));
+  label1_->setTextFormat(Qt::PlainText);
+  label1_->setWordWrap(true);
+  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label1_->setFrameShape(QFrame::Box);
+  label1_->setMargin(2);
+  setDesignFont(*label1_, {DesignFace::sansSerif, 13.5});
+  setDesignColors(*label1_, Qt::black, Qt::white);
+
+  command1_ = addButton(this, "Command1", kInstallCaption, twipsRect(1920, 4200, 1815, 495));
+  command2_ = addButton(this, "Command2", kDontInstallCaption, twipsRect(5280, 4200, 1815, 495));
+  command3_ = addButton(this, "Command3", kContinueCaption, twipsRect(3600, 4320, 1815, 495));
+  connect(command1_, &QPushButton::clicked, this, &SetupWindow::install);
+  connect(command2_, &QPushButton::clicked, this, &SetupWindow::dontInstall);
+  connect(command3_, &QPushButton::clicked, this, &SetupWindow::continueSetup);
+
+  timer1_ = addTimer(this, "Timer1");
+  connect(timer1_, &QTimer::timeout, this, &SetupWindow::startInstaller);
+  timer2_ = addTimer(this, "Timer2");
+  connect(timer2_, &QTimer::timeout, this, &SetupWindow::pollInstaller);
+  showScreen();
+
+  // A marker that cannot be written only means the setup shows again next time.
+  writeInstallationMarker(places_.working);
+  session_.music().playMusic("Zax1.mid");
+}
+
+void SetupWindow::install() {
+  const auto unpacker = session_.tasks().startTask(unpackCommand(places_), places_.working,
+                                                   ShowStyle::minimisedNoFocus);
+  const std::string_view message = installPressed(screen_, unpacker.has_value());
+  showScreen();
+  if (!message.empty()) session_.dialogs().messageBox(message);
+}
+
+void SetupWindow::startInstaller() {
+  const auto installer = session_.tasks().startTask(installerCommand(places_.working),
+                                                    places_.working, ShowStyle::maximised);
+  unpackingTimeUp(screen_, installer);
+  showScreen();
+}
+
+void SetupWindow::pollInstaller() {
+  WindowControl& windows = session_.windowControl();
+  const bool inFront = windows.activateTask(screen_.installer);
+  if (zax::pollInstaller(screen_, inFront) == PollOutcome::installerInFront) {
+    windows.sendKeys("{END}");
+  } else {
+    windows.activateTitle(kSetupCaption);
+  }
+  showScreen();
+}
+
+void SetupWindow::dontInstall() {
+  const Answer answer = session_.dialogs().messageBox(kDontInstallQuestion, kDontInstallTitle,
+                                                      Buttons::yesNo, Icon::question);
+  if (answer != Answer::yes) return;
+  removeSetupFiles(places_.working);
+  finish();
+}
+
+void SetupWindow::continueSetup() {
+  session_.music().stopMusic();
+  removeSetupFiles(places_.working);
+  session_.firstRun = true;
+  finish();
+}
+
+void SetupWindow::showScreen() {
+  label1_->setText(labelText(screen_.status));
+  command1_->setVisible(screen_.installButtonsShown);
+  command2_->setVisible(screen_.installButtonsShown);
+  command3_->setVisible(screen_.continueShown);
+  applyTimer(*timer1_, screen_.timer1);
+  applyTimer(*timer2_, screen_.timer2);
+}
+
+void SetupWindow::finish() {
+  finished_ = true;
+  timer1_->stop();
+  timer2_->stop();
+  hide();
+  session_.firstRunSetupDone();
+}
+
+void SetupWindow::closeEvent(QCloseEvent* event) {
+  if (!finished_) event->ignore();
+}
+
+}  // namespace zax

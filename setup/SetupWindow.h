@@ -1,0 +1,63 @@
+#pragma once
+// UNZIP, the first-run setup: shown in place of the main menu while the
+// working folder has no ZAX.INI. It writes ZAX.INI, offers to unpack and
+// install the speech program, polls its installer until it ends, removes
+// the package from the working folder and goes on to the main menu.
+
+#include <QDialog>
+#include <QPointer>
+
+#include "desktop/SetupFiles.h"
+#include "desktop/SetupSteps.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace zax {
+
+class DesktopSession;
+
+class SetupWindow final : public QDialog {
+  Q_OBJECT
+ public:
+  /// The window's load: ZAX.INI written, the setup's music playing.
+  SetupWindow(DesktopSession& session, SetupPlaces places);
+
+  /// "Install Clip&&Talk": the unpacker starts, minimised without focus.
+  void install();
+  /// "Don't Install Clip&&Talk": after a Yes, the package goes and the main
+  /// menu comes, without the first-use tour.
+  void dontInstall();
+  /// "Continue Setup": the package goes and the main menu comes, with the
+  /// first-use tour.
+  void continueSetup();
+
+ protected:
+  /// The setup ends through its buttons only.
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override {}
+
+ private:
+  /// Timer1: unpacking has had its time; the installer starts, maximised.
+  void startInstaller();
+  /// Timer2: the installer's window to the front with an End key, until it has ended.
+  void pollInstaller();
+  /// Shows `screen_`: the status, the buttons, the timers.
+  void showScreen();
+  /// Closes the window and hands over to the main menu.
+  void finish();
+
+  DesktopSession& session_;
+  SetupPlaces places_;
+  SetupScreen screen_;
+  bool finished_ = false;
+  QPointer<QLabel> label1_;
+  QPointer<QPushButton> command1_;
+  QPointer<QPushButton> command2_;
+  QPointer<QPushButton> command3_;
+  QPointer<QTimer> timer1_;
+  QPointer<QTimer> timer2_;
+};
+
+}  // namespace zax

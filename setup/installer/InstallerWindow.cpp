@@ -1,0 +1,124 @@
+#include "setup/installer/InstallerWindow.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cliptalk {
+namespace {
+
+constexpr int kPanelWidth = 560;
+
+QString shown(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+QString plannedText(const InstallPlan& plan) {
+  return QString("Setup installs Clip&Talk 2.0, the speech program that reads aloud every text "
+                 "put on the clipboard, and its Speech Dictionary Editor, for your user account "
+                 "only.\n\n"
+                 "The program goes into:\n    %1\n\n"
+                 "Its two menu entries, \"Clip&Talk 2.0\" and \"Speech Dictionary Editor\", go "
+                 "into:\n    %2\n\n"
+                 "Click Install to install it, or Cancel to leave without installing.")
+      .arg(shown(plan.programFolder), shown(plan.menuFolder));
+}
+
+QPushButton* addButton(QHBoxLayout& row, const char* name, const char* caption) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setMinimumWidth(96);
+  row.addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+InstallerWindow::InstallerWindow(InstallPlan plan) : plan_(std::move(plan)) {
+  setObjectName("ClipTalkSetup");
+  setWindowTitle("Clip&Talk Setup");
+  setMinimumSize(640, 480);
+
+  auto* heading = new QLabel("Clip&Talk 2.0 Setup");
+  heading->setObjectName("heading");
+  QFont big = heading->font();
+  big.setPointSizeF(24);
+  big.setBold(true);
+  big.setItalic(true);
+  heading->setFont(big);
+  QPalette white = heading->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  heading->setPalette(white);
+
+  // The white panel in the middle: what is installed where, the buttons.
+  auto* panel = new QWidget;
+  panel->setObjectName("panel");
+  panel->setFixedWidth(kPanelWidth);
+  panel->setAutoFillBackground(true);
+  QPalette paper = panel->palette();
+  paper.setColor(QPalette::Window, Qt::white);
+  paper.setColor(QPalette::WindowText, Qt::black);
+  panel->setPalette(paper);
+  status_ = new QLabel(plannedText(plan_));
+  status_->setObjectName("status");
+  status_->setTextFormat(Qt::PlainText);
+  status_->setWordWrap(true);
+  status_->setTextInteractionFlags(Qt::NoTextInteraction);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  install_ = addButton(*buttons, "install", "&Install");
+  finish_ = addButton(*buttons, "finish", "&Finish");
+  cancel_ = addButton(*buttons, "cancel", "&Cancel");
+  finish_->setEnabled(false);
+  install_->setDefault(true);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(24, 20, 24, 16);
+  panelLayout->addWidget(status_);
+  panelLayout->addSpacing(16);
+  panelLayout->addLayout(buttons);
+
+  auto* centred = new QHBoxLayout;
+  centred->addStretch();
+  centred->addWidget(panel);
+  centred->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(32, 24, 32, 32);
+  layout->addWidget(heading);
+  layout->addStretch();
+  layout->addLayout(centred);
+  layout->addStretch(2);
+
+  connect(install_, &QPushButton::clicked, this, &InstallerWindow::install);
+  connect(finish_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+  install_->setFocus();
+}
+
+void InstallerWindow::install() {
+  if (const auto failed = installSpeechProgram(plan_)) {
+    status_->setText("Setup could not install Clip&Talk 2.0:\n\n" +
+                     QString::fromStdString(*failed) +
+                     "\n\nClick Install to try again, or Cancel to leave.");
+    return;
+  }
+  status_->setText("Clip&Talk 2.0 is installed.\n\nYou find it in your menu as \"Clip&Talk "
+                   "2.0\", with its \"Speech Dictionary Editor\".\n\nClick Finish to end Setup.");
+  install_->setEnabled(false);
+  cancel_->setEnabled(false);
+  finish_->setEnabled(true);
+  finish_->setDefault(true);
+  finish_->setFocus();
+}
+
+void InstallerWindow::paintEvent(QPaintEvent*) {
+  // The installers' deep blue, darkening towards the bottom.
+  QPainter painter(this);
+  QLinearGradient blue(0, 0, 0, height());
+  blue.setColorAt(0.0, QColor(0, 0, 255));
+  blue.setColorAt(1.0, QColor(0, 0, 40));
+  painter.fillRect(rect(), blue);
+}
+
+}  // namespace cliptalk

@@ -1,0 +1,51 @@
+// Setup: the speech program's installer, as unpacking its package leaves
+// it. It installs Clip&Talk 2.0 from its own folder for the user who runs
+// it. Whoever starts it may ask for its window style through
+// ZAX_WINDOW_STYLE ("normal", "maximised" or "minimised-no-focus").
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+
+#include "platform/TaskLauncher.h"
+#include "setup/installer/InstallerWindow.h"
+
+namespace {
+
+void showAsAsked(QWidget& window) {
+  const char* asked = std::getenv(zax::kWindowStyleVariable);
+  switch (zax::windowStyleNamed(asked ? asked : "")) {
+    case zax::ShowStyle::maximised:
+      window.showMaximized();
+      break;
+    case zax::ShowStyle::minimisedNoFocus:
+      window.setAttribute(Qt::WA_ShowWithoutActivating);
+      window.showMinimized();
+      break;
+    case zax::ShowStyle::normal:
+      window.show();
+      break;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help") {
+      std::cout << "usage: Setup\n"
+                   "Installs Clip&Talk 2.0 from the folder Setup lies in, for this user.\n";
+      return 0;
+    }
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Clip&Talk Setup");
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const auto source = error ? std::filesystem::current_path() : self.parent_path();
+  cliptalk::InstallerWindow window(cliptalk::planForThisUser(source));
+  showAsAsked(window);
+  return QApplication::exec();
+}

@@ -1,0 +1,91 @@
+#include "setup/installer/SpeechInstall.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "launcher/DesktopEntry.h"
+#include "support/TempFolder.h"
+
+namespace cliptalk {
+namespace {
+
+namespace fs = std::filesystem;
+using zax::test::TempFolder;
+
+struct Package {
+  TempFolder root;
+  InstallPlan plan{root / "unpacked", root / "home/.local/lib/cliptalk",
+                   root / "home/.local/share/applications"};
+  Package() {
+    fs::create_directories(plan.source);
+    std::ofstream(plan.source / "cliptalk") << "program, new";
+    fs::permissions(plan.source / "cliptalk", fs::perms::owner_all);
+    std::ofstream(plan.source / "README.TXT") << "read me";
+  }
+  std::string read(const fs::path& file) const {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+TEST(SpeechInstallTest, TheProgramGoesToItsFolderAndItsEntriesStartThatCopy) {
+  Package package;
+  fs::create_directories(package.plan.programFolder);
+  std::ofstream(package.plan.programFolder / "cliptalk") << "program, old";
+
+  ASSERT_EQ(installSpeechProgram(package.plan), std::nullopt);
+  const fs::path installed = package.plan.programFolder / "cliptalk";
+  EXPECT_EQ(package.read(installed), "program, new");
+  EXPECT_EQ(package.read(package.plan.programFolder / "README.TXT"), "read me");
+  struct stat info {};
+  ASSERT_EQ(::stat(installed.c_str(), &info), 0);
+  EXPECT_TRUE(info.st_mode & S_IXUSR);
+  EXPECT_FALSE(fs::exists(installed.string() + ".new"));
+
+  const auto program = zax::readDesktopEntry(package.plan.menuFolder / "cliptalk.desktop");
+  const auto editor =
+      zax::readDesktopEntry(package.plan.menuFolder / "speech-dictionary-editor.desktop");
+  ASSERT_TRUE(program && editor);
+  EXPECT_EQ(program->name, "Clip&Talk 2.0");
+  EXPECT_EQ(program->exec, "\"" + installed.string() + "\"");
+  EXPECT_EQ(editor->exec, "\"" + installed.string() + "\" --dictionary");
+}
+
+TEST(SpeechInstallTest, APackageWithoutTheProgramIsRefusedAndNothingIsInstalled) {
+  Package package;
+  fs::remove(package.plan.source / "cliptalk");
+  const auto failure = installSpeechProgram(package.plan);
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->find("cliptalk is missing"), std::string::npos) << *failure;
+  EXPECT_FALSE(fs::exists(package.plan.programFolder));
+  EXPECT_FALSE(fs::exists(package.plan.menuFolder));
+}
+
+TEST(SpeechInstallTest, APlaceThatCannotBeWrittenIsReported) {
+  Package package;
+  // A file where the program's folder should be.
+  fs::create_directories(package.plan.programFolder.parent_path());
+  std::ofstream(package.plan.programFolder) << "in the way";
+  const auto failure = installSpeechProgram(package.plan);
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->find("Cannot create"), std::string::npos) << *failure;
+}
+
+TEST(SpeechInstallTest, ThisUsersPlanFollowsHomeAndXdgDataHome) {
+  const char* home = std::getenv("HOME");
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const std::string oldHome = home ? home : "", oldData = data ? data : "";
+  setenv("HOME", "/home/someone", 1);
+  setenv("XDG_DATA_HOME", "/data/someone", 1);
+  const InstallPlan plan = planForThisUser("/tmp/unpacked");
+  EXPECT_EQ(plan.source, fs::path("/tmp/unpacked"));
+  EXPECT_EQ(plan.programFolder, fs::path("/home/someone/.local/lib/cliptalk"));
+  EXPECT_EQ(plan.menuFolder, fs::path("/data/someone/applications"));
+  home ? setenv("HOME", oldHome.c_str(), 1) : unsetenv("HOME");
+  data ? setenv("XDG_DATA_HOME", oldData.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace cliptalk

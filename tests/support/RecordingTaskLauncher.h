@@ -1,0 +1,39 @@
+#pragma once
+// A program launcher that starts nothing: it writes down each start and
+// answers with the task ids (or failures) a test gives it.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/TaskLauncher.h"
+
+namespace zax::test {
+
+class RecordingTaskLauncher final : public TaskLauncher {
+ public:
+  struct Start {
+    std::vector<std::string> commandLine;
+    std::filesystem::path workingFolder;
+    ShowStyle style = ShowStyle::normal;
+  };
+
+  std::optional<TaskId> startTask(const std::vector<std::string>& commandLine,
+                                  const std::filesystem::path& workingFolder,
+                                  ShowStyle style) override {
+    starts.push_back({commandLine, workingFolder, style});
+    if (answers.empty()) return nextTask++;
+    const std::optional<TaskId> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::vector<Start> starts;
+  /// The answers to the next starts (nothing: it could not start); once
+  /// they are used up, each start gets a task id of its own.
+  std::deque<std::optional<TaskId>> answers;
+  TaskId nextTask = 100;
+};
+
+}  // namespace zax::test
