@@ -119,13 +119,14 @@ void SetupWindow::startInstaller() {
 
 void SetupWindow::pollInstaller() {
   WindowControl& windows = session_.windowControl();
-  const bool inFront = windows.activateTask(screen_.installer);
-  if (zax::pollInstaller(screen_, inFront) == PollOutcome::installerInFront) {
+  const PollOutcome outcome = zax::pollInstaller(screen_, windows.activateTask(screen_.installer));
+  // The window shows its new state before it comes forward with it.
+  showScreen();
+  if (outcome == PollOutcome::installerInFront) {
     windows.sendKeys("{END}");
   } else {
     windows.activateTitle(kSetupCaption);
   }
-  showScreen();
 }
 
 void SetupWindow::dontInstall() {

@@ -62,7 +62,7 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
     // All windows go at once, without their own close questions.
     QApplication::exit(status);
   };
-  services.scanRoots = programScanRoots(options.scanRoot);
+  services.scanRoots = [scanRoot = options.scanRoot] { return programScanRoots(scanRoot); };
   return services;
 }
 

@@ -54,8 +54,10 @@ struct DesktopServices {
   std::vector<std::filesystem::path> toolFolders;
   /// Ends the program at once with an exit status.
   std::function<void(int status)> endProgram;
-  /// The folders the program seeker walks for shortcuts.
-  std::vector<std::string> scanRoots;
+  /// The folders the program seeker walks for shortcuts, asked afresh for
+  /// each walk: a menu folder made since the start (as the speech program's
+  /// installer makes one on a new user's first start) is walked too.
+  std::function<std::vector<std::string>()> scanRoots;
 };
 
 class DesktopSession final : public QObject {
@@ -167,7 +169,9 @@ class DesktopSession final : public QObject {
   void prepareForFirstUse();
   /// The program seeker, with its update texts, rebuilds PROGRAMS.DAT.
   void updateProgramList();
-  const std::vector<std::string>& scanRoots() const { return services_.scanRoots; }
+  std::vector<std::string> scanRoots() const {
+    return services_.scanRoots ? services_.scanRoots() : std::vector<std::string>{};
+  }
 
  private:
   QPointer<QDialog> teachWindow_;

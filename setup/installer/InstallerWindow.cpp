@@ -11,7 +11,7 @@
 namespace cliptalk {
 namespace {
 
-constexpr int kPanelWidth = 560;
+constexpr int kTextWidth = 512;
 
 QString shown(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
@@ -55,17 +55,17 @@ InstallerWindow::InstallerWindow(InstallPlan plan) : plan_(std::move(plan)) {
   // The white panel in the middle: what is installed where, the buttons.
   auto* panel = new QWidget;
   panel->setObjectName("panel");
-  panel->setFixedWidth(kPanelWidth);
   panel->setAutoFillBackground(true);
   QPalette paper = panel->palette();
   paper.setColor(QPalette::Window, Qt::white);
   paper.setColor(QPalette::WindowText, Qt::black);
   panel->setPalette(paper);
-  status_ = new QLabel(plannedText(plan_));
+  status_ = new QLabel;
   status_->setObjectName("status");
   status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
-  status_->setTextInteractionFlags(Qt::NoTextInteraction);
+  status_->setFixedWidth(kTextWidth);
+  showStatus(plannedText(plan_));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   install_ = addButton(*buttons, "install", "&Install");
@@ -79,15 +79,11 @@ InstallerWindow::InstallerWindow(InstallPlan plan) : plan_(std::move(plan)) {
   panelLayout->addSpacing(16);
   panelLayout->addLayout(buttons);
 
-  auto* centred = new QHBoxLayout;
-  centred->addStretch();
-  centred->addWidget(panel);
-  centred->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(32, 24, 32, 32);
   layout->addWidget(heading);
-  layout->addStretch();
-  layout->addLayout(centred);
+  layout->addStretch(1);
+  layout->addWidget(panel, 0, Qt::AlignHCenter);
   layout->addStretch(2);
 
   connect(install_, &QPushButton::clicked, this, &InstallerWindow::install);
@@ -98,18 +94,23 @@ InstallerWindow::InstallerWindow(InstallPlan plan) : plan_(std::move(plan)) {
 
 void InstallerWindow::install() {
   if (const auto failed = installSpeechProgram(plan_)) {
-    status_->setText("Setup could not install Clip&Talk 2.0:\n\n" +
-                     QString::fromStdString(*failed) +
-                     "\n\nClick Install to try again, or Cancel to leave.");
+    showStatus("Setup could not install Clip&Talk 2.0:\n\n" + QString::fromStdString(*failed) +
+               "\n\nClick Install to try again, or Cancel to leave.");
     return;
   }
-  status_->setText("Clip&Talk 2.0 is installed.\n\nYou find it in your menu as \"Clip&Talk "
-                   "2.0\", with its \"Speech Dictionary Editor\".\n\nClick Finish to end Setup.");
+  showStatus("Clip&Talk 2.0 is installed.\n\nYou find it in your menu as \"Clip&Talk 2.0\", "
+             "with its \"Speech Dictionary Editor\".\n\nClick Finish to end Setup.");
   install_->setEnabled(false);
   cancel_->setEnabled(false);
   finish_->setEnabled(true);
   finish_->setDefault(true);
   finish_->setFocus();
+}
+
+void InstallerWindow::showStatus(const QString& text) {
+  // The panel grows with the text: the label is as tall as its wrapped lines.
+  status_->setText(text);
+  status_->setFixedHeight(status_->heightForWidth(kTextWidth));
 }
 
 void InstallerWindow::paintEvent(QPaintEvent*) {

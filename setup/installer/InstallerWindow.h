@@ -25,6 +25,8 @@ class InstallerWindow final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void showStatus(const QString& text);
+
   InstallPlan plan_;
   QPointer<QLabel> status_;
   QPointer<QPushButton> install_;

@@ -83,7 +83,7 @@ class ScriptedSession {
     services.dialogs = std::move(dialogsFake);
     services.clipboard = std::make_unique<RecordingClipboard>();
     services.endProgram = [](int) {};
-    services.scanRoots = std::move(scanRoots);
+    services.scanRoots = [roots = std::move(scanRoots)] { return roots; };
     session = std::make_unique<DesktopSession>(std::move(services));
     // Past the first-run setup: a start goes to the program seeker or the
     // main menu.
