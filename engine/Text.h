@@ -24,7 +24,8 @@ std::string upperTrim(std::string_view text);
 /// Windows-1252 bytes as UTF-8.
 std::string cp1252ToUtf8(std::string_view text);
 /// UTF-8 as Windows-1252 bytes; characters outside the code page become "?".
-/// Invalid UTF-8 bytes also become "?".
+/// An invalid byte, an overlong form, a surrogate and a code point past
+/// U+10FFFF each become one "?" too.
 std::string utf8ToCp1252(std::string_view text);
 
 /// Decimal value of a counter text, read like a number box would: leading

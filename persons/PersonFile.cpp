@@ -2,9 +2,9 @@
 
 #include <array>
 #include <fstream>
-#include <system_error>
 
 #include "engine/Text.h"
+#include "knowledge/TextFiles.h"
 #include "persons/PersonSummary.h"
 
 namespace zax {
@@ -104,26 +104,7 @@ bool writePersonFile(const std::filesystem::path& folder, std::string_view fileB
                      const Person& person) {
   if (!isSafeFileBase(fileBase)) return false;
   const std::filesystem::path target = folder / onDisk(std::string(fileBase) + ".ZAX");
-  std::filesystem::path temporary = target;
-  temporary += ".new";
-  std::error_code ignored;
-  std::filesystem::remove(temporary, ignored);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << personFileText(person);
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code renamed;
-  std::filesystem::rename(temporary, target, renamed);
-  if (renamed) {
-    std::filesystem::remove(temporary, ignored);
-    return false;
-  }
-  return true;
+  return !replaceFileBytes(target, personFileText(person));
 }
 
 bool savePerson(PersonContext& context, SaveCaller caller) {

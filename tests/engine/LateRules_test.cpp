@@ -68,6 +68,10 @@ TEST_F(LateRulesTest, FallBackRepliesWithTheirDrawsAndExclusions) {
       // Both I WILL rows and WILL NOT fire.
       {"I WILL NOT", {}, "@WHY WILL YOU?@WHY WON'T YOU?@WHY?"},
       {"OK", {}, ""},
+      // A reply of the first part leaves the second part out.
+      {"SPELL MOTHER", {}, "@I KNOW HOW TO SPELL EVERYTHING."},
+      {"NO, NEVER", {0.0}, "@OK."},
+      {"I DO REMEMBER", {}, "@WHY DO YOU?"},
   };
   for (const auto& c : cases) {
     for (double r : c.draws) random.push(r);

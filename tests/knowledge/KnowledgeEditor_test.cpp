@@ -8,6 +8,13 @@
 #include "support/TempFolder.h"
 
 namespace zax {
+
+// Failures show the boxes' texts.
+void PrintTo(const EditorEntry& entry, std::ostream* out) {
+  *out << '{' << entry.trigger << " | " << entry.reply << " | "
+       << (entry.phrase ? "phrase" : "sentence") << '}';
+}
+
 namespace {
 
 using test::recordsText;
@@ -61,9 +68,28 @@ TEST_F(KnowledgeEditorTest, OpeningCopiesTheFileAndShowsTheFirstRecord) {
   EXPECT_FALSE(exists("LEARNTMP.TMP"));
 }
 
+TEST_F(KnowledgeEditorTest, KindLinesAreReadAsTheLookupReadsThem) {
+  openOn(recordsText({{"\"True\"", "A", "1"}, {"True, x", "B", "2"}, {"\"False\"", "C", "3"},
+                      {"Yes", "D", "4"}}));
+  const struct {
+    const char* kind;
+    EditorEntry shown;
+  } cases[] = {
+      {"\"True\"", {"A", "1", true}},
+      {"True, x", {"B", "2", true}},
+      {"\"False\"", {"C", "3", false}},
+      {"Yes", {"D", "4", false}},
+  };
+  std::size_t number = 0;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(editor.showRecord(++number)) << c.kind;
+    EXPECT_EQ(editor.entry(), c.shown) << c.kind;
+  }
+}
+
 TEST_F(KnowledgeEditorTest, NextAndPreviousBeepAtTheEnds) {
   // Any kind line other than "True" shows as a sentence.
-  openOn(recordsText({{"True", "A", "1"}, {"False", "B", "2"}, {" True", "C", "3"}}));
+  openOn(recordsText({{"True", "A", "1"}, {"False", "B", "2"}, {"TRUE", "C", "3"}}));
   editor.previous();
   EXPECT_EQ(dialogs.beeps, 1);
   editor.next();

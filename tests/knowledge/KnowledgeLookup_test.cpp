@@ -29,7 +29,9 @@ TEST_F(KnowledgeLookupTest, RecordsAnswerTheLinesTheyMatch) {
                                          {"True", "CAT", "MEOW"},
                                          {"True", "cat", "LOWER CASE"},
                                          {"Yes", "DOG", "ODD KIND"},
-                                         {" True ,x", "BIRD", "TWEET"}}));
+                                         {" True ,x", "BIRD", "TWEET"},
+                                         {"\"True\"", "FISH", "BLUB"},
+                                         {"\"False\"", "GOOD NIGHT", "SLEEP WELL"}}));
   const struct {
     const char* typed;
     const char* reply;
@@ -39,6 +41,8 @@ TEST_F(KnowledgeLookupTest, RecordsAnswerTheLinesTheyMatch) {
       {"how are you?", "@@FINE@AND YOU?"}, {"HOW ARE YOU!!", "@@FINE@AND YOU?"},
       {"HOW ARE YOU TODAY", "@SO FAR"},    {"I LIKE MY CATALOG", "@@MEOW"},
       {"A DOG BARKS", "@SO FAR"},          {"A BIRD SINGS", "@@TWEET"},
+      {"A FISH SWIMS", "@@BLUB"},          {"GOOD NIGHT.", "@@SLEEP WELL"},
+      {"GOOD NIGHT ALL", "@SO FAR"},
   };
   for (const auto& c : cases) EXPECT_EQ(lookUp(c.typed), c.reply) << c.typed;
 }
