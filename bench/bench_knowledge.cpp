@@ -122,7 +122,10 @@ class Lookup {
   }
   std::string run() {
     zax::Press press{state_, host_, random_, clock_, config_, knowledge_};
-    return knowledge_.lookUp(press, kLine, "@");
+    // A new line each time, as the first sentence of every press: the file
+    // is scanned, not answered from the last scan.
+    knowledge_.startLine(kLine);
+    return knowledge_.lookUp(press, "@");
   }
 
  private:

@@ -150,7 +150,7 @@ bool runSentence(Press& p) {
     if (next == Next::toLookup) break;
   }
   // k. The knowledge lookup may replace the sentence's reply.
-  p.reply = p.knowledge.lookUp(p, p.line, std::move(p.reply));
+  p.reply = p.knowledge.lookUp(p, std::move(p.reply));
   return !p.programEnds;
 }
 
@@ -232,30 +232,24 @@ Outcome Engine::replyToInput(std::string_view input, std::string_view userName) 
   p.work = loadWorkingValues(state_);
   p.userName = std::string(userName);
   p.line = upperTrim(input);
+  knowledge_.startLine(p.line);
 
-  std::string done;          // the reply of the sentences already done
-  std::string_view rest = p.line;
-  bool first = true;
-  for (;;) {
-    // Cut at the first ".", else "!", else "?"; the mark stays on the sentence.
-    auto end = findSentenceEnd(rest, '.');
-    if (!end) end = findSentenceEnd(rest, '!');
-    if (!end) end = findSentenceEnd(rest, '?');
-    const std::size_t length = end ? *end + 1 : rest.size();
-    p.sentence.assign(rest.substr(0, length));
-    rest.remove_prefix(length);
+  // Each sentence's work depends on the sentence alone: the cut remembers
+  // where the next marks lie, and the replies so far are only appended to.
+  std::string done;  // the reply of the sentences already done
+  SentenceCutter cutter(p.line);
+  for (bool first = true;; first = false) {
+    p.sentence.assign(cutter.next());
     p.reply = first ? "@" : "";
     if (trace_) trace_->beginSentence(p.sentence);
 
     if (!runSentence(p)) return {"", "", true, p.endMessage};
 
-    if (!first) p.reply = done + p.reply;
-    if (rest.size() <= 2) break;  // a rest of one or two characters is dropped
-    done = std::move(p.reply);
-    first = false;
+    done += p.reply;
+    if (cutter.rest().size() <= 2) break;  // a rest of one or two characters is dropped
   }
 
-  return renderReply(finishReply(p, std::move(p.reply)));
+  return renderReply(finishReply(p, std::move(done)));
 }
 
 std::string finishReply(Press& p, std::string reply) {

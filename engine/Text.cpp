@@ -66,6 +66,14 @@ char lowerChar(char c) {
   }
 }
 
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upperChar(a[i]) != upperChar(b[i])) return false;
+  }
+  return true;
+}
+
 std::string toUpper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = upperChar(c);

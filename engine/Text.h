@@ -10,6 +10,8 @@ namespace zax {
 char upperChar(char c);
 /// Lower case of one Windows-1252 character; the inverse of upperChar.
 char lowerChar(char c);
+/// Whether the texts are equal without regard to case (Windows-1252).
+bool equalsNoCase(std::string_view a, std::string_view b);
 /// The whole text in upper case (Windows-1252).
 std::string toUpper(std::string_view text);
 /// The whole text in lower case (Windows-1252).

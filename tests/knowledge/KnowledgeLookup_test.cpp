@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "engine/Text.h"
 #include "support/EngineFixture.h"
 #include "support/KnowledgeRecords.h"
@@ -18,7 +22,8 @@ class KnowledgeLookupTest : public test::EngineFixture {
     Press press{state, host, random, clock, engine.config(), knowledge};
     press.trace = &trace;
     trace.clear();
-    return knowledge.lookUp(press, upperTrim(typed), std::move(reply));
+    knowledge.startLine(upperTrim(typed));
+    return knowledge.lookUp(press, std::move(reply));
   }
   KnowledgeLookup knowledge;
 };
@@ -68,7 +73,8 @@ TEST_F(KnowledgeLookupTest, TheAddInFileIsFoundInTheAssetFoldersWhateverItsCase)
   EngineConfig config = engine.config();
   config.folders.assets = {assets.path()};
   Press press{state, host, random, clock, config, knowledge};
-  EXPECT_EQ(knowledge.lookUp(press, "OUTER SPACE", "@"), "@@STARS");
+  knowledge.startLine("OUTER SPACE");
+  EXPECT_EQ(knowledge.lookUp(press, "@"), "@@STARS");
 }
 
 TEST_F(KnowledgeLookupTest, AFactJustLearnedSkipsLearnDatOnce) {
@@ -95,6 +101,44 @@ TEST_F(KnowledgeLookupTest, MissingFilesAndBrokenRecordsChangeNothing) {
   EXPECT_EQ(lookUp("B"), "@@TWO");
   folder.write("LEARN.DAT", recordsText({{"True", "A", "ONE"}}) + "True\r\nB\r\n");
   EXPECT_EQ(lookUp("B"), "@SO FAR");
+}
+
+TEST_F(KnowledgeLookupTest, KeptFilesAreReadAgainOnceTheyChange) {
+  folder.write("LEARN.DAT", recordsText({{"True", "SKY", "BLUE"}}));
+  folder.write("MOREKNOW.zx", recordsText({{"True", "SEA", "WET"}}));
+  // Long enough unchanged that the lookup keeps what it reads.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  const std::string line = "THE SKY AND THE SEA";
+  EXPECT_EQ(lookUp(line), "@@BLUE");
+  // LEARN.DAT, which a press may write itself, is looked at for every
+  // sentence; the add-in file for every press.
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool nextPress;
+    const char* reply;
+  } steps[] = {
+      {"LEARN.DAT changed in place, same size",
+       [&] { folder.write("LEARN.DAT", recordsText({{"True", "SKY", "GREY"}})); }, false,
+       "@@GREY"},
+      {"LEARN.DAT replaced by a rename",
+       [&] {
+         folder.write("NEW.DAT", recordsText({{"True", "SEA", "CALM"}}));
+         std::filesystem::rename(folder / "NEW.DAT", folder / "LEARN.DAT");
+       },
+       false, "@@CALM"},
+      {"LEARN.DAT removed", [&] { std::filesystem::remove(folder / "LEARN.DAT"); }, false,
+       "@@WET"},
+      {"the add-in changed", [&] { folder.write("MOREKNOW.zx", recordsText({{"True", "SEA", "DRY"}})); },
+       true, "@@DRY"},
+      {"the add-in removed", [&] { std::filesystem::remove(folder / "MOREKNOW.zx"); }, true, "@"},
+  };
+  Press press{state, host, random, clock, engine.config(), knowledge};
+  for (const auto& step : steps) {
+    step.change();
+    if (step.nextPress) knowledge.startLine(line);
+    EXPECT_EQ(knowledge.lookUp(press, "@"), step.reply) << step.name;
+  }
 }
 
 TEST_F(KnowledgeLookupTest, EverySentenceOfALineIsAnsweredFromTheWholeLine) {
