@@ -9,6 +9,7 @@
 #include "app/ConsoleChatNames.h"
 #include "app/ConsoleHost.h"
 #include "app/ConsoleIo.h"
+#include "app/ExitStatus.h"
 #include "app/Options.h"
 #include "engine/Clock.h"
 #include "engine/ConversationState.h"
@@ -20,11 +21,6 @@
 #include "platform/Shell.h"
 
 namespace zax {
-
-/// Exit statuses of the program.
-inline constexpr int kExitNormal = 0;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitEnded = 3;  ///< a mood limit ended the program
 
 class ConsoleSession {
  public:

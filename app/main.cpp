@@ -12,6 +12,7 @@
 #include "app/ProgramStart.h"
 #include "engine/Text.h"
 #include "platform/WorkingFolder.h"
+#include "ui/DesktopMain.h"
 
 namespace zax {
 namespace {
@@ -41,7 +42,7 @@ int buildProgramListAndExit(const Options& options) {
   return kExitNormal;
 }
 
-int run(Options options) {
+int run(int& argc, char** argv, Options options) {
   // The scan root is named from where the program was started, not from the
   // data folder it moves into.
   if (options.scanRoot) options.scanRoot = programScanRoots(options.scanRoot).front();
@@ -57,12 +58,13 @@ int run(Options options) {
   config.folders.assets = installedAssetFolders();
   config.homePageAddress = homePage(options);
 
+  if (!options.console && displayAvailable()) {
+    return runDesktop(argc, argv, options, std::move(config));
+  }
+
   std::unique_ptr<Random> random = options.seed ? std::make_unique<ClockRandom>(*options.seed)
                                                 : std::make_unique<ClockRandom>();
   ConsoleIo io(std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
-  if (!options.console) {
-    io.printError("omnizax: the window front end is not built yet; starting the console.");
-  }
   ConsoleSession session(options, io, std::move(config), std::move(random),
                          std::make_unique<SystemClock>(), makeProgramShell());
   return session.run();
@@ -83,5 +85,5 @@ int main(int argc, char** argv) {
     std::cout << zax::usageText();
     return zax::kExitNormal;
   }
-  return zax::run(options);
+  return zax::run(argc, argv, options);
 }

@@ -41,6 +41,16 @@ QString bothCases(const QString& patterns) {
   return all.join(' ');
 }
 
+// While a box is open the pointer is an arrow, even when the reply it
+// interrupts shows the hourglass.
+class ArrowWhileOpen {
+ public:
+  ArrowWhileOpen() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+  ~ArrowWhileOpen() { QApplication::restoreOverrideCursor(); }
+  ArrowWhileOpen(const ArrowWhileOpen&) = delete;
+  ArrowWhileOpen& operator=(const ArrowWhileOpen&) = delete;
+};
+
 }  // namespace
 
 QStringList qtNameFilters(std::string_view filter) {
@@ -76,6 +86,7 @@ Answer QtDialogs::messageBox(std::string_view text, std::string_view title, Butt
       break;
   }
   box.setTextFormat(Qt::PlainText);
+  ArrowWhileOpen arrow;
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::yes;
@@ -99,6 +110,7 @@ std::optional<std::string> QtDialogs::inputBox(std::string_view prompt, std::str
   box.setLabelText(fromCp1252(prompt));
   box.setTextValue(fromCp1252(defaultText));
   box.setInputMode(QInputDialog::TextInput);
+  ArrowWhileOpen arrow;
   if (box.exec() != QDialog::Accepted) return std::nullopt;
   return toCp1252(box.textValue());
 }
@@ -109,6 +121,7 @@ std::string QtDialogs::openFile(std::string_view filter) {
   dialog.setNameFilters(qtNameFilters(filter));
   dialog.setDirectory(QDir::current());
   dialog.setOption(QFileDialog::ReadOnly, false);
+  ArrowWhileOpen arrow;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   // Person files lie in the working folder; a path there is named as the
   // program names its own files, by the bare name.

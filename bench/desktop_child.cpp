@@ -1,0 +1,145 @@
+// One run of the desktop program for bench_desktop.sh, in one of three
+// modes; it prints what it measured as "key value" lines.
+//
+//   desktop_child minimal            a bare Qt Widgets window of the main
+//                                    menu's size: first paint, memory
+//   desktop_child menu DATA          the program's start as omnizax runs it,
+//                                    up to the main menu's first paint
+//   desktop_child chat FACE DATA S   an idle chat window with the face FACE
+//                                    (COMPUTER, FACE2, FACE3) for S seconds:
+//                                    the share of one core it takes
+//
+// Times are CLOCK_MONOTONIC nanoseconds, so the parent can take them from
+// the moment it started this process.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/Options.h"
+#include "platform/WorkingFolder.h"
+#include "ui/ChatWindow.h"
+#include "ui/DesktopMain.h"
+#include "ui/MainMenuWindow.h"
+
+namespace {
+
+long long monotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+long residentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> value;
+      return value;
+    }
+    std::getline(status, key);
+  }
+  return 0;
+}
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Reports the first paint of `window`, then ends the program.
+class FirstPaint final : public QObject {
+ public:
+  explicit FirstPaint(QWidget& window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      // After the paint itself, as the user sees it.
+      QTimer::singleShot(0, [] {
+        std::printf("first_paint_ns %lld\nrss_kb %ld\n", monotonicNanoseconds(),
+                    residentKilobytes());
+        QApplication::exit(0);
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+zax::EngineConfig configFor(const std::string& folder) {
+  zax::enterWorkingFolder(folder);
+  zax::EngineConfig config;
+  config.folders.working = ".";
+  config.folders.assets = zax::installedAssetFolders();
+  return config;
+}
+
+int minimal(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(529, 372);
+  FirstPaint watch(window);
+  window.show();
+  return QApplication::exec();
+}
+
+int mainMenu(int argc, char** argv, const std::string& folder) {
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  zax::DesktopSession session(zax::makeDesktopServices({}, configFor(folder)));
+  FirstPaint watch(session.mainMenu());
+  session.start();
+  return QApplication::exec();
+}
+
+int idleChat(int argc, char** argv, const std::string& face, const std::string& folder,
+             double seconds) {
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  zax::EngineConfig config = configFor(folder);
+  std::ofstream("FACE.INI") << "NORMAL\r\n" << face << "\r\n";
+  zax::DesktopSession session(zax::makeDesktopServices({}, std::move(config)));
+  session.start();
+  session.chat().setPersonName("BOB");
+  session.chat().setNameUnderInput("BOB");
+  session.mainMenu().hide();
+  session.openChat();
+  // Settle first: the intro's timers run on their own until they end.
+  QTimer::singleShot(13'000, [seconds] {
+    const double cpuBefore = cpuSeconds();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    QTimer::singleShot(static_cast<int>(seconds * 1000), [=] {
+      const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallBefore;
+      std::printf("cpu_percent %.3f\nrss_kb %ld\n",
+                  100 * (cpuSeconds() - cpuBefore) / wall.count(), residentKilobytes());
+      QApplication::exit(0);
+    });
+  });
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "minimal") return minimal(argc, argv);
+  if (mode == "menu" && argc > 2) return mainMenu(argc, argv, argv[2]);
+  if (mode == "chat" && argc > 4) return idleChat(argc, argv, argv[2], argv[3], std::stod(argv[4]));
+  std::fprintf(stderr, "usage: desktop_child minimal | menu DATA | chat FACE DATA SECONDS\n");
+  return 2;
+}

@@ -1,0 +1,88 @@
+#include "desktop/FaceSettings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/TempFolder.h"
+
+namespace zax {
+namespace {
+
+using test::TempFolder;
+
+TEST(FaceSettingsTest, EachLineStandsForAChoiceOrForNothing) {
+  struct Row {
+    const char* file;
+    std::optional<TalkingSpeed> speed;
+    std::optional<FaceStyle> face;
+  };
+  const Row rows[] = {
+      {nullptr, TalkingSpeed::normal, FaceStyle::computer},  // no file
+      {"", TalkingSpeed::normal, FaceStyle::computer},
+      {"FAST\r\nFACE2\r\n", TalkingSpeed::fast, FaceStyle::lens},
+      {"SLOW\nFACE3", TalkingSpeed::slow, FaceStyle::drawn},
+      {"\r\nFACE2\r\n", TalkingSpeed::normal, FaceStyle::lens},
+      {"  NORMAL , x\r\n\"COMPUTER\"\r\n", TalkingSpeed::normal, FaceStyle::computer},
+      {"fast\r\nBIG\r\n", std::nullopt, std::nullopt},  // words are upper case
+  };
+  for (const auto& row : rows) {
+    TempFolder folder;
+    if (row.file) folder.write("FACE.INI", row.file);
+    const FaceIniLines lines = readFaceIni(folder.path());
+    const std::string name = row.file ? row.file : "(no file)";
+    EXPECT_EQ(speedFromWord(lines.speed), row.speed) << name;
+    EXPECT_EQ(faceFromWord(lines.face), row.face) << name;
+  }
+}
+
+TEST(FaceSettingsTest, AChoiceRewritesItsLineAndKeepsTheOther) {
+  struct Row {
+    const char* name;
+    const char* before;  // nullptr: no file
+    std::optional<TalkingSpeed> speed;
+    std::optional<FaceStyle> face;
+    const char* after;
+  };
+  const Row rows[] = {
+      {"no file, speed", nullptr, TalkingSpeed::normal, {}, "NORMAL\r\nCOMPUTER\r\n"},
+      {"no file, face", nullptr, {}, FaceStyle::computer, "NORMAL\r\nCOMPUTER\r\n"},
+      {"fast keeps the lens", "NORMAL\r\nFACE2\r\n", TalkingSpeed::fast, {},
+       "FAST\r\nFACE2\r\n"},
+      {"slow keeps an unknown face word", "FAST\r\nSMILEY\r\n", TalkingSpeed::slow, {},
+       "SLOW\r\nSMILEY\r\n"},
+      {"eyes and mouth keep the speed", "SLOW\r\nCOMPUTER\r\n", {}, FaceStyle::drawn,
+       "SLOW\r\nFACE3\r\n"},
+      {"a face on an empty speed line", "\r\nFACE2\r\n", {}, FaceStyle::lens,
+       "NORMAL\r\nFACE2\r\n"},
+  };
+  for (const auto& row : rows) {
+    TempFolder folder;
+    if (row.before) folder.write("FACE.INI", row.before);
+    const bool written = row.speed ? writeChosenSpeed(folder.path(), *row.speed)
+                                   : writeChosenFace(folder.path(), *row.face);
+    EXPECT_TRUE(written) << row.name;
+    EXPECT_EQ(folder.read("FACE.INI"), row.after) << row.name;
+  }
+}
+
+TEST(FaceSettingsTest, TheFileIsFoundWhateverItsCase) {
+  TempFolder folder;
+  folder.write("face.ini", "SLOW\r\nFACE2\r\n");
+  EXPECT_EQ(readFaceIni(folder.path()).speed, "SLOW");
+  ASSERT_TRUE(writeChosenSpeed(folder.path(), TalkingSpeed::fast));
+  EXPECT_EQ(folder.read("face.ini"), "FAST\r\nFACE2\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "FACE.INI"));
+}
+
+TEST(FaceSettingsTest, AFailedRewriteReportsItAndLeavesTheOldFile) {
+  TempFolder folder;
+  folder.write("FACE.INI", "FAST\r\nFACE2\r\n");
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
+  if (::access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "root writes anywhere";
+  EXPECT_FALSE(writeChosenFace(folder.path(), FaceStyle::drawn));
+  EXPECT_EQ(folder.read("FACE.INI"), "FAST\r\nFACE2\r\n");
+}
+
+}  // namespace
+}  // namespace zax

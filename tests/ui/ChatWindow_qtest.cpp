@@ -1,0 +1,300 @@
+// The chat window: its controls, the OK press, the menu ticks, the names,
+// the exit, and what its activation and its loss do.
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "DesktopFixture.h"
+#include "ui/FaceSettingsWindow.h"
+#include "ui/QtDialogs.h"
+#include "ui/Twips.h"
+
+using namespace zax;
+using namespace zax::test;
+
+class ChatWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsCarryTheirDesignNamesPlacesAndTexts() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    QCOMPARE(chat.objectName(), QString("Form1"));
+    QCOMPARE(chat.windowTitle(), QString("Omni Zax"));
+    QCOMPARE(chat.centralWidget()->size(), twipsSize(9300, 5430));
+    QVERIFY(chat.width() == twips(9300) && chat.minimumSize() == chat.maximumSize());
+
+    struct Control {
+      const char* name;
+      QRect geometry;
+      const char* text;  // nullptr: not a label
+    };
+    const Control controls[] = {
+        {"Picture3", twipsRect(240, 960, 2120, 1935), nullptr},
+        {"Text2", twipsRect(2400, 840, 6615, 2295), nullptr},
+        {"Text1", twipsRect(240, 4080, 8775, 420), nullptr},
+        {"Command1", twipsRect(660, 1680, 315, 315), nullptr},
+        {"Label2", twipsRect(1320, 1320, 855, 255), "BOB"},
+        {"Label4", twipsRect(2400, 4800, 4695, 495), "I Learned Something new."},
+    };
+    for (const Control& control : controls) {
+      auto* widget = chat.findChild<QWidget*>(control.name);
+      QVERIFY2(widget, control.name);
+      QCOMPARE(widget->geometry(), control.geometry);
+      if (control.text) QCOMPARE(qobject_cast<QLabel*>(widget)->text(), QString(control.text));
+    }
+    QCOMPARE(chat.findChild<QLabel*>("Label1")->text(), QString("OMNI ZAX"));
+    QCOMPARE(chat.findChild<QLabel*>("Label1")->pos(), twipsPoint(3120, 120));
+    QCOMPARE(chat.findChild<QLabel*>("Label3")->text(), QString("BOB"));
+    QCOMPARE(chat.findChild<QLineEdit*>("Text1")->maxLength(), 32767);
+    QVERIFY(!chat.findChild<QLabel*>("Label4")->isVisible());
+    for (const char* frame : {"ZAX1", "ZAX2", "ZAX3", "ZAX4", "ZAX5"}) {
+      QCOMPARE(chat.findChild<QLabel*>(frame)->x(), twips(9840));
+    }
+    QVERIFY(chat.findChild<QTimer*>("Timer2")->isActive());
+
+    struct Item {
+      const char* name;
+      const char* caption;
+      bool ticked;
+    };
+    const Item items[] = {
+        {"MenuLoad", "&Load Person...", false},
+        {"MenuSave", "Save File: BOB", false},
+        {"MenuExit", "E&xit", false},
+        {"MenuAuto", "Use &Automatic Learning", true},
+        {"MenuTeach", "&Teach ZAX Something New...", false},
+        {"MenuEdit", "&Edit Knowledge File...", false},
+        {"CHECK1", "Use &Knowledge Files", true},
+        {"MenuProgram", "Allow &Program Executing", true},
+        {"MenuList", "Update Program &List...", false},
+        {"MenuCName", "Change &Computer's Name...", false},
+        {"MenuPName", "Change &Person's Name...", false},
+        {"MenuFace", "&Face Settings...", false},
+        {"MenuMusic", "Restart &Music", false},
+        {"MenuSpeech", "&Speech Settings...", false},
+        {"MenuContents", "&Contents", false},
+        {"MenuAbout", "&About Omni ZAX...", false},
+    };
+    for (const Item& item : items) {
+      QAction* action = fixture.menuItem(item.name);
+      QVERIFY2(action, item.name);
+      QCOMPARE(action->text(), QString(item.caption));
+      QCOMPARE(action->isChecked(), item.ticked);
+    }
+    QCOMPARE(fixture.menuItem("MenuContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    QStringList menus;
+    for (QAction* menu : chat.menuBar()->actions()) menus << menu->text();
+    QCOMPARE(menus, QStringList({"&File", "&Learning", "&Options", "&Help"}));
+  }
+
+  void anOkPressShowsTheReplyAndHandsItsSpokenFormOver() {
+    DesktopFixture fixture;
+    fixture.startChat();
+    QCOMPARE(fixture.display(), QString("HI!  TYPE TO ME."));
+    fixture.say("you are stupid");
+    QCOMPARE(fixture.display(), QString("DON'T CALL ME RUDE NAMES.  I DON'T CALL YOU RUDE NAMES."));
+    QCOMPARE(fixture.clipboard->text, std::string("don't call me rude names.  i don't call you rude names."));
+    QVERIFY(fixture.session->state().isTalking);
+    QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
+    auto* input = fixture.session->chat().findChild<QLineEdit*>("Text1");
+    QCOMPARE(input->selectedText(), QString("you are stupid"));  // ready to be typed over
+
+    // Esc presses OK too; a line of one character gets the fixed prompt,
+    // nothing spoken.
+    fixture.clipboard->text.clear();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.session->chat()));
+    input->setText("A");
+    QTest::keyClick(input, Qt::Key_Escape);
+    QCOMPARE(fixture.display(), QString("TALK TO ME DON'T BE SHY."));
+    QVERIFY(fixture.clipboard->text.empty());
+  }
+
+  void aReplyOfSeveralSegmentsIsShownOnSeveralLines() {
+    DesktopFixture fixture;
+    fixture.startChat();
+    fixture.say("hello. i am sad");
+    QCOMPARE(fixture.display(), QString("HI BOB|WHY?  WHAT'S THE MATTER?"));
+  }
+
+  void theMenuTicksReachTheRules() {
+    struct Row {
+      const char* untick;  // nullptr: all ticked
+      bool learned;        // LEARN.DAT was written
+      bool noticeShown;
+      bool programStarted;
+    };
+    const Row rows[] = {
+        {nullptr, true, false, true},
+        {"MenuAuto", false, false, true},
+        {"CHECK1", true, true, true},  // nothing clears the notice without the lookup
+        {"MenuProgram", true, false, false},
+    };
+    for (const Row& row : rows) {
+      DesktopFixture fixture;
+      fixture.folder.write("PROGRAMS.DAT", "Paint\r\n\"/apps/Paint.desktop\"\r\n");
+      ChatWindow& chat = fixture.startChat();
+      if (row.untick) fixture.menuItem(row.untick)->trigger();
+      fixture.say("the sky is blue");
+      fixture.say("run paint");
+      const QString name = row.untick ? row.untick : "none";
+      QVERIFY2(std::filesystem::exists(fixture.folder / "LEARN.DAT") == row.learned, qPrintable(name));
+      QVERIFY2(chat.findChild<QLabel*>("Label4")->isVisible() == row.noticeShown, qPrintable(name));
+      QVERIFY2(!fixture.shell->opened.empty() == row.programStarted, qPrintable(name));
+    }
+  }
+
+  void clicksOnTheNameLabelsRenameThePersonaAndThePerson() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    fixture.dialogs->inputAnswers = {" hal ", "tom", "HAL"};
+    QTest::mouseClick(chat.findChild<QLabel*>("Label1"), Qt::LeftButton);
+    QCOMPARE(chat.findChild<QLabel*>("Label1")->text(), QString("HAL"));
+    QCOMPARE(fixture.dialogs->inputs.back().title, std::string("Change Computer's Name"));
+    QCOMPARE(fixture.dialogs->inputs.back().defaultText, std::string("OMNI ZAX"));
+
+    QTest::mouseClick(chat.findChild<QLabel*>("Label3"), Qt::LeftButton);
+    QCOMPARE(chat.findChild<QLabel*>("Label2")->text(), QString("TOM"));
+    QCOMPARE(chat.findChild<QLabel*>("Label3")->text(), QString("TOM"));
+    QCOMPARE(fixture.menuItem("MenuSave")->text(), QString("Save File: TOM"));
+    QCOMPARE(fixture.dialogs->inputs.back().text, std::string("What do you want your name to be?"));
+
+    QTest::mouseClick(chat.findChild<QLabel*>("Label3"), Qt::LeftButton);  // "HAL" again
+    QCOMPARE(fixture.dialogs->messageTexts().back(), std::string("We can't both have the same name."));
+    QCOMPARE(chat.findChild<QLabel*>("Label2")->text(), QString("TOM"));
+
+    // The person's own name label only tells what it holds.
+    QMetaObject::invokeMethod(chat.findChild<QLabel*>("Label2"), "clicked");
+    QCOMPARE(fixture.dialogs->messageTexts().back(), std::string("Hopefully TOM is your name"));
+
+    fixture.say("hello");
+    QCOMPARE(fixture.display(), QString("HI TOM"));
+  }
+
+  void exitSavesOnYesForgetsOnNoAndStaysOnCancel() {
+    struct Row {
+      Answer answer;
+      bool fileWritten;
+      bool chatShown;
+      bool freshChat;  // the chat window was closed, not hidden
+    };
+    const Row rows[] = {
+        {Answer::yes, true, false, true},
+        {Answer::no, false, false, false},
+        {Answer::cancel, false, true, false},
+    };
+    for (const Row& row : rows) {
+      DesktopFixture fixture;
+      ChatWindow* chat = &fixture.startChat();
+      fixture.menuItem("CHECK1")->trigger();  // a tick a hidden window keeps
+      fixture.dialogs->answer = row.answer;
+      fixture.menuItem("MenuExit")->trigger();
+      QCoreApplication::processEvents();
+      const auto answer = static_cast<int>(row.answer);
+      QCOMPARE(fixture.dialogs->messages.front().title, std::string("Exit Omni ZAX"));
+      QCOMPARE(fixture.dialogs->messages.front().text,
+               std::string("Would you like to save the changes in the file BOB"));
+      QVERIFY2(std::filesystem::exists(fixture.folder / "BOB.ZAX") == row.fileWritten,
+               qPrintable(QString::number(answer)));
+      QVERIFY2(chat->isVisible() == row.chatShown, qPrintable(QString::number(answer)));
+      QVERIFY2(fixture.session->mainMenu().isVisible() == !row.chatShown,
+               qPrintable(QString::number(answer)));
+      if (row.chatShown) continue;
+      QCOMPARE(fixture.dialogs->messages.size(), std::size_t{2});
+      const std::string& summary = fixture.dialogs->messages.back().text;
+      QVERIFY(summary.starts_with(row.fileWritten ? "Your file was automaticaly saved as BOB.ZAX"
+                                                  : "Since you're erasing my memory of you"));
+      QCoreApplication::processEvents();  // a closed window goes
+      QCOMPARE(&fixture.session->chat() != chat, row.freshChat);
+      QCOMPARE(fixture.session->chat().isTicked("CHECK1"), row.freshChat);
+    }
+  }
+
+  void anotherWindowOverTheChatEmptiesItAndStopsTheFace() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    fixture.say("hello");
+    auto* timer = chat.findChild<QTimer*>("Timer2");
+    bool emptiedMeanwhile = false;
+    QTimer::singleShot(0, [&] {
+      emptiedMeanwhile = fixture.display().isEmpty() &&
+                         chat.findChild<QLineEdit*>("Text1")->text().isEmpty() &&
+                         !timer->isActive();
+      fixture.session->faceSettings().accept();
+    });
+    fixture.menuItem("MenuFace")->trigger();
+    QVERIFY(emptiedMeanwhile);
+    QVERIFY(timer->isActive());
+    QCOMPARE(fixture.menuItem("MenuSave")->text(), QString("Save File: BOB"));
+    // A message box is no window of the program: the display stays.
+    fixture.say("hello");
+    bool keptMeanwhile = false;
+    QTimer::singleShot(50, [&] {
+      keptMeanwhile = !fixture.display().isEmpty() && timer->isActive();
+      QApplication::activeModalWidget()->close();
+    });
+    QtDialogs qtDialogs(&chat);
+    static_cast<Dialogs&>(qtDialogs).messageBox("A box over the chat window");
+    QVERIFY(keptMeanwhile);
+    QVERIFY(!fixture.display().isEmpty());
+  }
+
+  void aMoodLimitShowsItsMessageAndEndsTheProgramUnsaved() {
+    DesktopFixture fixture;
+    fixture.startChat();
+    for (int i = 0; i < 4 && fixture.endings.empty(); ++i) fixture.say("I hate you");
+    QCOMPARE(fixture.endings, std::vector<int>{3});
+    QVERIFY(fixture.dialogs->messageTexts().back().starts_with(
+        "Since you hate me so much I don't want to talk to you, GOOD BYE!"));
+    QVERIFY(!std::filesystem::exists(fixture.folder / "BOB.ZAX"));
+  }
+
+  void theFirstConversationAfterTheSetupIsGreetedAtLength() {
+    DesktopFixture fixture;
+    fixture.start();
+    fixture.session->firstRun = true;
+    fixture.session->openNewPerson();
+    QVERIFY(fixture.clipboard->text.starts_with("Please click on, new mail person"));
+    fixture.dialogs->inputAnswers.push_back("BOB");
+    fixture.session->newPerson()->findChild<QPushButton*>("Command1")->click();
+    QVERIFY(fixture.display().startsWith("HELLO, I AM OMNI ZAX.  PLEASE START THE CONVERSATION"));
+    QVERIFY(fixture.clipboard->text.find("try typing in, run paint, and see") != std::string::npos);
+    QVERIFY(!fixture.session->firstRun);
+  }
+
+  void theLearnedNoticeTellsAboutTheAuthor() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    QMetaObject::invokeMethod(chat.findChild<QLabel*>("Label4"), "clicked");
+    QCOMPARE(fixture.dialogs->messages.back().title, std::string("About the Author"));
+  }
+
+  void personFilesAreSavedAndLoadedThroughTheFileMenu() {
+    DesktopFixture fixture;
+    ChatWindow* chat = &fixture.startChat();
+    fixture.say("you are stupid");
+    fixture.menuItem("MenuSave")->trigger();
+    QVERIFY(fixture.dialogs->messageTexts().back().starts_with(
+        "Your file was automaticaly saved as BOB.ZAX with the following information about you: "));
+    QVERIFY(std::filesystem::exists(fixture.folder / "BOB.ZAX"));
+
+    // Loading closes the chat window and opens it afresh for the loaded person.
+    fixture.dialogs->inputAnswers.push_back("ANN");
+    fixture.dialogs->answer = Answer::no;
+    chat->findChild<QLabel*>("Label1")->setText("HAL");
+    fixture.dialogs->filesToOpen = {"notes.txt", "BOB.ZAX"};
+    fixture.menuItem("MenuLoad")->trigger();
+    QCOMPARE(fixture.dialogs->filters.front(), std::string("Omni ZAX Files (*.ZAX)|*.ZAX"));
+    QCOMPARE(fixture.dialogs->messageTexts().back(), std::string("This is not a Omni ZAX file!"));
+    QCoreApplication::processEvents();
+    ChatWindow& fresh = fixture.session->chat();
+    QVERIFY(&fresh != chat);
+    QVERIFY(fresh.isVisible());
+    QCOMPARE(fresh.findChild<QLabel*>("Label1")->text(), QString("OMNI ZAX"));
+    QCOMPARE(fresh.findChild<QLabel*>("Label2")->text(), QString("BOB"));
+    QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
+  }
+};
+
+QTEST_MAIN(ChatWindowTest)
+#include "ChatWindow_qtest.moc"

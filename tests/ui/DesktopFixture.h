@@ -1,0 +1,124 @@
+#pragma once
+// The desktop program with fakes for everything the host provides: boxes
+// that answer from a script, music and programs that are only recorded, the
+// clipboard kept in memory, fixed random numbers and a fixed clock, and a
+// fresh working folder. Program ends are recorded, not carried out.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "persons/RecordingDialogs.h"
+#include "support/TempFolder.h"
+#include "ui/ChatWindow.h"
+#include "ui/DesignLook.h"
+#include "ui/DesktopSession.h"
+#include "ui/MainMenuWindow.h"
+#include "ui/NewPersonWindow.h"
+
+namespace zax::test {
+
+/// The offscreen platform cannot raise windows and says so every time.
+inline void quietOffscreenWarnings() {
+  static const QtMessageHandler standard = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains("does not support raise()")) return;
+        standard(type, context, message);
+      });
+}
+
+/// Music that only remembers what it was asked: "play NAME" and "stop".
+class RecordingMusic final : public Music {
+ public:
+  void playMusic(const std::string& name) override { calls.push_back("play " + name); }
+  void stopMusic() override { calls.push_back("stop"); }
+  std::vector<std::string> calls;
+};
+
+/// A shell that starts nothing and remembers what it was asked to open.
+class RecordingShell final : public Shell {
+ public:
+  bool open(const std::string& file, const std::string& directory, ShowStyle) override {
+    opened.push_back(directory + file);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+class DesktopFixture {
+ public:
+  DesktopFixture() {
+    quietOffscreenWarnings();
+    DesktopServices services;
+    services.config.folders.working = folder.path();
+    auto dialogsFake = std::make_unique<RecordingDialogs>();
+    auto musicFake = std::make_unique<RecordingMusic>();
+    auto clipboardFake = std::make_unique<RecordingClipboard>();
+    auto shellFake = std::make_unique<RecordingShell>();
+    dialogs = dialogsFake.get();
+    music = musicFake.get();
+    clipboard = clipboardFake.get();
+    shell = shellFake.get();
+    services.dialogs = std::move(dialogsFake);
+    services.music = std::move(musicFake);
+    services.clipboard = std::move(clipboardFake);
+    services.shell = std::move(shellFake);
+    services.random = std::make_unique<ScriptedRandom>();
+    services.animationRandom = std::make_unique<ScriptedRandom>();
+    services.clock = std::make_unique<FixedClock>(LocalTime{2026, 12, 14, 14, 5, 9});
+    services.endProgram = [this](int status) { endings.push_back(status); };
+    servicesToUse = std::move(services);
+  }
+
+  /// Starts the program: the main menu's load and its first showing.
+  DesktopSession& start() {
+    session = std::make_unique<DesktopSession>(std::move(servicesToUse));
+    session->start();
+    return *session;
+  }
+
+  /// Starts the program and a new male person BOB; the chat window is open.
+  ChatWindow& startChat(const std::string& name = "BOB") {
+    start();
+    session->openNewPerson();
+    dialogs->inputAnswers.push_back(name);
+    session->newPerson()->findChild<QPushButton*>("Command1")->click();
+    return session->chat();
+  }
+
+  /// Types `line` into the chat window's input box and presses Enter.
+  void say(const QString& line) {
+    QLineEdit* input = session->chat().findChild<QLineEdit*>("Text1");
+    input->setText(line);
+    QTest::keyClick(input, Qt::Key_Return);
+  }
+
+  /// The reply display's text, line breaks as "|".
+  QString display() const {
+    return session->chat().findChild<QLabel*>("Text2")->text().replace('\n', '|');
+  }
+
+  QAction* menuItem(const char* name) const {
+    return session->chat().findChild<QAction*>(name);
+  }
+
+  TempFolder folder;
+  RecordingDialogs* dialogs = nullptr;
+  RecordingMusic* music = nullptr;
+  RecordingClipboard* clipboard = nullptr;
+  RecordingShell* shell = nullptr;
+  std::vector<int> endings;
+  std::unique_ptr<DesktopSession> session;
+
+ private:
+  DesktopServices servicesToUse;
+};
+
+}  // namespace zax::test

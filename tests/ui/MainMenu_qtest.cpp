@@ -1,0 +1,209 @@
+// The main menu: its controls, what its activation does, the intro and the
+// fade, the new-person window, Load Person, About and Exit.
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+
+#include "DesktopFixture.h"
+#include "ui/AboutWindow.h"
+#include "ui/Twips.h"
+
+using namespace zax;
+using namespace zax::test;
+
+namespace {
+
+QPushButton* button(QWidget& window, const char* name) {
+  return window.findChild<QPushButton*>(name);
+}
+
+}  // namespace
+
+class MainMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsCarryTheirDesignNamesPlacesAndTexts() {
+    DesktopFixture fixture;
+    MainMenuWindow& menu = fixture.start().mainMenu();
+    QCOMPARE(menu.objectName(), QString("Form2"));
+    QCOMPARE(menu.windowTitle(), QString("Omni ZAX"));
+    QCOMPARE(menu.size(), twipsSize(7935, 5580));
+    QVERIFY(menu.isVisible());
+    struct Button {
+      const char* name;
+      const char* caption;
+      double top;
+    };
+    const Button buttons[] = {
+        {"COMMAND1", "&New Person", 480},     {"Command6", "&Load Person", 1320},
+        {"Command5", "&About Omni ZAX", 2160}, {"Command2", "&Help", 3000},
+        {"Command3", "E&xit Omni ZAX", 3840},
+    };
+    for (const Button& row : buttons) {
+      QPushButton* control = button(menu, row.name);
+      QVERIFY2(control, row.name);
+      QCOMPARE(control->text(), QString(row.caption));
+      QCOMPARE(control->geometry(), twipsRect(240, row.top, 2800, 400));
+      QVERIFY(control->font().bold());
+    }
+    auto* label = menu.findChild<QLabel*>("Label2");
+    QCOMPARE(label->text(), QString("Omni"));
+    QCOMPARE(label->geometry(), twipsRect(3600, 360, 2295, 855));
+    QVERIFY(!label->isVisible());  // until the fade begins
+    QCOMPARE(menu.findChild<QTimer*>("Timer1")->interval(), 100);
+    QVERIFY(menu.findChild<QTimer*>("Timer1")->isActive());
+    QCOMPARE(menu.findChild<QTimer*>("Timer2")->interval(), 100);
+    QCOMPARE(menu.findChild<QTimer*>("Timer4")->interval(), 1862);
+  }
+
+  void eachActivationStartsAFreshConversationToItsMusic() {
+    DesktopFixture fixture;
+    fixture.startChat();
+    fixture.say("you are stupid");
+    QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
+    fixture.music->calls.clear();
+    fixture.dialogs->answer = Answer::no;
+    fixture.menuItem("MenuExit")->trigger();
+    QCOMPARE(fixture.music->calls, (std::vector<std::string>{"stop", "play zax2.mid"}));
+    QCOMPARE(fixture.session->state().text(Slot::insults), std::string("0"));
+    QCOMPARE(fixture.session->state().text(Slot::gender), std::string(""));
+  }
+
+  void theIntroGrowsTheLensGreetsAndFadesInTheLabel() {
+    DesktopFixture fixture;
+    MainMenuWindow& menu = fixture.start().mainMenu();
+    auto* intro = menu.findChild<QTimer*>("Timer1");
+    auto* fade = menu.findChild<QTimer*>("Timer2");
+    intro->setInterval(0);
+    fade->setInterval(0);
+    QTRY_VERIFY(!intro->isActive());
+    QCOMPARE(fixture.clipboard->text, std::string("Hello, I am Omni zax."));
+    QTRY_VERIFY(!fade->isActive());
+    auto* label = menu.findChild<QLabel*>("Label2");
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  }
+
+  void theFirstRunTourIsGivenOnlyAfterTheSetup() {
+    DesktopFixture fixture;
+    MainMenuWindow& menu = fixture.start().mainMenu();
+    fixture.session->firstRun = true;
+    menu.findChild<QTimer*>("Timer1")->setInterval(0);
+    QTRY_VERIFY(!menu.findChild<QTimer*>("Timer1")->isActive());
+    QVERIFY(fixture.clipboard->text.starts_with(
+        "Hello, I am Omni zax.  Since this is the first time you are using me"));
+  }
+
+  void newPersonStartsAMaleOrFemalePersonOrGoesBack() {
+    struct Row {
+      const char* name;
+      const char* button;
+      std::optional<std::string> typed;
+      bool chatOpens;
+      const char* person;
+      const char* gender;
+    };
+    const Row rows[] = {
+        {"male", "Command1", "  bob ", true, "BOB", "M"},
+        {"male without a name stays", "Command1", std::nullopt, false, "", ""},
+        {"female without a name", "Command2", "", true, "ANONYMOUS", "F"},
+        {"one letter", "Command1", "x", true, "ANONYMOUS", "M"},
+        {"the persona's name", "Command2", "gazaxi", true, "VEKA", "F"},
+        {"cancel", "Command3", std::nullopt, false, "", ""},
+    };
+    for (const Row& row : rows) {
+      DesktopFixture fixture;
+      fixture.start();
+      button(fixture.session->mainMenu(), "COMMAND1")->click();
+      QVERIFY(!fixture.session->mainMenu().isVisible());
+      QWidget* form4 = fixture.session->newPerson();
+      QVERIFY(form4 && form4->isVisible());
+      QCOMPARE(form4->windowTitle(), QString("Make New Person (File)"));
+      fixture.dialogs->inputAnswers.push_back(row.typed);
+      fixture.music->calls.clear();
+      button(*form4, row.button)->click();
+      QCoreApplication::processEvents();
+      const bool cancelled = std::string_view(row.button) == "Command3";
+      const bool stays = !row.chatOpens && !cancelled;
+      QVERIFY2(fixture.session->chat().isVisible() == row.chatOpens, row.name);
+      QVERIFY2((fixture.session->newPerson() != nullptr) == stays, row.name);
+      QVERIFY2(fixture.session->mainMenu().isVisible() == cancelled, row.name);
+      if (stays) continue;
+      QVERIFY2(fixture.music->calls.front() == "stop", row.name);
+      QCOMPARE(fixture.session->state().text(Slot::gender), std::string(row.gender));
+      if (!row.chatOpens) continue;
+      QCOMPARE(fixture.session->chat().personName(), std::string(row.person));
+      QCOMPARE(fixture.display(), QString("HI!  TYPE TO ME."));
+      QCOMPARE(fixture.dialogs->inputs.front().text, std::string("WHAT IS YOUR NAME?"));
+    }
+  }
+
+  void loadPersonOpensTheChatForAPersonFile() {
+    DesktopFixture fixture;
+    // The main menu takes a signature with blanks about it.
+    fixture.folder.write("ANN.ZAX",
+                         "  Omni ZAX Version 5 Copyright 1997 by Dorian Quillfeather.  \r\n"
+                         "--Omni ZAX SAVE PERSON FILE\r\nANN\r\nF\r\n0\r\n2\r\n0\r\n0\r\n0\r\n"
+                         "0\r\n0\r\n0\r\n0\r\n0\r\nCATS\r\n");
+    fixture.start();
+    fixture.dialogs->filesToOpen = {"ANN.ZAX"};
+    fixture.music->calls.clear();
+    button(fixture.session->mainMenu(), "Command6")->click();
+    QVERIFY(fixture.session->chat().isVisible());
+    QVERIFY(!fixture.session->mainMenu().isVisible());
+    QCOMPARE(fixture.music->calls.front(), std::string("stop"));
+    QCOMPARE(fixture.session->chat().findChild<QLabel*>("Label3")->text(), QString("ANN"));
+    QCOMPARE(fixture.session->state().text(Slot::insults), std::string("2"));
+    QCOMPARE(fixture.menuItem("MenuSave")->text(), QString("Save File: ANN"));
+
+    // A cancelled dialog leaves the main menu as it was.
+    DesktopFixture cancelled;
+    cancelled.start();
+    button(cancelled.session->mainMenu(), "Command6")->click();
+    QVERIFY(cancelled.session->mainMenu().isVisible());
+    QVERIFY(!cancelled.session->chat().isVisible());
+  }
+
+  void aboutIsShownCentredOnTheMainMenuUntilOk() {
+    DesktopFixture fixture;
+    MainMenuWindow& menu = fixture.start().mainMenu();
+    QRect aboutGeometry;
+    QSize aboutSize;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
+      QVERIFY(about);
+      caption = about->windowTitle();
+      aboutGeometry = about->frameGeometry();
+      aboutSize = about->size();
+      QCOMPARE(about->findChild<QGroupBox*>("Frame1")->title(), QString("Omni ZAX Version 5"));
+      button(*about, "Command1")->click();
+    });
+    button(menu, "Command5")->click();
+    QCOMPARE(caption, QString("About Omni ZAX"));
+    QCOMPARE(aboutSize, twipsSize(6480, 4935));
+    QVERIFY(qAbs(aboutGeometry.center().x() - menu.frameGeometry().center().x()) <= 3);
+    QVERIFY(qAbs(aboutGeometry.center().y() - menu.frameGeometry().center().y()) <= 3);
+  }
+
+  void exitGreysTheButtonsAtOnceAndEndsTheProgram1862msLater() {
+    DesktopFixture fixture;
+    MainMenuWindow& menu = fixture.start().mainMenu();
+    fixture.music->calls.clear();
+    QElapsedTimer clock;
+    clock.start();
+    button(menu, "Command3")->click();
+    for (const char* name : {"COMMAND1", "Command6", "Command5", "Command2", "Command3"}) {
+      QVERIFY2(!button(menu, name)->isEnabled(), name);
+    }
+    QCOMPARE(fixture.music->calls, std::vector<std::string>{"stop"});
+    QVERIFY(fixture.endings.empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.endings.empty(), 4000);
+    QVERIFY(clock.elapsed() >= 1862);
+    QCOMPARE(fixture.endings, std::vector<int>{0});
+  }
+};
+
+QTEST_MAIN(MainMenuTest)
+#include "MainMenu_qtest.moc"

@@ -1,0 +1,394 @@
+#include "ui/ChatWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include "app/ChatPress.h"
+#include "app/ExitStatus.h"
+#include "engine/Text.h"
+#include "persons/PersonFile.h"
+#include "platform/Speech.h"
+#include "ui/ClickableLabel.h"
+#include "ui/DesignLook.h"
+#include "ui/DesktopSession.h"
+#include "ui/FaceView.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+
+namespace zax {
+namespace {
+
+constexpr double kWidth = 9300;
+constexpr double kHeight = 5430;
+
+// The hello of the first conversation after the setup, shown upper-cased
+// and spoken as it stands.
+constexpr std::string_view kFirstRunHello =
+    "Hello, I am Omni zax.  Please start the conversation by typing in a sentence to me.  Type "
+    "in the text box under your name.  You may also give me a command to run a program of "
+    "yours, try typing in \"Run paint\" and see what happens.  Have fun.";
+constexpr std::string_view kFirstRunSpoken =
+    "Hello, I am Omni zax.  Please start the conversation by typing in a sentence to me.  Type "
+    "in the text box under your name.  You may also give me a command to run a program of "
+    "yours, try typing in, run paint, and see what happens.  Have fun.";
+
+constexpr std::string_view kAboutTheAuthor =
+    "Omni ZAX was written by Dorian Quillfeather, who wanted a computer that talks back.  "
+    "Everything ZAX learns beyond that, it learns from people like you.";
+
+const QColor kNameGreen = paletteColor(2);  // green 128
+
+// The chat window's background: the metal picture, and Line2 drawn on it.
+class ChatBackground final : public QWidget {
+ public:
+  explicit ChatBackground(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QSize size = twipsSize(9375, kHeight);
+    if (metal_.isNull()) metal_ = metalBackground(size, devicePixelRatioF());
+    painter.drawImage(QPointF(0, 0), metal_);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(twipsPoint(1080, 2895), twipsPoint(1440, 2895));
+  }
+
+ private:
+  QImage metal_;
+};
+
+ClickableLabel* nameLabel(QWidget* parent, const char* name, const char* text,
+                          const DesignFont& font) {
+  auto* label = new ClickableLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(name);
+  setDesignFont(*label, font);
+  setDesignColors(*label, kNameGreen, Qt::black);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAlignment(Qt::AlignCenter);
+  label->setCursor(Qt::UpArrowCursor);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// An auto-sized label keeps its left and top and fits its text.
+void autoSize(QLabel& label) { label.adjustSize(); }
+
+}  // namespace
+
+ChatWindow::ChatWindow(DesktopSession& session) : session_(session) {
+  setObjectName("Form1");
+  setWindowTitle("Omni Zax");
+  setWindowIcon(programIcon());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
+  buildControls();
+  buildMenus();
+  setFixedSize(sizeHint());
+  move(twipsPoint(60, 630));
+  readFaceSettings();
+}
+
+ChatWindow::~ChatWindow() = default;
+
+void ChatWindow::buildControls() {
+  auto* background = new ChatBackground(this);
+  background->setObjectName("Image1");
+  background->setFixedSize(twipsSize(kWidth, kHeight));
+  setCentralWidget(background);
+
+  // Label2 and the OK button sit behind the face, as in the design: Enter
+  // and Esc press the button, and the name is what the person file is named.
+  label2_ = nameLabel(background, "Label2", "", {DesignFace::sansSerif, 8.25, true});
+  label2_->setGeometry(twipsRect(1320, 1320, 855, 255));
+  connect(label2_, &ClickableLabel::clicked, this, &ChatWindow::personNameClicked);
+
+  command1_ = new QPushButton("OK", background);
+  command1_->setObjectName("Command1");
+  command1_->setGeometry(twipsRect(660, 1680, 315, 315));
+  setDesignColors(*command1_, Qt::white, Qt::black);
+  connect(command1_, &QPushButton::clicked, this, &ChatWindow::pressOk);
+
+  picture3_ = new FaceView(background);
+  picture3_->setObjectName("Picture3");
+  picture3_->setGeometry(twipsRect(240, 960, 2120, 1935));
+  picture3_->raise();
+  connect(picture3_, &FaceView::clicked, this, &ChatWindow::openFaceSettings);
+
+  // The lens frames, held outside the visible area.
+  const QSize frameSize = twipsSize(2025, 1860);
+  for (int number = 1; number <= 5; ++number) {
+    auto* frame = new QLabel(background);
+    frame->setObjectName(QString("ZAX%1").arg(number));
+    frame->setGeometry(QRect(twipsPoint(9840, 0), frameSize));
+    const QImage image = lensPicture(number, frameSize, devicePixelRatioF());
+    frame->setPixmap(QPixmap::fromImage(image));
+    picture3_->setPictureImage(lensFrame(number), image);
+  }
+  picture3_->setPictureImage(FacePicture::computer,
+                             computerPicture(twipsSize(2120, 1935), devicePixelRatioF()));
+  setFacePicture(session_.chatFacePicture());
+
+  label1_ = nameLabel(background, "Label1", "OMNI ZAX", {DesignFace::serif, 24, true});
+  label1_->move(twipsPoint(3120, 120));
+  autoSize(*label1_);
+  connect(label1_, &ClickableLabel::clicked, this, &ChatWindow::renameComputer);
+
+  text2_ = new QLabel(background);
+  text2_->setObjectName("Text2");
+  text2_->setGeometry(twipsRect(2400, 840, 6615, 2295));
+  setDesignFont(*text2_, {DesignFace::sansSerif, 9.75, true});
+  setDesignColors(*text2_, Qt::black, Qt::white);
+  text2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  text2_->setWordWrap(true);
+  text2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text2_->setTextFormat(Qt::PlainText);
+  text2_->setMargin(2);
+
+  label3_ = nameLabel(background, "Label3", "Name", {DesignFace::sansSerif, 13.5, true});
+  label3_->move(twipsPoint(4200, 3600));
+  autoSize(*label3_);
+  connect(label3_, &ClickableLabel::clicked, this, &ChatWindow::renamePerson);
+
+  text1_ = new QLineEdit(background);
+  text1_->setObjectName("Text1");
+  text1_->setGeometry(twipsRect(240, 4080, 8775, 420));
+  text1_->setMaxLength(32767);
+  setDesignFont(*text1_, {DesignFace::sansSerif, 12, true});
+  setDesignColors(*text1_, Qt::black, Qt::white);
+  connect(text1_, &QLineEdit::returnPressed, command1_, &QPushButton::click);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, command1_, &QPushButton::click);
+
+  label4_ = new ClickableLabel("I Learned Something new.", background);
+  label4_->setObjectName("Label4");
+  label4_->setGeometry(twipsRect(2400, 4800, 4695, 495));
+  setDesignFont(*label4_, {DesignFace::sansSerif, 18, true});
+  setDesignColors(*label4_, paletteColor(12));
+  label4_->setAttribute(Qt::WA_TranslucentBackground);
+  label4_->hide();
+  connect(label4_, &ClickableLabel::clicked, this, &ChatWindow::aboutTheAuthor);
+
+  timer2_ = new QTimer(this);
+  timer2_->setObjectName("Timer2");
+  timer2_->setSingleShot(true);
+  connect(timer2_, &QTimer::timeout, this, &ChatWindow::animateFace);
+}
+
+void ChatWindow::buildMenus() {
+  struct MenuRow {
+    const char* menu;     // the menu it opens; nullptr: the one before
+    const char* menuName;
+    const char* caption;  // "-": a separator
+    const char* name;
+    bool ticked;
+    void (ChatWindow::*run)();  // nullptr: a tick that turns over on its own
+  };
+  static const MenuRow kRows[] = {
+      {"&File", "MenuFile", "&Load Person...", "MenuLoad", false, &ChatWindow::loadPersonFile},
+      {nullptr, nullptr, "&Save Person As...", "MenuSave", false, &ChatWindow::savePersonFile},
+      {nullptr, nullptr, "-", nullptr, false, nullptr},
+      {nullptr, nullptr, "E&xit", "MenuExit", false, &ChatWindow::exitChatWindow},
+      {"&Learning", "MenuLearning", "Use &Automatic Learning", "MenuAuto", true, nullptr},
+      {nullptr, nullptr, "&Teach ZAX Something New...", "MenuTeach", false, &ChatWindow::teach},
+      {nullptr, nullptr, "&Edit Knowledge File...", "MenuEdit", false,
+       &ChatWindow::editKnowledge},
+      {nullptr, nullptr, "Use &Knowledge Files", "CHECK1", true, nullptr},
+      {nullptr, nullptr, "-", nullptr, false, nullptr},
+      {nullptr, nullptr, "Allow &Program Executing", "MenuProgram", true, nullptr},
+      {nullptr, nullptr, "Update Program &List...", "MenuList", false,
+       &ChatWindow::updateProgramList},
+      {"&Options", "MenuOptions", "Change &Computer's Name...", "MenuCName", false,
+       &ChatWindow::renameComputer},
+      {nullptr, nullptr, "Change &Person's Name...", "MenuPName", false,
+       &ChatWindow::renamePerson},
+      {nullptr, nullptr, "&Face Settings...", "MenuFace", false, &ChatWindow::openFaceSettings},
+      {nullptr, nullptr, "Restart &Music", "MenuMusic", false, &ChatWindow::restartMusic},
+      {nullptr, nullptr, "&Speech Settings...", "MenuSpeech", false, &ChatWindow::speechSettings},
+      {"&Help", "MenuHelp", "&Contents", "MenuContents", false, &ChatWindow::openHelp},
+      {nullptr, nullptr, "&About Omni ZAX...", "MenuAbout", false, &ChatWindow::showAbout},
+  };
+  QMenu* menu = nullptr;
+  for (const MenuRow& row : kRows) {
+    if (row.menu) {
+      menu = menuBar()->addMenu(QString::fromUtf8(row.menu));
+      menu->setObjectName(row.menuName);
+    }
+    if (std::string_view(row.caption) == "-") {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* item = menu->addAction(QString::fromUtf8(row.caption));
+    item->setObjectName(row.name);
+    item->setCheckable(row.ticked);
+    item->setChecked(row.ticked);
+    if (row.run) connect(item, &QAction::triggered, this, row.run);
+  }
+  action("MenuContents")->setShortcut(QKeySequence(Qt::Key_F1));
+  action("MenuContents")->setShortcutContext(Qt::WindowShortcut);
+}
+
+QAction* ChatWindow::action(const char* name) const {
+  return findChild<QAction*>(QString::fromUtf8(name));
+}
+
+void ChatWindow::readFaceSettings() {
+  applyFaceLines(readFaceIni(session_.folder()), session_.faceMode);
+}
+
+std::string ChatWindow::computerName() const { return toCp1252(label1_->text()); }
+
+void ChatWindow::setComputerName(const std::string& name) {
+  label1_->setText(fromCp1252(name));
+  autoSize(*label1_);
+}
+
+std::string ChatWindow::personName() const { return toCp1252(label2_->text()); }
+
+void ChatWindow::setPersonName(const std::string& name) { label2_->setText(fromCp1252(name)); }
+
+std::string ChatWindow::nameUnderInput() const { return toCp1252(label3_->text()); }
+
+void ChatWindow::setNameUnderInput(const std::string& name) {
+  label3_->setText(fromCp1252(name));
+  autoSize(*label3_);
+}
+
+std::string ChatWindow::saveCaption() const { return toCp1252(action("MenuSave")->text()); }
+
+void ChatWindow::setSaveCaption(const std::string& caption) {
+  // A "&" of the name is shown as it is, not taken for a key mark.
+  QString text = fromCp1252(caption);
+  text.replace("&", "&&");
+  action("MenuSave")->setText(text);
+}
+
+bool ChatWindow::isTicked(const char* name) const {
+  const QAction* item = action(name);
+  return item && item->isChecked();
+}
+
+void ChatWindow::showDisplay(std::string_view text) {
+  QString shown = fromCp1252(text);
+  shown.replace('\r', '\n');
+  text2_->setText(shown);
+}
+
+void ChatWindow::focusInput() {
+  activateWindow();
+  text1_->setFocus();
+}
+
+void ChatWindow::pressOk() {
+  const std::string input = toCp1252(text1_->text());
+  if (input.size() >= 2) text2_->clear();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const Outcome outcome =
+      pressChatOk(session_.engine(), *this, session_.dialogs(), session_.clipboard(), input);
+  QApplication::restoreOverrideCursor();
+  if (outcome.programEnds) {
+    session_.endProgram(kExitEnded);
+    return;
+  }
+  showDisplay(outcome.display);
+  label4_->setVisible(session_.state().learnedNotice);
+  // The mouth starts moving with the reply, not at the face's next idle tick.
+  if (session_.state().isTalking && timer2_->isActive()) timer2_->start(0);
+  text1_->setFocus();
+  text1_->selectAll();
+}
+
+void ChatWindow::setFacePicture(FacePicture picture) {
+  changeFacePicture(face_, picture);
+  picture3_->showDrawing(face_.drawing);
+}
+
+void ChatWindow::activated() {
+  if (session_.firstRun) {
+    session_.firstRun = false;
+    showDisplay(toUpper(kFirstRunHello));
+    speakAsIs(session_.clipboard(), kFirstRunSpoken);
+  }
+  auto context = session_.personContext();
+  followPersonName(context);
+  timer2_->start(faceTimerInterval(face_.intervalMs));
+}
+
+void ChatWindow::deactivated() {
+  text2_->clear();
+  text1_->clear();
+  timer2_->stop();
+}
+
+void ChatWindow::animateFace() {
+  zax::animateFace(face_, session_.state(), session_.faceMode, session_.animationRandom());
+  picture3_->showDrawing(face_.drawing);
+  timer2_->start(faceTimerInterval(face_.intervalMs));
+}
+
+void ChatWindow::closeEvent(QCloseEvent* event) {
+  // Closing the window is leaving the conversation, with its save question.
+  event->ignore();
+  if (isVisible()) exitChatWindow();
+}
+
+void ChatWindow::loadPersonFile() {
+  auto context = session_.personContext();
+  if (loadPerson(context, LoadCaller::chatMenu) == LoadStatus::loaded) session_.reopenChat();
+}
+
+void ChatWindow::savePersonFile() {
+  auto context = session_.personContext();
+  savePerson(context, SaveCaller::menu);
+}
+
+void ChatWindow::exitChatWindow() {
+  auto context = session_.personContext();
+  const ExitChoice choice = exitChat(context);
+  if (choice != ExitChoice::stay) session_.leaveChat(choice);
+}
+
+void ChatWindow::renameComputer() {
+  auto context = session_.personContext();
+  changeComputerName(context);
+}
+
+void ChatWindow::renamePerson() {
+  auto context = session_.personContext();
+  changePersonName(context);
+}
+
+void ChatWindow::personNameClicked() {
+  session_.dialogs().messageBox(personNameLabelMessage(*this));
+}
+
+void ChatWindow::aboutTheAuthor() {
+  session_.dialogs().messageBox(kAboutTheAuthor, "About the Author");
+}
+
+void ChatWindow::openFaceSettings() { session_.showFaceSettings(); }
+
+void ChatWindow::showAbout() { session_.showAbout(*this); }
+
+void ChatWindow::teach() { session_.notAvailableYet("Teaching"); }
+
+void ChatWindow::editKnowledge() { session_.notAvailableYet("The knowledge editor"); }
+
+void ChatWindow::updateProgramList() { session_.notAvailableYet("Updating the program list"); }
+
+void ChatWindow::restartMusic() { session_.notAvailableYet("Music"); }
+
+void ChatWindow::speechSettings() { session_.notAvailableYet("Speech settings"); }
+
+void ChatWindow::openHelp() { session_.notAvailableYet("Help"); }
+
+}  // namespace zax

@@ -1,0 +1,81 @@
+#include "ui/DesktopMain.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdlib>
+
+#include "app/ProgramStart.h"
+#include "platform/SingleInstance.h"
+#include "ui/Pictures.h"
+#include "ui/QtClipboard.h"
+#include "ui/QtDialogs.h"
+
+namespace zax {
+namespace {
+
+constexpr int kExitAlreadyRunning = 1;
+
+bool hasEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Windows are driven through X11, so on a Wayland desktop the program runs
+// through XWayland unless the user chose a platform.
+void preferX11() {
+  if (hasEnv("WAYLAND_DISPLAY") && hasEnv("DISPLAY") && !hasEnv("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+}
+
+std::unique_ptr<Random> makeRandom(const Options& options, std::uint64_t offset) {
+  if (options.seed) return std::make_unique<ClockRandom>(*options.seed + offset);
+  return std::make_unique<ClockRandom>();
+}
+
+}  // namespace
+
+DesktopServices makeDesktopServices(const Options& options, EngineConfig config) {
+  DesktopServices services;
+  services.config = std::move(config);
+  services.random = makeRandom(options, 0);
+  services.animationRandom = makeRandom(options, 1);
+  services.clock = std::make_unique<SystemClock>();
+  services.shell = makeProgramShell();
+  services.music = std::make_unique<SilentMusic>();
+  services.clipboard = std::make_unique<QtClipboard>();
+  services.dialogs = std::make_unique<QtDialogs>();
+  services.endProgram = [](int status) {
+    // All windows go at once, without their own close questions.
+    QApplication::exit(status);
+  };
+  return services;
+}
+
+bool displayAvailable() {
+  return hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY") || hasEnv("QT_QPA_PLATFORM");
+}
+
+int runDesktop(int& argc, char** argv, const Options& options, EngineConfig config) {
+  preferX11();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Omni ZAX");
+  QApplication::setWindowIcon(programIcon());
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const auto runtime = SingleInstance::runtimeFolder();
+  SingleInstanceLock lock;
+  if (runtime) {
+    lock = SingleInstance::acquire(*runtime, "omnizax.lock");
+    if (!lock.held()) {
+      QMessageBox::information(nullptr, "Omni ZAX", "Omni ZAX is already running.");
+      return kExitAlreadyRunning;
+    }
+  }
+
+  DesktopSession session(makeDesktopServices(options, std::move(config)));
+  session.start();
+  return QApplication::exec();
+}
+
+}  // namespace zax

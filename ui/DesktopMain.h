@@ -1,0 +1,22 @@
+#pragma once
+// The desktop program's start: one copy at a time, then the main menu.
+
+#include "app/Options.h"
+#include "engine/ReplyPipeline.h"
+#include "ui/DesktopSession.h"
+
+namespace zax {
+
+/// Whether a display is there to show windows on.
+bool displayAvailable();
+
+/// The services of the desktop program on this system: the Qt boxes and
+/// clipboard, the desktop's shell, the clock, and random numbers (fixed by
+/// --seed).
+DesktopServices makeDesktopServices(const Options& options, EngineConfig config);
+
+/// Runs the program in windows until it ends; its exit status. The working
+/// folder is entered already; `config` names it and the asset folders.
+int runDesktop(int& argc, char** argv, const Options& options, EngineConfig config);
+
+}  // namespace zax

@@ -1,0 +1,184 @@
+#include "ui/DesktopSession.h"
+
+#include <QApplication>
+
+#include "persons/PersonFile.h"
+#include "ui/AboutWindow.h"
+#include "ui/ChatWindow.h"
+#include "ui/FaceSettingsWindow.h"
+#include "ui/MainMenuWindow.h"
+#include "ui/NewPersonWindow.h"
+
+namespace zax {
+namespace {
+
+constexpr std::string_view kNewPersonGreeting = "HI!  TYPE TO ME.";
+
+// Places `window` so that its centre lies on the centre of `over`.
+void centreOn(QWidget& window, const QWidget& over) {
+  const QRect frame = over.frameGeometry();
+  window.move(frame.left() + frame.width() / 2 - window.width() / 2,
+              frame.top() + frame.height() / 2 - window.height() / 2);
+}
+
+}  // namespace
+
+DesktopSession::DesktopSession(DesktopServices services)
+    : services_(std::move(services)),
+      host_(*services_.dialogs, *services_.shell),
+      engine_(state_, host_, *services_.random, *services_.clock, services_.config) {}
+
+DesktopSession::~DesktopSession() {
+  if (newPerson_) delete newPerson_.data();
+  if (chat_) delete chat_.data();
+}
+
+void DesktopSession::start() {
+  // The first-run setup and the first-use build of the program list come
+  // before the main menu here, when they are part of the program.
+  MainMenuWindow& menu = mainMenu();
+  // The face settings' load puts the face into the chat window, which loads
+  // it hidden.
+  chat();
+  faceSettings();
+  menu.startIntro();
+  showAndActivate(menu);
+}
+
+MainMenuWindow& DesktopSession::mainMenu() {
+  if (!mainMenu_) {
+    mainMenu_ = std::make_unique<MainMenuWindow>(*this);
+    tracker_.add(mainMenu_.get(), [this] { mainMenu_->activated(); }, {});
+  }
+  return *mainMenu_;
+}
+
+ChatWindow& DesktopSession::chat() {
+  if (!chat_) {
+    chat_ = new ChatWindow(*this);
+    ChatWindow* chat = chat_;
+    tracker_.add(chat, [chat] { chat->activated(); }, [chat] { chat->deactivated(); });
+    host_.setChatWindow(chat);
+  }
+  return *chat_;
+}
+
+FaceSettingsWindow& DesktopSession::faceSettings() {
+  if (!faceSettings_) {
+    faceSettings_ = std::make_unique<FaceSettingsWindow>(*this);
+    FaceSettingsWindow* settings = faceSettings_.get();
+    tracker_.add(settings, [settings] { settings->applyFaceIni(); }, {});
+  }
+  return *faceSettings_;
+}
+
+NewPersonWindow* DesktopSession::newPerson() { return newPerson_; }
+
+PersonContext DesktopSession::personContext() {
+  return PersonContext{folder(), state_, chat(), *services_.dialogs};
+}
+
+void DesktopSession::showAndActivate(QWidget& form) {
+  form.show();
+  form.raise();
+  form.activateWindow();
+  tracker_.activate(&form);
+}
+
+void DesktopSession::showMainMenu() { showAndActivate(mainMenu()); }
+
+void DesktopSession::openNewPerson() {
+  mainMenu().hide();
+  newPerson_ = new NewPersonWindow(*this);
+  tracker_.addQuiet(newPerson_);
+  showAndActivate(*newPerson_);
+}
+
+void DesktopSession::newPersonClosed(bool personStarted) {
+  if (!personStarted) {
+    showMainMenu();
+    return;
+  }
+  // The greeting is there before the window's activation, which may put
+  // the first-run hello in its place.
+  chat().showDisplay(kNewPersonGreeting);
+  openChat();
+}
+
+void DesktopSession::openChat() {
+  ChatWindow& window = chat();
+  showAndActivate(window);
+  window.focusInput();
+}
+
+void DesktopSession::reopenChat() {
+  const std::string name = chat().personName();
+  dropChat();
+  ChatWindow& fresh = chat();
+  fresh.setPersonName(name);
+  fresh.setNameUnderInput(name);
+  openChat();
+}
+
+void DesktopSession::dropChat() {
+  if (!chat_) return;
+  ChatWindow* old = chat_;
+  chat_ = nullptr;
+  host_.setChatWindow(nullptr);
+  old->hide();
+  old->deleteLater();
+}
+
+void DesktopSession::leaveChat(ExitChoice choice) {
+  if (choice == ExitChoice::saveAndLeave) {
+    // Closed: the next person gets a chat window loaded afresh.
+    dropChat();
+  } else {
+    // Only hidden: its menu ticks and the computer's name stay.
+    chat().hide();
+  }
+  showMainMenu();
+}
+
+void DesktopSession::loadPersonFromMainMenu() {
+  auto context = personContext();
+  if (loadPerson(context, LoadCaller::mainMenu) != LoadStatus::loaded) return;
+  services_.music->stopMusic();
+  mainMenu().hide();
+  openChat();
+}
+
+void DesktopSession::showFaceSettings() {
+  FaceSettingsWindow& settings = faceSettings();
+  centreOn(settings, chat());
+  showModal(settings);
+}
+
+void DesktopSession::showAbout(QWidget& over) {
+  AboutWindow about(&over);
+  centreOn(about, over);
+  showModal(about);
+}
+
+void DesktopSession::showModal(QDialog& form) {
+  QWidget* before = tracker_.activeForm();
+  tracker_.addQuiet(&form);
+  form.setModal(true);
+  tracker_.activate(&form);
+  form.exec();
+  if (before && before->isVisible()) showAndActivate(*before);
+}
+
+void DesktopSession::notAvailableYet(std::string_view feature) {
+  services_.dialogs->messageBox(std::string(feature) +
+                                " is not available in this version of Omni ZAX yet.");
+}
+
+void DesktopSession::endProgram(int status) { services_.endProgram(status); }
+
+void DesktopSession::setChatFacePicture(FacePicture picture) {
+  chatFacePicture_ = picture;
+  chat().setFacePicture(picture);
+}
+
+}  // namespace zax

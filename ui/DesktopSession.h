@@ -1,0 +1,133 @@
+#pragma once
+// The desktop program while it runs: the conversation, the services of the
+// host, the values the windows share, and the ways from one window to the
+// next (main menu, new person, chat, face settings, about).
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "desktop/FaceSettings.h"
+#include "desktop/FaceStep.h"
+#include "engine/Clock.h"
+#include "engine/ConversationState.h"
+#include "engine/Random.h"
+#include "engine/ReplyPipeline.h"
+#include "persons/PersonContext.h"
+#include "persons/PersonLifeCycle.h"
+#include "platform/Clipboard.h"
+#include "platform/Music.h"
+#include "platform/Shell.h"
+#include "ui/ActivationTracker.h"
+#include "ui/GuiHost.h"
+
+namespace zax {
+
+class AboutWindow;
+class ChatWindow;
+class FaceSettingsWindow;
+class MainMenuWindow;
+class NewPersonWindow;
+
+/// What the desktop program is given to work with; tests give fakes.
+struct DesktopServices {
+  EngineConfig config;                      ///< the working folder and the assets
+  std::unique_ptr<Random> random;           ///< the engine's draws
+  std::unique_ptr<Random> animationRandom;  ///< the face's and the stars' draws
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Shell> shell;
+  std::unique_ptr<Music> music;
+  std::unique_ptr<Clipboard> clipboard;
+  std::unique_ptr<Dialogs> dialogs;
+  /// Ends the program at once with an exit status.
+  std::function<void(int status)> endProgram;
+};
+
+class DesktopSession final : public QObject {
+ public:
+  explicit DesktopSession(DesktopServices services);
+  ~DesktopSession() override;
+
+  /// The main menu's load: the start-up sequence, then the main menu shows.
+  void start();
+
+  // The windows. The chat window and the face settings are loaded at
+  // start-up and live hidden between uses; a closed chat window is loaded
+  // afresh when next needed.
+  MainMenuWindow& mainMenu();
+  ChatWindow& chat();
+  FaceSettingsWindow& faceSettings();
+  /// The new-person window while it is open.
+  NewPersonWindow* newPerson();
+
+  /// Shows the main menu; its activation resets the conversation.
+  void showMainMenu();
+  /// Hides the main menu and opens the new-person window.
+  void openNewPerson();
+  /// The new-person window has closed: the chat opens for the person it
+  /// started, or the main menu shows again.
+  void newPersonClosed(bool personStarted);
+  /// Shows the chat window with the focus in its input box.
+  void openChat();
+  /// Closes the chat window and opens it afresh for the person now in its
+  /// name labels (a person loaded from its File menu).
+  void reopenChat();
+  /// Leaves the chat window as the exit chose, back to the main menu.
+  void leaveChat(ExitChoice choice);
+  /// Loads a person from the main menu and, when loaded, opens the chat.
+  void loadPersonFromMainMenu();
+  /// The face settings, centred on the chat window, until OK.
+  void showFaceSettings();
+  /// The about window, centred on `over`, until OK.
+  void showAbout(QWidget& over);
+  /// Says that a feature's window is not part of the program yet.
+  void notAvailableYet(std::string_view feature);
+  /// Ends the program at once with `status`, saving nothing.
+  void endProgram(int status);
+
+  /// Shows `picture` as the chat window's face picture.
+  void setChatFacePicture(FacePicture picture);
+  FacePicture chatFacePicture() const { return chatFacePicture_; }
+
+  ConversationState& state() { return state_; }
+  Engine& engine() { return engine_; }
+  Music& music() { return *services_.music; }
+  Clipboard& clipboard() { return *services_.clipboard; }
+  Dialogs& dialogs() { return *services_.dialogs; }
+  Random& animationRandom() { return *services_.animationRandom; }
+  ActivationTracker& tracker() { return tracker_; }
+  const std::filesystem::path& folder() const { return engine_.config().folders.working; }
+  /// What the person operations work on, with the chat window's names.
+  PersonContext personContext();
+
+  /// The first-run setup has ended: greetings are longer until the chat
+  /// window has shown its own.
+  bool firstRun = false;
+  /// The face style and talking speed in force.
+  FaceMode faceMode;
+
+ private:
+  /// Shows `form` and makes it the program's active window.
+  void showAndActivate(QWidget& form);
+  /// Shows `form` over the active window until it closes; the window under
+  /// it is the active one again afterwards.
+  void showModal(QDialog& form);
+  void dropChat();
+
+  DesktopServices services_;
+  ConversationState state_;
+  GuiHost host_;
+  Engine engine_;
+  ActivationTracker tracker_;
+  FacePicture chatFacePicture_ = FacePicture::computer;
+  std::unique_ptr<MainMenuWindow> mainMenu_;
+  std::unique_ptr<FaceSettingsWindow> faceSettings_;
+  QPointer<ChatWindow> chat_;
+  QPointer<NewPersonWindow> newPerson_;
+};
+
+}  // namespace zax

@@ -1,0 +1,159 @@
+#include "ui/MainMenuWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/ExitStatus.h"
+#include "platform/Speech.h"
+#include "ui/DesignLook.h"
+#include "ui/DesktopSession.h"
+#include "ui/Pictures.h"
+#include "ui/StrokePainter.h"
+#include "ui/Twips.h"
+
+namespace zax {
+namespace {
+
+constexpr double kWidth = 7935;
+constexpr double kHeight = 5580;
+constexpr int kIntroMs = 100;
+constexpr int kFadeMs = 100;
+constexpr int kExitMs = 1862;
+
+QRectF boxRect(const TwipsBox& box) {
+  return {box.left / kTwipsPerPixel, box.top / kTwipsPerPixel, box.width / kTwipsPerPixel,
+          box.height / kTwipsPerPixel};
+}
+
+QTimer* designTimer(QObject* parent, const char* name, int intervalMs) {
+  auto* timer = new QTimer(parent);
+  timer->setObjectName(name);
+  timer->setInterval(intervalMs);
+  return timer;
+}
+
+}  // namespace
+
+MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
+  setObjectName("Form2");
+  setWindowTitle("Omni ZAX");
+  setWindowIcon(programIcon());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFixedSize(twipsSize(kWidth, kHeight));
+  move(twipsPoint(75, 375));
+  setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
+
+  const qreal ratio = devicePixelRatioF();
+  canvas_ = QImage(size() * ratio, QImage::Format_RGB32);
+  canvas_.setDevicePixelRatio(ratio);
+  canvas_.fill(Qt::black);
+  // The title and the lens are drawn at their final size and shrunk while
+  // they grow.
+  title_ = titlePicture(twipsSize(2100, 1080), ratio);
+  lens_ = lensPicture(3, twipsSize(3400, 3400), ratio);
+
+  connect(addButton("COMMAND1", "&New Person", 480), &QPushButton::clicked, this,
+          &MainMenuWindow::newPerson);
+  connect(addButton("Command6", "&Load Person", 1320), &QPushButton::clicked, this,
+          &MainMenuWindow::loadPerson);
+  connect(addButton("Command5", "&About Omni ZAX", 2160), &QPushButton::clicked, this,
+          &MainMenuWindow::about);
+  connect(addButton("Command2", "&Help", 3000), &QPushButton::clicked, this,
+          &MainMenuWindow::help);
+  connect(addButton("Command3", "E&xit Omni ZAX", 3840), &QPushButton::clicked, this,
+          &MainMenuWindow::exitProgram);
+
+  label2_ = new QLabel("Omni", this);
+  label2_->setObjectName("Label2");
+  label2_->setGeometry(twipsRect(3600, 360, 2295, 855));
+  label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setDesignFont(*label2_, {DesignFace::serif, 48, true, true});
+  setDesignColors(*label2_, Qt::black);
+  label2_->hide();
+
+  timer1_ = designTimer(this, "Timer1", kIntroMs);
+  connect(timer1_, &QTimer::timeout, this, &MainMenuWindow::introTick);
+  timer2_ = designTimer(this, "Timer2", kFadeMs);
+  connect(timer2_, &QTimer::timeout, this, &MainMenuWindow::fadeTick);
+  timer4_ = designTimer(this, "Timer4", kExitMs);
+  timer4_->setSingleShot(true);
+  connect(timer4_, &QTimer::timeout, this, [this] { session_.endProgram(kExitNormal); });
+}
+
+QPushButton* MainMenuWindow::addButton(const char* name, const char* caption, double top) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), this);
+  button->setObjectName(name);
+  button->setGeometry(twipsRect(240, top, 2800, 400));
+  setDesignFont(*button, {DesignFace::serif, 13.5, true});
+  return button;
+}
+
+void MainMenuWindow::startIntro() { timer1_->start(); }
+
+void MainMenuWindow::activated() {
+  session_.music().stopMusic();
+  session_.state().resetForMainMenu();
+  session_.music().playMusic("zax2.mid");
+  draw(scatterStars(session_.animationRandom(), kWidth, kHeight));
+}
+
+void MainMenuWindow::draw(const Strokes& strokes) {
+  QPainter painter(&canvas_);
+  paintStrokes(painter, strokes);
+  update();
+}
+
+void MainMenuWindow::introTick() {
+  const IntroTick tick = zax::introTick(intro_, kWidth, kHeight);
+  draw({tick.figure});
+  if (!tick.finished) return;
+  timer1_->stop();
+  if (isVisible() && isEnabled()) {
+    speakAsIs(session_.clipboard(), introGreeting(session_.firstRun));
+  }
+  labelFade_ = 0;
+  timer2_->start();
+}
+
+void MainMenuWindow::fadeTick() {
+  label2_->hide();
+  if (zax::fadeTick(labelFade_)) timer2_->stop();
+  setDesignColors(*label2_, QColor(labelFade_, 0, 0));
+  label2_->show();
+}
+
+void MainMenuWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(QPointF(0, 0), canvas_);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(boxRect(intro_.title), title_);
+  painter.drawImage(boxRect(intro_.lens), lens_);
+}
+
+void MainMenuWindow::closeEvent(QCloseEvent* event) {
+  // Closing the main menu is leaving the program, the Exit button's way.
+  event->ignore();
+  if (isEnabled() && !timer4_->isActive()) exitProgram();
+}
+
+void MainMenuWindow::newPerson() { session_.openNewPerson(); }
+
+void MainMenuWindow::loadPerson() { session_.loadPersonFromMainMenu(); }
+
+void MainMenuWindow::about() { session_.showAbout(*this); }
+
+void MainMenuWindow::help() { session_.notAvailableYet("Help"); }
+
+void MainMenuWindow::exitProgram() {
+  session_.music().stopMusic();
+  for (const char* name : {"COMMAND1", "Command2", "Command3", "Command5", "Command6"}) {
+    findChild<QPushButton*>(name)->setEnabled(false);
+  }
+  timer4_->start();
+}
+
+}  // namespace zax

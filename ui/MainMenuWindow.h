@@ -1,0 +1,60 @@
+#pragma once
+// Form2, the main menu: five large buttons over a starry black window, with
+// the intro that sweeps figures in, grows the title and the lens, greets the
+// user and fades in the word "Omni".
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include "desktop/MainMenuAnimation.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace zax {
+
+class DesktopSession;
+
+class MainMenuWindow final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MainMenuWindow(DesktopSession& session);
+
+  /// Starts the intro (Timer1).
+  void startIntro();
+  /// The window became the program's active one: music, a fresh
+  /// conversation, and stars.
+  void activated();
+
+  // The five buttons.
+  void newPerson();
+  void loadPerson();
+  void about();
+  void help();
+  void exitProgram();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void introTick();
+  void fadeTick();
+  void draw(const Strokes& strokes);
+  QPushButton* addButton(const char* name, const char* caption, double top);
+
+  DesktopSession& session_;
+  QImage canvas_;  // what the timers have drawn; it stays until the program ends
+  QImage title_;
+  QImage lens_;
+  Intro intro_;
+  int labelFade_ = 0;
+  QPointer<QLabel> label2_;
+  QPointer<QTimer> timer1_;
+  QPointer<QTimer> timer2_;
+  QPointer<QTimer> timer4_;
+};
+
+}  // namespace zax
