@@ -24,6 +24,8 @@
 #include "engine/ReplyPipeline.h"
 #include "platform/LinuxShell.h"
 #include "platform/WorkingFolder.h"
+#include "support/BasicEngineHost.h"
+#include "support/FixedClock.h"
 
 namespace {
 

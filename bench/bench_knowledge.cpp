@@ -32,6 +32,8 @@
 #include "knowledge/KnowledgeLookup.h"
 #include "knowledge/KnowledgeScanner.h"
 #include "knowledge/LineEnds.h"
+#include "support/BasicEngineHost.h"
+#include "support/FixedClock.h"
 
 // Every allocation of the program is counted, to show that a lookup makes
 // none per record.

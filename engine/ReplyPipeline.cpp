@@ -6,10 +6,14 @@
 #include "engine/LateRules.h"
 #include "engine/MoodRules.h"
 #include "engine/PhraseRules.h"
+#include "engine/QuestionRules.h"
 #include "engine/SentenceRuleBlocks.h"
 #include "engine/SentenceRules.h"
+#include "engine/TellMeRules.h"
 #include "engine/Text.h"
+#include "engine/TimeAndNameRules.h"
 #include "engine/TopicRules.h"
+#include "engine/WantsRules.h"
 
 namespace zax {
 namespace {
@@ -156,16 +160,7 @@ bool runSentence(Press& p) {
 
 WorkingValues loadWorkingValues(const ConversationState& state) {
   WorkingValues work;
-  work.annoyance = state.number(Slot::annoyance);
-  work.insults = state.number(Slot::insults);
-  work.swears = state.number(Slot::swears);
-  work.hates = state.number(Slot::hates);
-  work.keyboardBangs = state.number(Slot::keyboardBangs);
-  work.confusions = state.number(Slot::confusions);
-  work.compliments = state.number(Slot::compliments);
-  work.loves = state.number(Slot::loves);
-  work.feelingsShared = state.number(Slot::feelingsShared);
-  work.unkindness = state.number(Slot::unkindness);
+  loadMoodCounters(state, work);
   work.gender = state.text(Slot::gender);
   work.topic = state.text(Slot::favouriteTopic);
   work.topicAtStart = work.topic;
@@ -173,16 +168,7 @@ WorkingValues loadWorkingValues(const ConversationState& state) {
 }
 
 void writeBack(const WorkingValues& work, ConversationState& state) {
-  state.setNumber(Slot::annoyance, work.annoyance);
-  state.setNumber(Slot::insults, work.insults);
-  state.setNumber(Slot::swears, work.swears);
-  state.setNumber(Slot::hates, work.hates);
-  state.setNumber(Slot::keyboardBangs, work.keyboardBangs);
-  state.setNumber(Slot::confusions, work.confusions);
-  state.setNumber(Slot::compliments, work.compliments);
-  state.setNumber(Slot::loves, work.loves);
-  state.setNumber(Slot::feelingsShared, work.feelingsShared);
-  state.setNumber(Slot::unkindness, work.unkindness);
+  storeMoodCounters(work, state);
   state.set(Slot::gender, work.gender);
   state.set(Slot::favouriteTopic, work.topic);
 }

@@ -12,9 +12,8 @@ namespace {
 using zax::fuzz::check;
 
 bool samePerson(const zax::Person& a, const zax::Person& b) {
-  bool same = a.name == b.name && a.gender == b.gender && a.favouriteTopic == b.favouriteTopic;
-  for (const auto& counter : zax::kPersonCounters) same = same && a.*counter.value == b.*counter.value;
-  return same;
+  return a.name == b.name && a.gender == b.gender && a.favouriteTopic == b.favouriteTopic &&
+         static_cast<const zax::MoodCounters&>(a) == static_cast<const zax::MoodCounters&>(b);
 }
 
 // Names in the folder around the working folder: the working folder alone.

@@ -86,7 +86,7 @@ std::string personFileText(const Person& person) {
   line(kPersonFileMark);
   line(person.name);
   line(effectiveGender(person.gender));
-  for (const auto& counter : kPersonCounters) line(numberText(person.*counter.value));
+  for (const auto& counter : kMoodCounters) line(numberText(person.*counter.value));
   line(person.favouriteTopic);
   return text;
 }
@@ -151,7 +151,7 @@ PersonFileRead readPersonFile(const std::filesystem::path& file, LoadCaller call
   person.name = trim(lines[2]);
   person.gender = effectiveGender(trim(lines[3]));
   std::size_t index = 4;
-  for (const auto& counter : kPersonCounters) person.*counter.value = numberValue(lines[index++]);
+  for (const auto& counter : kMoodCounters) person.*counter.value = numberValue(lines[index++]);
   person.favouriteTopic = trim(lines[14]);
   return read;
 }

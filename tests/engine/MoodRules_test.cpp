@@ -69,7 +69,7 @@ TEST_F(MoodRules, TheSeventeenthSwearIsIgnoredAndLaterOnesAskForAnApology) {
   p.work.swears = 16;
   random.push(0.0);
   EXPECT_EQ(say(swearingCheck, "SHIT", "@@SOMETHING SAID"), "@");
-  EXPECT_EQ(host.messages, std::vector<std::string>{"I'M JUST GOING TO IGNORE YOU NOW."});
+  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"I'M JUST GOING TO IGNORE YOU NOW."});
   EXPECT_FALSE(p.programEnds);
 
   EXPECT_EQ(say(swearingCheck, "SHIT", "@@SOMETHING SAID"), "@ PLEASE APOLOGIZE TO ME.");

@@ -162,7 +162,7 @@ TEST_F(YouRules, PersonalQuestionsAnnoyThePersonaStepByStep) {
 TEST_F(YouRules, TheFifteenthPersonalQuestionMakesItCryAndTheSeventeenthEndsTheProgram) {
   p.work.annoyance = 14;
   say(youRules, "ARE YOU OLD");
-  EXPECT_EQ(host.messages,
+  EXPECT_EQ(host.messageTexts(),
             std::vector<std::string>{"SOB, WIMPER, CRY, SNORT, SNIFF.  YOU HURT MY FEELINGS"});
   EXPECT_FALSE(p.programEnds);
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "engine/EngineHost.h"
 #include "support/KnowledgeRecords.h"
+#include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
 
 namespace zax {
@@ -42,7 +42,7 @@ class KnowledgeEditorTest : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  BasicEngineHost dialogs;
+  RecordingDialogs dialogs;
   KnowledgeEditor editor{folder.path(), dialogs};
 };
 
@@ -51,7 +51,7 @@ TEST_F(KnowledgeEditorTest, AMissingOrTooShortFileIsReportedAndTheEditorStaysClo
   folder.write("LEARN.DAT", "True\r\nONLY TWO LINES\r\n");
   EXPECT_FALSE(editor.open());
   EXPECT_FALSE(editor.isOpen());
-  EXPECT_EQ(dialogs.messages,
+  EXPECT_EQ(dialogs.messageTexts(),
             (std::vector<std::string>{
                 "FILE IS EMPTY, PLEASE TEACH ME SOMETHING AND THE FILE WON'T BE EMPTY ANYMORE",
                 "THIS FILE IS EMPTY"}));
@@ -167,7 +167,7 @@ TEST_F(KnowledgeEditorTest, DeleteEntryRewritesWithoutItAndTheLastOneDeletesTheF
   editor.deleteEntry();
   editor.deleteEntry();
   EXPECT_FALSE(editor.isOpen());
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"FILE IS NOW EMPTY"});
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"FILE IS NOW EMPTY"});
   EXPECT_FALSE(exists("LEARN.DAT"));
   EXPECT_FALSE(exists("LEARNTMP.TMP"));
 }
@@ -185,7 +185,7 @@ TEST_F(KnowledgeEditorTest, DeleteAllOnlyAfterYes) {
   EXPECT_FALSE(exists("LEARNTMP.TMP"));
   const std::string question =
       "ARE YOU SURE YOU WANT TO DELETE EVERYTHING YOU TAUGHT ME?  EVERYTHING?";
-  EXPECT_EQ(dialogs.messages,
+  EXPECT_EQ(dialogs.messageTexts(),
             (std::vector<std::string>{question, question,
                                       "EVERYTHING IS GONE!!!!!!! NO MORE!!!!!!!!!! NEVER TO "
                                       "RETURN!!!!!!!!  NOW YOU HAVE TO TEACH ME NEW THINGS!!!"}));
@@ -200,7 +200,7 @@ TEST_F(KnowledgeEditorTest, AFailedRewriteLeavesBothFilesAsTheyWere) {
   editor.acceptEntry();
   EXPECT_FALSE(editor.isOpen());
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0],
+  EXPECT_EQ(dialogs.messageTexts()[0],
             "AN UNEXPECTED ERROR HAS OCCURED (NUMBER " + std::to_string(EISDIR) + ") SORRY");
   EXPECT_EQ(learnDat(), bytes);
   EXPECT_EQ(folder.read("LEARNTMP.TMP"), bytes);
@@ -225,7 +225,7 @@ TEST_F(KnowledgeEditorTest, AWorkingCopyThatCannotBeReadClosesTheEditor) {
   std::filesystem::remove(folder / "LEARNTMP.TMP");
   editor.previous();
   EXPECT_FALSE(editor.isOpen());
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"ERROR NUMBER " + std::to_string(ENOENT) +
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"ERROR NUMBER " + std::to_string(ENOENT) +
                                                        " HAS OCCURED, SORRY"});
 }
 
@@ -252,9 +252,9 @@ TEST_F(KnowledgeEditorTest, FinishDropsAChangeAndHelpExplains) {
   EXPECT_FALSE(editor.isOpen());
   EXPECT_EQ(learnDat(), bytes);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].substr(0, 53),
+  EXPECT_EQ(dialogs.messageTexts()[0].substr(0, 53),
             "If you would like to change an entry in ZAX's memory ");
-  EXPECT_NE(dialogs.messages[0].find("wantto delete evrything click DELETE ALL. "),
+  EXPECT_NE(dialogs.messageTexts()[0].find("wantto delete evrything click DELETE ALL. "),
             std::string::npos);
 }
 

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "engine/EngineHost.h"
 #include "knowledge/KnowledgeEditor.h"
 #include "launcher/ProgramDatabaseBuild.h"
 #include "persons/PersonFile.h"
+#include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
 
 namespace zax {
@@ -76,13 +76,13 @@ class NoFolders final : public FolderLister {
 const Rewrite kRewrites[] = {
     {"the editor's working copy as it opens", "LEARNTMP.TMP",
      [](const std::filesystem::path& folder) {
-       BasicEngineHost dialogs;
+       RecordingDialogs dialogs;
        KnowledgeEditor editor(folder, dialogs);
        return editor.open();
      }},
     {"LEARN.DAT after an accepted change", "LEARN.DAT",
      [](const std::filesystem::path& folder) {
-       BasicEngineHost dialogs;
+       RecordingDialogs dialogs;
        KnowledgeEditor editor(folder, dialogs);
        if (!editor.open()) return false;
        editor.setReply("CHANGED");
@@ -92,7 +92,7 @@ const Rewrite kRewrites[] = {
     {"PROGRAMS.DAT", "PROGRAMS.DAT",
      [](const std::filesystem::path& folder) {
        NoFolders lister;
-       BasicEngineHost dialogs;
+       RecordingDialogs dialogs;
        return buildProgramDatabase({"/"}, folder / "PROGRAMS.DAT", lister, dialogs).saved;
      }},
     {"a person file", "BOB.ZAX",

@@ -6,13 +6,12 @@
 
 #include "persons/PersonFile.h"
 #include "persons/PersonSummary.h"
-#include "persons/RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
 
 namespace zax {
 namespace {
 
-using test::RecordingDialogs;
 using test::TempFolder;
 
 constexpr const char* kRenameTitle = "Change Computer's Name";

@@ -1,0 +1,69 @@
+#pragma once
+// Boxes that record what they were asked and answer from a script. The
+// tests' engine host is a Dialogs too, and records its boxes the same way.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Dialogs.h"
+
+namespace zax {
+
+/// The boxes of `Base` (Dialogs, or a host that is also its Dialogs),
+/// recorded and answered from a script.
+template <class Base>
+class RecordingBoxes : public Base {
+ public:
+  struct Box {
+    std::string text;
+    std::string title;
+    std::string defaultText;  ///< input boxes only
+  };
+
+  Answer messageBox(std::string_view text, std::string_view title, Buttons, Icon) override {
+    messages.push_back({std::string(text), std::string(title), ""});
+    return answer;
+  }
+  std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
+                                      std::string_view defaultText) override {
+    inputs.push_back({std::string(prompt), std::string(title), std::string(defaultText)});
+    if (inputAnswers.empty()) return std::nullopt;
+    auto typed = inputAnswers.front();
+    inputAnswers.pop_front();
+    return typed;
+  }
+  std::string openFile(std::string_view filter) override {
+    filters.emplace_back(filter);
+    if (filesToOpen.empty()) return {};
+    auto file = filesToOpen.front();
+    filesToOpen.pop_front();
+    return file;
+  }
+  void beep() override { ++beeps; }
+
+  /// The texts of the message boxes shown.
+  std::vector<std::string> messageTexts() const { return texts(messages); }
+  /// The prompts of the input boxes shown.
+  std::vector<std::string> inputPrompts() const { return texts(inputs); }
+
+  Answer answer = Answer::ok;                           ///< every message box's button
+  std::deque<std::optional<std::string>> inputAnswers;  ///< then nothing: cancelled
+  std::deque<std::string> filesToOpen;                  ///< then "" (cancelled)
+  std::vector<Box> messages;
+  std::vector<Box> inputs;
+  std::vector<std::string> filters;
+  int beeps = 0;
+
+ private:
+  static std::vector<std::string> texts(const std::vector<Box>& boxes) {
+    std::vector<std::string> result;
+    for (const auto& box : boxes) result.push_back(box.text);
+    return result;
+  }
+};
+
+using RecordingDialogs = RecordingBoxes<Dialogs>;
+
+}  // namespace zax
