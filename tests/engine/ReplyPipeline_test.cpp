@@ -121,7 +121,8 @@ TEST_F(PipelineTest, TheSameTopicForAWholePressIsSometimesNagged) {
   };
   for (const auto& c : cases) {
     for (double r : c.draws) random.push(r);
-    EXPECT_EQ(finishReply(p, "@@FINE"), std::string("@@FINE") + c.appended);
+    EXPECT_EQ(finishReply(p, "@@FINE"), std::string("@@FINE") + c.appended)
+        << "first draw " << c.draws[0];
   }
   // A topic that changed during the press is not nagged.
   p.work.topicAtStart = "FOOD";
@@ -204,7 +205,7 @@ TEST(StartTalking, ALongReplyLowersTheTalkTicksFromWhereTheyStand) {
     ConversationState state;
     state.talkTicks = c.ticksBefore;
     startTalking(state, c.length);
-    EXPECT_TRUE(state.isTalking);
+    EXPECT_TRUE(state.isTalking) << c.length;
     EXPECT_EQ(state.talkTicks, c.ticksAfter) << c.length;
   }
 }

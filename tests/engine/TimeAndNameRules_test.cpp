@@ -57,6 +57,7 @@ TEST_F(TimeAndNameRulesTest, SayingYouAreNotYourselfAsksForTheNewName) {
       {std::nullopt, "@@HELLO, , FORMER BOB", "", ""},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.value_or("(cancelled)"));
     host.person = "BOB";
     host.inputAnswers = {c.answer};
     host.inputs.clear();
