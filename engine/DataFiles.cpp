@@ -24,8 +24,9 @@ std::vector<std::string> folderNames(const std::filesystem::path& folder, std::e
 
 const DataFileFinder::Listing* DataFileFinder::listing(const std::filesystem::path& folder) {
   const auto stamp = fileStamp(folder);
-  const auto kept = std::find_if(listings_.begin(), listings_.end(),
-                                 [&](const Listing& l) { return l.folder == folder; });
+  const auto kept = std::find_if(listings_.begin(), listings_.end(), [&](const Listing& l) {
+    return l.folder.native() == folder.native();
+  });
   if (!stamp) {
     if (kept != listings_.end()) listings_.erase(kept);
     return nullptr;
@@ -33,8 +34,8 @@ const DataFileFinder::Listing* DataFileFinder::listing(const std::filesystem::pa
   if (kept != listings_.end() && kept->stamp == *stamp) return &*kept;
 
   std::error_code error;
-  Listing fresh{folder, *stamp, folderNames(folder, error)};
-  if (error) return nullptr;
+  Listing fresh{folder, *stamp, true, folderNames(folder, error)};
+  fresh.readable = !error;
   if (kept != listings_.end()) listings_.erase(kept);
   // A folder changed a moment ago may change again within the same tick of
   // its clock without its stamp showing it: its listing is read again.
@@ -47,8 +48,9 @@ const DataFileFinder::Listing* DataFileFinder::listing(const std::filesystem::pa
 std::optional<FoundFile> DataFileFinder::find(const std::filesystem::path& folder,
                                               std::string_view name) {
   const Listing* names = listing(folder);
+  if (!names) return std::nullopt;
   std::filesystem::path path = folder / name;
-  if (names) {
+  if (names->readable) {
     auto entry = std::find(names->names.begin(), names->names.end(), name);
     if (entry == names->names.end()) {
       entry = std::find_if(names->names.begin(), names->names.end(),

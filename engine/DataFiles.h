@@ -46,9 +46,11 @@ class DataFileFinder {
   struct Listing {
     std::filesystem::path folder;
     FileStamp stamp;
+    bool readable = true;  ///< false: the folder is there but cannot be listed
     std::vector<std::string> names;
   };
-  /// The folder's names, read afresh unless the kept ones are still good.
+  /// The folder's names, read afresh unless the kept ones are still good;
+  /// nothing when there is no such folder.
   const Listing* listing(const std::filesystem::path& folder);
 
   std::vector<Listing> listings_;

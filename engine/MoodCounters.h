@@ -33,11 +33,16 @@ struct MoodCounter {
 /// The ten counters in the order of the person file's lines 5 to 14
 /// (unkindness comes before keyboardBangs, unlike the slots).
 inline constexpr MoodCounter kMoodCounters[] = {
-    {Slot::annoyance, &MoodCounters::annoyance},   {Slot::insults, &MoodCounters::insults},
-    {Slot::swears, &MoodCounters::swears},         {Slot::hates, &MoodCounters::hates},
-    {Slot::unkindness, &MoodCounters::unkindness}, {Slot::keyboardBangs, &MoodCounters::keyboardBangs},
-    {Slot::confusions, &MoodCounters::confusions}, {Slot::compliments, &MoodCounters::compliments},
-    {Slot::loves, &MoodCounters::loves},           {Slot::feelingsShared, &MoodCounters::feelingsShared},
+    {Slot::annoyance, &MoodCounters::annoyance},
+    {Slot::insults, &MoodCounters::insults},
+    {Slot::swears, &MoodCounters::swears},
+    {Slot::hates, &MoodCounters::hates},
+    {Slot::unkindness, &MoodCounters::unkindness},
+    {Slot::keyboardBangs, &MoodCounters::keyboardBangs},
+    {Slot::confusions, &MoodCounters::confusions},
+    {Slot::compliments, &MoodCounters::compliments},
+    {Slot::loves, &MoodCounters::loves},
+    {Slot::feelingsShared, &MoodCounters::feelingsShared},
 };
 
 /// Reads every counter slot of `state` as a number into `counters`.

@@ -35,8 +35,9 @@ Expected plainReading(std::string_view line, std::string_view bytes) {
   zax::RecordView record;
   for (std::size_t number = 1; reader.next(record); ++number) {
     const zax::RecordKind kind = zax::lookupKind(record.kind);
-    const bool matches = (kind == zax::RecordKind::phrase && zax::findKeyword(line, record.trigger)) ||
-                         (kind == zax::RecordKind::sentence && line == record.trigger);
+    const bool matches =
+        (kind == zax::RecordKind::phrase && zax::findKeyword(line, record.trigger)) ||
+        (kind == zax::RecordKind::sentence && line == record.trigger);
     if (matches) expected = {true, std::string(record.reply), number};
   }
   return expected;

@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   // Read fields paired up as records, written as the build writes them, read
   // back: the same fields in the same order, a lone last one left out.
   std::vector<zax::ProgramRecord> records;
-  for (std::size_t i = 0; i + 1 < fields.size(); i += 2) records.push_back({fields[i], fields[i + 1]});
-  const std::vector<std::string> readBack = zax::readProgramFields(zax::programDatabaseText(records));
+  for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
+    records.push_back({fields[i], fields[i + 1]});
+  }
+  const auto readBack = zax::readProgramFields(zax::programDatabaseText(records));
   check(readBack.size() == 2 * records.size(), "each written record reads back as two fields");
   for (std::size_t i = 0; i < records.size(); ++i) {
     check(readBack[2 * i] == records[i].displayName, "a written name reads back");
