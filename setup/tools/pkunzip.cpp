@@ -1,0 +1,35 @@
+// pkunzip: unpacks the archive named on the command line into the current
+// folder, as the first-run setup runs it ("Pkunzip Clntk200.zip"). The name
+// is matched without regard to case. Entries that would land outside the
+// folder are refused; a damaged archive ends the unpacking.
+//
+// Exit status: 0 everything unpacked, 1 something refused or the archive
+// damaged or missing, 2 usage.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/DataFiles.h"
+#include "setup/Unpack.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: pkunzip ARCHIVE\n");
+    return 2;
+  }
+  const std::filesystem::path archive = zax::findFileNoCase(".", argv[1]);
+  if (!std::filesystem::is_regular_file(archive)) {
+    std::fprintf(stderr, "pkunzip: %s: no such archive\n", argv[1]);
+    return 1;
+  }
+  const zax::UnpackResult result = zax::unpackHere(archive);
+  for (const auto& name : result.written) std::printf("  inflating: %s\n", name.c_str());
+  for (const auto& name : result.refused) {
+    std::fprintf(stderr, "pkunzip: %s: refused, it would land outside this folder\n",
+                 name.c_str());
+  }
+  if (!result.error.empty()) {
+    std::fprintf(stderr, "pkunzip: %s: damaged archive: %s\n", argv[1], result.error.c_str());
+  }
+  return result.ok() ? 0 : 1;
+}
