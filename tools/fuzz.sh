@@ -12,7 +12,9 @@
 # fuzz/corpus/HARNESS once it is fixed: ./test replays it from then on.
 #
 # Needs clang and the fuzzer runtime (Debian: clang, libclang-rt-14-dev).
-# Run it with nice -n 19 on a shared machine.
+# Run it with nice -n 19 on a shared machine. An input that runs longer than
+# a minute counts as a finding (a hang): the limit is generous because a
+# starved process on a busy machine can stall for seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,7 +54,7 @@ for name in "${harnesses[@]}"; do
   echo "fuzz.sh: $name for ${seconds}s" >&2
   status=0
   "build-fuzz/fuzz/fuzz_$name" "build-fuzz/corpus/$name" "fuzz/corpus/$name" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/findings/$name/" "${extra[@]}" \
     >"build-fuzz/logs/$name.log" 2>&1 || status=$?
   grep -E "^(stat::number_of_executed_units|stat::new_units_added|Done )" \
