@@ -77,6 +77,9 @@ TEST_F(PipelineTest, LinesAreCutAtTheFirstFullStopThenExclamationThenQuestionMar
       {"HELLO. OK", {"HELLO.", " OK"}},   // a rest of 3 characters is a sentence
       {"HELLO. K", {"HELLO."}},           // a rest of 2 is dropped
       {"ONE. TWO. THREE.", {"ONE.", " TWO.", " THREE."}},
+      // Each cut looks for the marks again from where it stands.
+      {"A! B? C. D! E? F", {"A! B? C.", " D!", " E?"}},
+      {"ONE! TWO. THREE! FOUR? FIVE?", {"ONE! TWO.", " THREE!", " FOUR?", " FIVE?"}},
       {"  spaced out  ", {"SPACED OUT"}},
   };
   for (const auto& c : cases) {
