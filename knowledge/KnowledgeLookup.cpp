@@ -8,6 +8,7 @@ void KnowledgeLookup::startLine(std::string_view line) {
   line_.assign(withoutEndMarks(line));
   matcher_.reset();
   addInLookedFor_ = false;
+  learnFileLookedAt_ = false;
   addIn_.answered = false;
   learned_.answered = false;
 }
@@ -60,14 +61,21 @@ std::string KnowledgeLookup::lookUp(Press& press, std::string reply) {
   }
   if (addInFile_ && (match = answer(addIn_, *addInFile_))) answeredBy = kMoreKnowledgeFileName;
 
-  // A fact learned from this very sentence must not answer it at once.
+  // A fact learned from this very sentence must not answer it at once; the
+  // next sentence looks at the grown file.
   if (press.state.learnedNotice) {
     press.state.learnedNotice = false;
+    learnFileLookedAt_ = false;
   } else {
-    std::filesystem::path learnFile = press.config.folders.working / kLearnFileName;
-    const auto stamp = fileStamp(learnFile);
-    if (stamp && stamp->regular) {
-      if (const auto* learned = answer(learned_, {std::move(learnFile), *stamp})) {
+    if (!learnFileLookedAt_) {
+      std::filesystem::path path = press.config.folders.working / kLearnFileName;
+      const auto stamp = fileStamp(path);
+      learnFile_.reset();
+      if (stamp && stamp->regular) learnFile_ = FoundFile{std::move(path), *stamp};
+      learnFileLookedAt_ = true;
+    }
+    if (learnFile_) {
+      if (const auto* learned = answer(learned_, *learnFile_)) {
         match = learned;
         answeredBy = kLearnFileName;
       }

@@ -17,11 +17,11 @@ namespace zax {
 
 /// Scans MOREKNOW.zx and then LEARN.DAT for records that answer the line.
 /// One object lives with the engine. Every press sees the files as they
-/// are: the add-in file (which the program never writes) is looked for once
-/// a press, LEARN.DAT (which a press may add to) once a sentence. A file is
-/// read again only when its stamp changed, and scanned once per typed line:
-/// all sentences of a line get the same answer from the same file, so a
-/// sentence costs the same however long its line.
+/// are: each is looked at once a press, and LEARN.DAT again after the press
+/// itself added a fact to it. A file is read again only when its stamp
+/// changed, and scanned once per typed line: all sentences of a line get
+/// the same answer from the same file, so a sentence costs the same however
+/// long its line.
 class KnowledgeLookup {
  public:
   /// Starts the lookups of one typed line (upper-cased and trimmed); the
@@ -57,6 +57,8 @@ class KnowledgeLookup {
   DataFileFinder finder_;
   bool addInLookedFor_ = false;            ///< in this press
   std::optional<FoundFile> addInFile_;
+  bool learnFileLookedAt_ = false;         ///< since the press began or last added to it
+  std::optional<FoundFile> learnFile_;
   KnownFile addIn_;
   KnownFile learned_;
   KnowledgeScanner memoryScanner_;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Text.h"
+#include "knowledge/TextFiles.h"
 #include "support/EngineFixture.h"
 #include "support/KnowledgeRecords.h"
 
@@ -110,14 +111,17 @@ TEST_F(KnowledgeLookupTest, KeptFilesAreReadAgainOnceTheyChange) {
   std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   const std::string line = "THE SKY AND THE SEA";
   EXPECT_EQ(lookUp(line), "@@BLUE");
-  // LEARN.DAT, which a press may write itself, is looked at for every
-  // sentence; the add-in file for every press.
+  // Each change is made between two presses, or, for a fact the press
+  // learned, between two sentences of one press.
   const struct {
     const char* name;
     std::function<void()> change;
-    bool nextPress;
+    bool learnedInThePress;
     const char* reply;
   } steps[] = {
+      {"a fact learned by the press",
+       [&] { appendFileBytes(folder / "LEARN.DAT", recordsText({{"True", "SKY", "RED"}})); },
+       true, "@@RED"},
       {"LEARN.DAT changed in place, same size",
        [&] { folder.write("LEARN.DAT", recordsText({{"True", "SKY", "GREY"}})); }, false,
        "@@GREY"},
@@ -129,14 +133,22 @@ TEST_F(KnowledgeLookupTest, KeptFilesAreReadAgainOnceTheyChange) {
        false, "@@CALM"},
       {"LEARN.DAT removed", [&] { std::filesystem::remove(folder / "LEARN.DAT"); }, false,
        "@@WET"},
-      {"the add-in changed", [&] { folder.write("MOREKNOW.zx", recordsText({{"True", "SEA", "DRY"}})); },
-       true, "@@DRY"},
-      {"the add-in removed", [&] { std::filesystem::remove(folder / "MOREKNOW.zx"); }, true, "@"},
+      {"the add-in changed",
+       [&] { folder.write("MOREKNOW.zx", recordsText({{"True", "SEA", "DRY"}})); }, false,
+       "@@DRY"},
+      {"the add-in removed", [&] { std::filesystem::remove(folder / "MOREKNOW.zx"); }, false,
+       "@"},
   };
   Press press{state, host, random, clock, engine.config(), knowledge};
   for (const auto& step : steps) {
     step.change();
-    if (step.nextPress) knowledge.startLine(line);
+    if (step.learnedInThePress) {
+      // The sentence that learned the fact skips LEARN.DAT; the next sees it.
+      state.learnedNotice = true;
+      knowledge.lookUp(press, "@");
+    } else {
+      knowledge.startLine(line);
+    }
     EXPECT_EQ(knowledge.lookUp(press, "@"), step.reply) << step.name;
   }
 }
