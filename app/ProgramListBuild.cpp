@@ -18,12 +18,24 @@ std::vector<std::string> programScanRoots(const std::optional<std::string>& scan
   return {error ? *scanRoot : absolute.lexically_normal().string()};
 }
 
+bool hasProgramList(const std::filesystem::path& workingFolder) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(findFileNoCase(workingFolder, kProgramDatabaseName),
+                                          error);
+}
+
+ProgramDatabaseBuild writeProgramList(const std::vector<std::string>& roots,
+                                      const std::filesystem::path& workingFolder,
+                                      Dialogs& dialogs, ScanProgressFn progress) {
+  LinuxFolderLister lister;
+  return buildProgramDatabase(roots, findFileNoCase(workingFolder, kProgramDatabaseName), lister,
+                              dialogs, std::move(progress));
+}
+
 ProgramDatabaseBuild buildProgramList(const std::vector<std::string>& roots, Dialogs& dialogs,
                                       Music& music, bool announce) {
   music.playMusic("ZAX1.MID");
-  LinuxFolderLister lister;
-  auto build = buildProgramDatabase(roots, findFileNoCase(".", kProgramDatabaseName), lister,
-                                    dialogs);
+  auto build = writeProgramList(roots, ".", dialogs);
   if (announce && build.saved) dialogs.messageBox(kProgramDatabaseComplete);
   music.stopMusic();
   return build;

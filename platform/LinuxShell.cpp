@@ -19,7 +19,18 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDefaultOpener = "xdg-open";
 
-OpenPlan refuse(std::string why) { return {{}, "", std::move(why)}; }
+OpenPlan refuse(std::string why) {
+  OpenPlan plan;
+  plan.refusal = std::move(why);
+  return plan;
+}
+
+OpenPlan run(std::vector<std::string> arguments, std::string folder) {
+  OpenPlan plan;
+  plan.arguments = std::move(arguments);
+  plan.folder = std::move(folder);
+  return plan;
+}
 
 bool hasDesktopExtension(const std::string& file) {
   constexpr std::string_view extension = ".desktop";
@@ -51,7 +62,7 @@ OpenPlan planDesktopEntry(const std::string& file) {
   ExecLine command = parseExecLine(entry->exec);
   if (!command.valid()) return refuse("its Exec line: " + command.error);
   std::string folder = entry->path.empty() ? fs::path(file).parent_path().string() : entry->path;
-  return {std::move(command.arguments), std::move(folder), ""};
+  return run(std::move(command.arguments), std::move(folder));
 }
 
 bool failed(const std::string& file, std::string_view reason) {
@@ -61,10 +72,11 @@ bool failed(const std::string& file, std::string_view reason) {
 
 }  // namespace
 
-OpenPlan planOpen(const std::string& file, const std::string& directory) {
+OpenPlan planOpen(const std::string& file, const std::string& directory,
+                  const std::function<bool(const std::string& path)>& showsInside) {
   if (file.empty()) return refuse("no file was named");
   if (file.front() == '-') return refuse("a name that begins with - is not opened");
-  if (looksLikeAddress(file)) return {{kDefaultOpener, file}, "", ""};
+  if (looksLikeAddress(file)) return run({kDefaultOpener, file}, "");
 
   fs::path target = file;
   if (target.is_relative() && !directory.empty()) target = fs::path(directory) / target;
@@ -75,17 +87,26 @@ OpenPlan planOpen(const std::string& file, const std::string& directory) {
   const auto status = fs::status(target, error);
   if (!fs::exists(status)) return refuse("no such file");
 
-  if (fs::is_regular_file(status) && hasDesktopExtension(path)) return planDesktopEntry(path);
-  if (fs::is_regular_file(status) && ::access(path.c_str(), X_OK) == 0) {
-    return {{path}, directory, ""};
+  const bool regular = fs::is_regular_file(status);
+  if (regular && showsInside && showsInside(path)) {
+    OpenPlan plan;
+    plan.shownInside = path;
+    return plan;
   }
-  return {{kDefaultOpener, path}, directory, ""};
+  if (regular && hasDesktopExtension(path)) return planDesktopEntry(path);
+  if (regular && ::access(path.c_str(), X_OK) == 0) return run({path}, directory);
+  return run({kDefaultOpener, path}, directory);
 }
 
 bool LinuxShell::open(const std::string& fileText, const std::string& directoryText, ShowStyle) {
   const std::string file = cp1252ToUtf8(fileText);
-  const OpenPlan plan = planOpen(file, cp1252ToUtf8(directoryText));
+  const auto showsInside = [this](const std::string& path) { return openerFor(path) != nullptr; };
+  const OpenPlan plan = planOpen(file, cp1252ToUtf8(directoryText), showsInside);
   if (plan.refused()) return failed(file, plan.refusal);
+  if (!plan.shownInside.empty()) {
+    const FileOpener& opener = *openerFor(plan.shownInside);
+    return opener(plan.shownInside) || failed(file, "it could not be shown");
+  }
   std::error_code error;
   if (!plan.folder.empty() && !fs::is_directory(plan.folder, error)) {
     return failed(file, "the folder " + plan.folder + " does not exist");
@@ -93,6 +114,21 @@ bool LinuxShell::open(const std::string& fileText, const std::string& directoryT
   const std::string reason = startDetached(plan.arguments, plan.folder);
   if (!reason.empty()) return failed(file, plan.arguments.front() + ": " + reason);
   return true;
+}
+
+void LinuxShell::setOpener(const std::string& extension, FileOpener opener) {
+  openers_.emplace_back(toUpper(extension), std::move(opener));
+}
+
+const FileOpener* LinuxShell::openerFor(const std::string& path) const {
+  const std::string upper = toUpper(path);
+  for (const auto& [extension, opener] : openers_) {
+    if (upper.size() >= extension.size() &&
+        upper.compare(upper.size() - extension.size(), extension.size(), extension) == 0) {
+      return &opener;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace zax

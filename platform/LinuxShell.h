@@ -2,6 +2,7 @@
 // Opening files the way a Linux desktop does: a desktop entry runs its
 // command line, an executable runs, anything else goes to xdg-open.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,27 +10,43 @@
 
 namespace zax {
 
+/// Shows a file inside the program (UTF-8 path); whether it was shown.
+using FileOpener = std::function<bool(const std::string& path)>;
+
 /// What opening one file comes to: the command line to start and the folder
-/// to start it in, or why nothing is started.
+/// to start it in, the file to show inside the program, or why nothing is
+/// started.
 struct OpenPlan {
-  std::vector<std::string> arguments;  ///< the program first; empty when refused
+  std::vector<std::string> arguments;  ///< the program first; empty when refused or shown inside
   std::string folder;                  ///< "" keeps ours
+  std::string shownInside;             ///< the file's path when the program shows it itself
   std::string refusal;                 ///< why nothing is started; "" when it can be
 
   bool refused() const { return !refusal.empty(); }
 };
 
 /// How LinuxShell opens `file` (UTF-8) with `directory` (UTF-8) as its
-/// folder. An address goes to the opener only when its scheme starts with a
-/// letter; a name that begins with "-" is refused, so nothing reaches the
-/// opener or a program as an option.
-OpenPlan planOpen(const std::string& file, const std::string& directory);
+/// folder; `showsInside(path)` tells the files the program shows itself. An
+/// address goes to xdg-open only when its scheme starts with a letter; a
+/// name that begins with "-" is refused, so nothing reaches xdg-open or a
+/// program as an option.
+OpenPlan planOpen(const std::string& file, const std::string& directory,
+                  const std::function<bool(const std::string& path)>& showsInside = {});
 
 class LinuxShell final : public Shell {
  public:
   /// A relative `file` lies in `directory`. The window style is left to
   /// the desktop.
   bool open(const std::string& file, const std::string& directory, ShowStyle style) override;
+
+  /// Files whose names end in `extension` (".hlp"; any case) go to `opener`
+  /// instead of the desktop's programs: the program shows them itself.
+  void setOpener(const std::string& extension, FileOpener opener);
+
+ private:
+  const FileOpener* openerFor(const std::string& path) const;
+
+  std::vector<std::pair<std::string, FileOpener>> openers_;  // extension in upper case
 };
 
 }  // namespace zax

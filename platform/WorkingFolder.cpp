@@ -25,9 +25,9 @@ std::optional<std::string> enterWorkingFolder(const std::filesystem::path& folde
 }
 
 std::vector<std::filesystem::path> installedAssetFolders() {
-  // The installed share folder, then the source tree's assets for a program
-  // run straight from its build folder.
-  return {OMNIZAX_SHARE_DIR, OMNIZAX_SOURCE_ASSETS};
+  // The installed share folder, then, for a program run straight from its
+  // build folder, the assets made by the build and the source tree's own.
+  return {OMNIZAX_SHARE_DIR, OMNIZAX_BUILD_ASSETS, OMNIZAX_SOURCE_ASSETS};
 }
 
 }  // namespace zax

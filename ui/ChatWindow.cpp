@@ -12,6 +12,7 @@
 
 #include "app/ChatPress.h"
 #include "app/ExitStatus.h"
+#include "app/SpeechProgram.h"
 #include "engine/Text.h"
 #include "persons/PersonFile.h"
 #include "platform/Speech.h"
@@ -379,16 +380,29 @@ void ChatWindow::openFaceSettings() { session_.showFaceSettings(); }
 
 void ChatWindow::showAbout() { session_.showAbout(*this); }
 
-void ChatWindow::teach() { session_.notAvailableYet("Teaching"); }
+void ChatWindow::teach() {
+  std::string teachInput = toCp1252(text1_->text());
+  const std::string teachReply = session_.showTeachWindow(teachInput);
+  focusInput();
+  text1_->setText(fromCp1252(teachInput));
+  showDisplay(teachReply);
+  // End, then Shift+Home: the whole line selected for the next typing.
+  text1_->selectAll();
+}
 
-void ChatWindow::editKnowledge() { session_.notAvailableYet("The knowledge editor"); }
+void ChatWindow::editKnowledge() {
+  session_.showKnowledgeEditor();
+  session_.closeTeachWindow();
+}
 
-void ChatWindow::updateProgramList() { session_.notAvailableYet("Updating the program list"); }
+void ChatWindow::updateProgramList() { session_.updateProgramList(); }
 
-void ChatWindow::restartMusic() { session_.notAvailableYet("Music"); }
+void ChatWindow::restartMusic() { session_.music().playMusic("ZAX2.MID"); }
 
-void ChatWindow::speechSettings() { session_.notAvailableYet("Speech settings"); }
+void ChatWindow::speechSettings() {
+  openSpeechProgramPart(session_.shell(), session_.folder(), kDictionaryEditorWord);
+}
 
-void ChatWindow::openHelp() { session_.notAvailableYet("Help"); }
+void ChatWindow::openHelp() { session_.openHelp(); }
 
 }  // namespace zax

@@ -4,8 +4,12 @@
 #include <QMessageBox>
 #include <cstdlib>
 
-#include "app/ProgramStart.h"
+#include "app/ProgramListBuild.h"
+#include "platform/FluidSynthMusic.h"
+#include "platform/LinuxShell.h"
+#include "platform/XdoWindowControl.h"
 #include "platform/SingleInstance.h"
+#include "ui/HelpViewer.h"
 #include "ui/Pictures.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
@@ -41,14 +45,20 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
   services.random = makeRandom(options, 0);
   services.animationRandom = makeRandom(options, 1);
   services.clock = std::make_unique<SystemClock>();
-  services.shell = makeProgramShell();
-  services.music = std::make_unique<SilentMusic>();
+  auto shell = std::make_unique<LinuxShell>();
+  registerHelpViewer(*shell);
+  services.shell = std::move(shell);
+  MusicSetup music;
+  music.folders = services.config.folders;
+  services.music = std::make_unique<FluidSynthMusic>(std::move(music));
   services.clipboard = std::make_unique<QtClipboard>();
   services.dialogs = std::make_unique<QtDialogs>();
+  services.windowControl = std::make_unique<XdoWindowControl>();
   services.endProgram = [](int status) {
     // All windows go at once, without their own close questions.
     QApplication::exit(status);
   };
+  services.scanRoots = programScanRoots(options.scanRoot);
   return services;
 }
 

@@ -2,12 +2,19 @@
 
 #include <QApplication>
 
+#include "app/Help.h"
+#include "app/ProgramListBuild.h"
+#include "app/SpeechProgram.h"
+#include "knowledge/KnowledgeEditor.h"
 #include "persons/PersonFile.h"
 #include "ui/AboutWindow.h"
 #include "ui/ChatWindow.h"
 #include "ui/FaceSettingsWindow.h"
+#include "ui/KnowledgeEditorWindow.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/NewPersonWindow.h"
+#include "ui/ProgramSeekerWindow.h"
+#include "ui/TeachWindow.h"
 
 namespace zax {
 namespace {
@@ -34,14 +41,16 @@ DesktopSession::~DesktopSession() {
 }
 
 void DesktopSession::start() {
-  // The first-run setup and the first-use build of the program list come
-  // before the main menu here, when they are part of the program.
+  // The first-run setup comes before the main menu here, when it is part of
+  // the program.
+  prepareForFirstUse();
   MainMenuWindow& menu = mainMenu();
   // The face settings' load puts the face into the chat window, which loads
   // it hidden.
   chat();
   faceSettings();
   menu.startIntro();
+  if (openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) menu.bringBackSoon();
   showAndActivate(menu);
 }
 
@@ -169,16 +178,41 @@ void DesktopSession::showModal(QDialog& form) {
   if (before && before->isVisible()) showAndActivate(*before);
 }
 
-void DesktopSession::notAvailableYet(std::string_view feature) {
-  services_.dialogs->messageBox(std::string(feature) +
-                                " is not available in this version of Omni ZAX yet.");
-}
+void DesktopSession::openHelp() { zax::openHelp(music(), shell(), folders()); }
 
 void DesktopSession::endProgram(int status) { services_.endProgram(status); }
 
 void DesktopSession::setChatFacePicture(FacePicture picture) {
   chatFacePicture_ = picture;
   chat().setFacePicture(picture);
+}
+
+std::string DesktopSession::showTeachWindow(const std::string& teachInput) {
+  TeachWindow teach(*this, teachInput, &chat());
+  teachWindow_ = &teach;
+  showModal(teach);
+  return teach.teachReply();
+}
+
+void DesktopSession::closeTeachWindow() {
+  if (teachWindow_) teachWindow_->reject();
+}
+
+void DesktopSession::showKnowledgeEditor() {
+  KnowledgeEditorWindow editor(*this, tracker_.activeForm());
+  if (editor.load()) showModal(editor);
+  removeWorkingCopy(folder());
+}
+
+void DesktopSession::prepareForFirstUse() {
+  if (hasProgramList(folder())) return;
+  ProgramSeekerWindow seeker(*this, SeekerUse::firstUse);
+  showModal(seeker);
+}
+
+void DesktopSession::updateProgramList() {
+  ProgramSeekerWindow seeker(*this, SeekerUse::update, &chat());
+  showModal(seeker);
 }
 
 }  // namespace zax

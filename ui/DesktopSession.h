@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "desktop/FaceSettings.h"
 #include "desktop/FaceStep.h"
@@ -22,6 +24,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Music.h"
 #include "platform/Shell.h"
+#include "platform/WindowControl.h"
 #include "ui/ActivationTracker.h"
 #include "ui/GuiHost.h"
 
@@ -43,8 +46,11 @@ struct DesktopServices {
   std::unique_ptr<Music> music;
   std::unique_ptr<Clipboard> clipboard;
   std::unique_ptr<Dialogs> dialogs;
+  std::unique_ptr<WindowControl> windowControl;  ///< other programs' windows
   /// Ends the program at once with an exit status.
   std::function<void(int status)> endProgram;
+  /// The folders the program seeker walks for shortcuts.
+  std::vector<std::string> scanRoots;
 };
 
 class DesktopSession final : public QObject {
@@ -84,8 +90,6 @@ class DesktopSession final : public QObject {
   void showFaceSettings();
   /// The about window, centred on `over`, until OK.
   void showAbout(QWidget& over);
-  /// Says that a feature's window is not part of the program yet.
-  void notAvailableYet(std::string_view feature);
   /// Ends the program at once with `status`, saving nothing.
   void endProgram(int status);
 
@@ -98,9 +102,15 @@ class DesktopSession final : public QObject {
   Music& music() { return *services_.music; }
   Clipboard& clipboard() { return *services_.clipboard; }
   Dialogs& dialogs() { return *services_.dialogs; }
+  Shell& shell() { return *services_.shell; }
+  WindowControl& windowControl() { return *services_.windowControl; }
   Random& animationRandom() { return *services_.animationRandom; }
   ActivationTracker& tracker() { return tracker_; }
   const std::filesystem::path& folder() const { return engine_.config().folders.working; }
+  /// The working folder and the installed assets behind it.
+  const DataFolders& folders() const { return engine_.config().folders; }
+  /// The help: its tune, and the help file opened through the shell.
+  void openHelp();
   /// What the person operations work on, with the chat window's names.
   PersonContext personContext();
 
@@ -128,6 +138,25 @@ class DesktopSession final : public QObject {
   std::unique_ptr<FaceSettingsWindow> faceSettings_;
   QPointer<ChatWindow> chat_;
   QPointer<NewPersonWindow> newPerson_;
+
+  // Teaching, the knowledge editor and the program list.
+ public:
+  /// The teach window over the chat window until it closes, for the input
+  /// line `teachInput`; teachReply, the reply it stored ("" when none).
+  std::string showTeachWindow(const std::string& teachInput);
+  /// Closes the teach window if it is open.
+  void closeTeachWindow();
+  /// The knowledge editor until it closes; its working copy is deleted then.
+  void showKnowledgeEditor();
+  /// When the working folder holds no PROGRAMS.DAT, the program seeker
+  /// builds it before anything else shows.
+  void prepareForFirstUse();
+  /// The program seeker, with its update texts, rebuilds PROGRAMS.DAT.
+  void updateProgramList();
+  const std::vector<std::string>& scanRoots() const { return services_.scanRoots; }
+
+ private:
+  QPointer<QDialog> teachWindow_;
 };
 
 }  // namespace zax

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/ExitStatus.h"
+#include "app/SpeechProgram.h"
 #include "platform/Speech.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
@@ -21,6 +22,7 @@ constexpr double kWidth = 7935;
 constexpr double kHeight = 5580;
 constexpr int kIntroMs = 100;
 constexpr int kFadeMs = 100;
+constexpr int kBringBackMs = 600;
 constexpr int kExitMs = 1862;
 
 QRectF boxRect(const TwipsBox& box) {
@@ -79,9 +81,17 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
   connect(timer1_, &QTimer::timeout, this, &MainMenuWindow::introTick);
   timer2_ = designTimer(this, "Timer2", kFadeMs);
   connect(timer2_, &QTimer::timeout, this, &MainMenuWindow::fadeTick);
+  timer3_ = designTimer(this, "Timer3", kBringBackMs);
+  timer3_->setSingleShot(true);
+  connect(timer3_, &QTimer::timeout, this,
+          [this] { session_.windowControl().activateTitle("Omni ZAX"); });
   timer4_ = designTimer(this, "Timer4", kExitMs);
   timer4_->setSingleShot(true);
-  connect(timer4_, &QTimer::timeout, this, [this] { session_.endProgram(kExitNormal); });
+  timer4_->setTimerType(Qt::PreciseTimer);
+  connect(timer4_, &QTimer::timeout, this, [this] {
+    closeSpeechProgram(session_.windowControl());
+    session_.endProgram(kExitNormal);
+  });
 }
 
 QPushButton* MainMenuWindow::addButton(const char* name, const char* caption, double top) {
@@ -93,6 +103,8 @@ QPushButton* MainMenuWindow::addButton(const char* name, const char* caption, do
 }
 
 void MainMenuWindow::startIntro() { timer1_->start(); }
+
+void MainMenuWindow::bringBackSoon() { timer3_->start(); }
 
 void MainMenuWindow::activated() {
   session_.music().stopMusic();
@@ -146,7 +158,7 @@ void MainMenuWindow::loadPerson() { session_.loadPersonFromMainMenu(); }
 
 void MainMenuWindow::about() { session_.showAbout(*this); }
 
-void MainMenuWindow::help() { session_.notAvailableYet("Help"); }
+void MainMenuWindow::help() { session_.openHelp(); }
 
 void MainMenuWindow::exitProgram() {
   session_.music().stopMusic();
@@ -154,6 +166,7 @@ void MainMenuWindow::exitProgram() {
     findChild<QPushButton*>(name)->setEnabled(false);
   }
   timer4_->start();
+  bringSpeechProgramForward(session_.windowControl());
 }
 
 }  // namespace zax

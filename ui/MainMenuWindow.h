@@ -24,6 +24,9 @@ class MainMenuWindow final : public QWidget {
 
   /// Starts the intro (Timer1).
   void startIntro();
+  /// Brings this window to the front again in a moment, once the speech
+  /// program that was just started has shown its own (Timer3).
+  void bringBackSoon();
   /// The window became the program's active one: music, a fresh
   /// conversation, and stars.
   void activated();
@@ -54,6 +57,7 @@ class MainMenuWindow final : public QWidget {
   QPointer<QLabel> label2_;
   QPointer<QTimer> timer1_;
   QPointer<QTimer> timer2_;
+  QPointer<QTimer> timer3_;
   QPointer<QTimer> timer4_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "app/ProgramListBuild.h"
+#include "support/RecordingDialogs.h"
 #include "support/RunProgram.h"
 
 namespace zax {
@@ -56,6 +58,48 @@ TEST(ProgramListBuild, TheConsoleUpdatesTheListInAConversation) {
             "*** Program Database complete.\n"
             "Programs in the list: 2\n");
   EXPECT_NE(folder.read("data/PROGRAMS.DAT").find("Paint\r\n"), std::string::npos);
+}
+
+TEST(ProgramListBuild, TheListIsFoundInAnyCase) {
+  struct Row {
+    const char* name;
+    const char* file;  // nullptr: nothing there
+    bool isFolder;
+    bool found;
+  };
+  const Row rows[] = {
+      {"missing", nullptr, false, false},
+      {"upper case", "PROGRAMS.DAT", false, true},
+      {"lower case", "programs.dat", false, true},
+      {"a folder of that name", "Programs.Dat", true, false},
+  };
+  for (const Row& row : rows) {
+    TempFolder folder;
+    if (row.file && row.isFolder) std::filesystem::create_directory(folder / row.file);
+    if (row.file && !row.isFolder) folder.write(row.file, "");
+    EXPECT_EQ(hasProgramList(folder.path()), row.found) << row.name;
+  }
+}
+
+TEST(ProgramListBuild, WritingTheListKeepsTheNameOfTheFileThereAndReportsEachFolder) {
+  TempFolder folder;
+  makeDisk(folder);
+  std::filesystem::create_directories(folder / "data");
+  folder.write("data/programs.dat", "Old\r\n\"old.lnk\"\r\n");
+  RecordingDialogs dialogs;
+  std::vector<std::string> folders;
+  const std::string disk = (folder / "disk").string();
+  const auto build = writeProgramList({disk}, folder / "data", dialogs,
+                                      [&](const ScanProgress& progress) {
+                                        folders.emplace_back(progress.folder);
+                                      });
+  EXPECT_TRUE(build.saved);
+  EXPECT_EQ(build.written, 2u);
+  EXPECT_EQ(folders, (std::vector<std::string>{disk, disk + "/Games"}));
+  EXPECT_FALSE(std::filesystem::exists(folder / "data/PROGRAMS.DAT.new"));
+  EXPECT_EQ(folder.read("data/programs.dat"),
+            "Sol\r\n\"" + disk + "/Games/Sol.lnk\"\r\nPaint\r\n\"" + disk + "/paint.desktop\"\r\n");
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(LinuxShell, FailuresToStartAreToldOnStandardError) {
   }
 }
 
-TEST(LinuxShell, OnlyAddressesWithALetterSchemeReachTheOpenerAndNothingAsAnOption) {
+TEST(LinuxShell, OnlyAddressesWithALetterSchemeReachXdgOpenAndNothingAsAnOption) {
   TempFolder folder;
   folder.write("-x", "a file whose name looks like an option");
   folder.write("--help:x", "and one that looked like an address");
@@ -114,6 +114,30 @@ TEST(LinuxShell, OnlyAddressesWithALetterSchemeReachTheOpenerAndNothingAsAnOptio
   EXPECT_FALSE(LinuxShell().open("--help:x", dir, ShowStyle::normal));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("a name that begins with - is not opened"),
             std::string::npos);
+}
+
+TEST(LinuxShell, FilesOfARegisteredKindGoToTheirOpenerInAnyCase) {
+  TempFolder folder;
+  folder.write("OMNIZAX.HLP", "<html></html>");
+  folder.write("other.hlp", "<html></html>");
+  std::vector<std::string> opened;
+  bool shows = true;
+  LinuxShell shell;
+  shell.setOpener(".hlp", [&](const std::string& path) {
+    opened.push_back(path);
+    return shows;
+  });
+  EXPECT_TRUE(shell.open("OMNIZAX.HLP", folder.path().string(), ShowStyle::normal));
+  shows = false;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(shell.open((folder / "other.hlp").string(), "", ShowStyle::normal));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be shown"), std::string::npos);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(shell.open("missing.hlp", folder.path().string(), ShowStyle::normal));
+  testing::internal::GetCapturedStderr();
+  const std::vector<std::string> expected = {(folder / "OMNIZAX.HLP").string(),
+                                             (folder / "other.hlp").string()};
+  EXPECT_EQ(opened, expected);
 }
 
 }  // namespace

@@ -262,6 +262,24 @@ class ChatWindowTest : public QObject {
     QVERIFY(!fixture.session->firstRun);
   }
 
+  void theOptionsAndHelpItemsReachMusicSpeechAndHelp() {
+    DesktopFixture fixture;
+    fixture.folder.write("PROGRAMS.DAT",
+                         "Clip&Talk 2.0\r\n\"/apps/cliptalk.desktop\"\r\n"
+                         "Speech Dictionary Editor\r\n\"/apps/speech-dictionary-editor.desktop\"\r\n");
+    fixture.startChat();
+    fixture.music->calls.clear();
+    fixture.shell->opened.clear();
+    fixture.menuItem("MenuMusic")->trigger();
+    QCOMPARE(fixture.music->calls, std::vector<std::string>{"play ZAX2.MID"});
+    fixture.menuItem("MenuSpeech")->trigger();
+    QCOMPARE(fixture.shell->opened,
+             std::vector<std::string>{"/apps/speech-dictionary-editor.desktop"});
+    fixture.menuItem("MenuContents")->trigger();
+    QCOMPARE(fixture.music->calls.back(), std::string("play zax3.mid"));
+    QVERIFY(QString::fromStdString(fixture.shell->opened.back()).endsWith("OMNIZAX.HLP"));
+  }
+
   void theLearnedNoticeTellsAboutTheAuthor() {
     DesktopFixture fixture;
     ChatWindow& chat = fixture.startChat();

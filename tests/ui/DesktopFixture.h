@@ -11,11 +11,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "persons/RecordingDialogs.h"
+#include "support/RecordingMusic.h"
+#include "support/RecordingWindowControl.h"
+#include "platform/WorkingFolder.h"
 #include "support/TempFolder.h"
 #include "ui/ChatWindow.h"
 #include "ui/DesignLook.h"
@@ -34,14 +38,6 @@ inline void quietOffscreenWarnings() {
       });
 }
 
-/// Music that only remembers what it was asked: "play NAME" and "stop".
-class RecordingMusic final : public Music {
- public:
-  void playMusic(const std::string& name) override { calls.push_back("play " + name); }
-  void stopMusic() override { calls.push_back("stop"); }
-  std::vector<std::string> calls;
-};
-
 /// A shell that starts nothing and remembers what it was asked to open.
 class RecordingShell final : public Shell {
  public:
@@ -58,10 +54,14 @@ class DesktopFixture {
     quietOffscreenWarnings();
     DesktopServices services;
     services.config.folders.working = folder.path();
+    services.config.folders.assets = installedAssetFolders();
     auto dialogsFake = std::make_unique<RecordingDialogs>();
     auto musicFake = std::make_unique<RecordingMusic>();
     auto clipboardFake = std::make_unique<RecordingClipboard>();
     auto shellFake = std::make_unique<RecordingShell>();
+    auto windowsFake = std::make_unique<RecordingWindowControl>();
+    windows = windowsFake.get();
+    services.windowControl = std::move(windowsFake);
     dialogs = dialogsFake.get();
     music = musicFake.get();
     clipboard = clipboardFake.get();
@@ -77,8 +77,11 @@ class DesktopFixture {
     servicesToUse = std::move(services);
   }
 
-  /// Starts the program: the main menu's load and its first showing.
+  /// Starts the program: the main menu's load and its first showing. The
+  /// program list is there, as on every start but the first, so the program
+  /// seeker does not run first.
   DesktopSession& start() {
+    if (!std::filesystem::exists(folder / "PROGRAMS.DAT")) folder.write("PROGRAMS.DAT", "");
     session = std::make_unique<DesktopSession>(std::move(servicesToUse));
     session->start();
     return *session;
@@ -114,6 +117,7 @@ class DesktopFixture {
   RecordingMusic* music = nullptr;
   RecordingClipboard* clipboard = nullptr;
   RecordingShell* shell = nullptr;
+  RecordingWindowControl* windows = nullptr;
   std::vector<int> endings;
   std::unique_ptr<DesktopSession> session;
 

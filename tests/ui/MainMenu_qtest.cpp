@@ -187,6 +187,45 @@ class MainMenuTest : public QObject {
     QVERIFY(qAbs(aboutGeometry.center().y() - menu.frameGeometry().center().y()) <= 3);
   }
 
+  void theSpeechProgramIsStartedAndTheMenuBroughtBackInFront() {
+    struct Row {
+      const char* name;
+      const char* programs;  // PROGRAMS.DAT
+      const char* started;   // what the shell opened, nullptr: nothing
+    };
+    const Row rows[] = {
+        {"found", "Paint\r\n\"/apps/paint.desktop\"\r\nClip&Talk 2.0\r\n"
+                  "\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n",
+         "/home/u/.local/share/applications/cliptalk.desktop"},
+        {"not installed", "Paint\r\n\"/apps/paint.desktop\"\r\n", nullptr},
+    };
+    for (const Row& row : rows) {
+      DesktopFixture fixture;
+      fixture.folder.write("PROGRAMS.DAT", row.programs);
+      MainMenuWindow& menu = fixture.start().mainMenu();
+      auto* timer3 = menu.findChild<QTimer*>("Timer3");
+      QCOMPARE(timer3->interval(), 600);
+      if (!row.started) {
+        QVERIFY2(fixture.shell->opened.empty(), row.name);
+        QVERIFY2(!timer3->isActive(), row.name);
+        continue;
+      }
+      QCOMPARE(fixture.shell->opened, std::vector<std::string>{row.started});
+      QVERIFY2(fixture.windows->calls.empty(), row.name);
+      QTRY_COMPARE(fixture.windows->calls, std::vector<std::string>{"activate title Omni ZAX"});
+    }
+  }
+
+  void helpPlaysItsTuneAndOpensTheHelpFile() {
+    DesktopFixture fixture;
+    MainMenuWindow& menu = fixture.start().mainMenu();
+    fixture.music->calls.clear();
+    button(menu, "Command2")->click();
+    QCOMPARE(fixture.music->calls, std::vector<std::string>{"play zax3.mid"});
+    QCOMPARE(fixture.shell->opened.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(fixture.shell->opened.front()).endsWith("OMNIZAX.HLP"));
+  }
+
   void exitGreysTheButtonsAtOnceAndEndsTheProgram1862msLater() {
     DesktopFixture fixture;
     MainMenuWindow& menu = fixture.start().mainMenu();
@@ -198,10 +237,18 @@ class MainMenuTest : public QObject {
       QVERIFY2(!button(menu, name)->isEnabled(), name);
     }
     QCOMPARE(fixture.music->calls, std::vector<std::string>{"stop"});
+    // The speech program's window in front now; the keys that close it last.
+    QCOMPARE(fixture.windows->calls,
+             (std::vector<std::string>{"activate title Clip&Talk 2.0",
+                                       "activate title FREEWARE VERSION"}));
     QVERIFY(fixture.endings.empty());
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.endings.empty(), 4000);
     QVERIFY(clock.elapsed() >= 1862);
     QCOMPARE(fixture.endings, std::vector<int>{0});
+    QCOMPARE(fixture.windows->calls,
+             (std::vector<std::string>{"activate title Clip&Talk 2.0",
+                                       "activate title FREEWARE VERSION", "keys ~",
+                                       "keys %({F4})"}));
   }
 };
 

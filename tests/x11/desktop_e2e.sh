@@ -57,6 +57,8 @@ click_twips() {
   xdotool mousemove $((x + $2 / 15)) $((y + $3 / 15)) click 1
 }
 
+# Not the first use: the program list is there, so the main menu comes first.
+: >"$data/PROGRAMS.DAT"
 "$program" --data "$data" --seed 7 2>"$data/first.err" &
 first=$!
 menu=$(window "Omni ZAX") || fail "no main menu"

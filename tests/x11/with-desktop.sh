@@ -3,11 +3,20 @@
 # openbox window manager, as a user's desktop would have one. The display,
 # the window manager and everything the command left running end with it.
 #
-#   with-desktop.sh COMMAND [ARGS...]
+#   with-desktop.sh [--no-window-manager] COMMAND [ARGS...]
+#
+# --no-window-manager leaves the display bare, as some kiosks and remote
+# sessions run it: nobody takes Alt+F4 or activates windows on request.
 #
 # DISPLAY is set for the command; XDG_RUNTIME_DIR points at a private
 # folder of mode 0700, as a desktop session provides.
 set -euo pipefail
+
+window_manager=yes
+if [ "${1:-}" = "--no-window-manager" ]; then
+  window_manager=no
+  shift
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zax-desktop.XXXXXX")
 xvfb_pid=""
@@ -21,28 +30,43 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display number itself and writes it to the fd given.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+# Two servers starting at once can both pick one number; the loser never
+# reports one, so it is stopped and another tried, after a pause of its own.
+start_xvfb() {
+  exec {display_fd}<> <(:)
+  Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  display=""
+  for _ in $(seq 1 100); do
+    if read -r -t 0.1 -u "$display_fd" display && [ -n "$display" ]; then return 0; fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+  done
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  return 1
+}
 display=""
-for _ in $(seq 1 100); do
-  if read -r -t 0.1 -u "$display_fd" display && [ -n "$display" ]; then break; fi
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+for _ in 1 2 3 4 5; do
+  start_xvfb && break
+  sleep "0.$((RANDOM % 9 + 1))"
 done
-[ -n "$display" ] || { echo "with-desktop: Xvfb did not start" >&2; exit 1; }
+[ -n "$display" ] || { echo "with-desktop: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
 
 mkdir -m 0700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset WAYLAND_DISPLAY
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# The window manager is ready once it has claimed the screen.
-for _ in $(seq 1 100); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
-  sleep 0.05
-done
+if [ "$window_manager" = yes ]; then
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  # The window manager is ready once it has claimed the screen.
+  for _ in $(seq 1 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    sleep 0.05
+  done
+fi
 
 "$@"

@@ -1,0 +1,31 @@
+#pragma once
+// The speech program, as the rest of the program deals with it: its parts
+// are found in PROGRAMS.DAT by a word of their names and started through the
+// shell, and at the end it is closed with keystrokes.
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/Shell.h"
+#include "platform/WindowControl.h"
+
+namespace zax {
+
+/// The words that find the speech program and its dictionary editor.
+inline constexpr std::string_view kSpeechProgramWord = "CLIP&TALK";
+inline constexpr std::string_view kDictionaryEditorWord = "DICTIONARY EDITOR";
+
+/// Starts the part of the speech program whose PROGRAMS.DAT record (in
+/// `folder`) is the first to hold `word`, shown normally. False when no
+/// record holds it or the start failed.
+bool openSpeechProgramPart(Shell& shell, const std::filesystem::path& folder,
+                           std::string_view word);
+
+/// The first step of closing the speech program: its window to the front.
+/// Failures are passed over.
+void bringSpeechProgramForward(WindowControl& windows);
+
+/// The last step: Enter and then Alt+F4 typed into the window in front.
+void closeSpeechProgram(WindowControl& windows);
+
+}  // namespace zax

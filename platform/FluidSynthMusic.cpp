@@ -1,0 +1,126 @@
+#include "platform/FluidSynthMusic.h"
+
+#include "platform/AudioOutputs.h"
+#include "platform/FluidSynthSetup.h"
+
+namespace zax {
+
+// The synthesizer, its sound output and the piece now playing. Lives on the
+// player's thread only.
+class FluidSynthMusic::Player {
+ public:
+  explicit Player(const MusicSetup& setup) : settings_(musicSettings()) {
+    const std::string driver = audioDriver(setup);
+    if (!settings_ || driver.empty()) return;
+    fluid_settings_setstr(settings_.get(), "audio.driver", driver.c_str());
+    if (driver == "file") {
+      fluid_settings_setstr(settings_.get(), "audio.file.name", setup.outputFile.c_str());
+    }
+    const auto soundFont = setup.soundFont.empty() ? installedSoundFont() : setup.soundFont;
+    synth_ = loadSynthesizer(settings_.get(), soundFont);
+    if (!synth_) return;
+    output_ = new_fluid_audio_driver(settings_.get(), synth_.get());
+    if (!output_) synth_.reset();
+  }
+
+  ~Player() {
+    stop();
+    // The output goes first: it calls into the synthesizer until deleted.
+    if (output_) delete_fluid_audio_driver(output_);
+  }
+
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  void play(const std::filesystem::path& file) {
+    stop();
+    if (!synth_) return;
+    piece_ = new_fluid_player(synth_.get());
+    if (!piece_) return;
+    if (fluid_player_add(piece_, file.c_str()) != FLUID_OK || fluid_player_play(piece_) != FLUID_OK) {
+      stop();
+    }
+  }
+
+  void stop() {
+    if (piece_) {
+      fluid_player_stop(piece_);
+      delete_fluid_player(piece_);
+      piece_ = nullptr;
+    }
+    // Notes still ringing end with the piece.
+    if (synth_) fluid_synth_all_sounds_off(synth_.get(), -1);
+  }
+
+ private:
+  static std::string audioDriver(const MusicSetup& setup) {
+    if (!setup.audioDriver.empty()) return setup.audioDriver;
+    switch (availableAudioOutput()) {
+      case AudioOutput::pulseAudio: return "pulseaudio";
+      case AudioOutput::alsa: return "alsa";
+      case AudioOutput::none: return "";
+    }
+    return "";
+  }
+
+  FluidSettings settings_;
+  FluidSynth synth_;
+  fluid_audio_driver_t* output_ = nullptr;
+  fluid_player_t* piece_ = nullptr;
+};
+
+FluidSynthMusic::FluidSynthMusic(MusicSetup setup)
+    : setup_(std::move(setup)), thread_(&FluidSynthMusic::run, this) {}
+
+FluidSynthMusic::~FluidSynthMusic() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void FluidSynthMusic::playMusic(const std::string& name) { request({name}); }
+
+void FluidSynthMusic::stopMusic() { request({std::nullopt}); }
+
+void FluidSynthMusic::waitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !busy_ && !pending_; });
+}
+
+// Each request replaces whatever plays, so one still waiting is overtaken
+// by the next and only the last counts.
+void FluidSynthMusic::request(Request next) {
+  {
+    std::lock_guard lock(mutex_);
+    pending_ = std::move(next);
+  }
+  changed_.notify_all();
+}
+
+void FluidSynthMusic::run() {
+  if (setup_.beforeLoading) setup_.beforeLoading();
+  Player player(setup_);
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    busy_ = false;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return quit_ || pending_; });
+    if (quit_) return;
+    const Request next = std::move(*pending_);
+    pending_.reset();
+    busy_ = true;
+    lock.unlock();
+    const auto file = next.play ? findAsset(setup_.folders, *next.play) : std::nullopt;
+    if (file) {
+      player.play(*file);
+    } else {
+      player.stop();
+    }
+    lock.lock();
+  }
+}
+
+}  // namespace zax

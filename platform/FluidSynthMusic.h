@@ -1,0 +1,65 @@
+#pragma once
+// Music played inside the program by FluidSynth with a General MIDI
+// soundfont. The synthesizer is made and the soundfont loaded on a thread
+// of the player's own, so no caller ever waits for them; every call only
+// leaves word for that thread and returns.
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/DataFiles.h"
+#include "platform/Music.h"
+
+namespace zax {
+
+struct MusicSetup {
+  DataFolders folders;                ///< where music files are looked up, without regard to case
+  std::filesystem::path soundFont;    ///< empty: the installed General MIDI soundfont
+  /// How the music is heard: "" picks the desktop's sound server, else ALSA,
+  /// else nothing; "file" writes it to `outputFile` as a WAV file, in real time.
+  std::string audioDriver;
+  std::filesystem::path outputFile;
+  /// Run on the player's thread before anything is loaded (tests hold it there).
+  std::function<void()> beforeLoading;
+};
+
+class FluidSynthMusic final : public Music {
+ public:
+  explicit FluidSynthMusic(MusicSetup setup);
+  ~FluidSynthMusic() override;
+  FluidSynthMusic(const FluidSynthMusic&) = delete;
+  FluidSynthMusic& operator=(const FluidSynthMusic&) = delete;
+
+  /// Stops what plays and starts `name` from its beginning, once; a missing
+  /// file, soundfont or sound device leaves it silent, without a message.
+  void playMusic(const std::string& name) override;
+  /// Stops what plays.
+  void stopMusic() override;
+
+  /// Blocks until every call made so far has been carried out (for tests).
+  void waitUntilIdle();
+
+ private:
+  struct Request {
+    std::optional<std::string> play;  // nothing: stop
+  };
+  class Player;
+
+  void request(Request next);
+  void run();
+
+  MusicSetup setup_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<Request> pending_;
+  bool busy_ = true;  // loading, or carrying out a request
+  bool quit_ = false;
+  std::thread thread_;
+};
+
+}  // namespace zax

@@ -1,0 +1,227 @@
+#include "platform/XdoWindowControl.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern "C" {
+#include <xdo.h>
+}
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "engine/Text.h"
+#include "platform/SendKeys.h"
+
+namespace zax {
+namespace {
+
+// --- The X error handler -------------------------------------------------
+// Errors on our own connection are expected (a window closes while we look
+// at it) and only noted; those of any other connection in the process go to
+// the handler that was there before.
+
+std::atomic<Display*> ourDisplay{nullptr};
+XErrorHandler previousHandler = nullptr;
+std::mutex handlerLock;
+
+int onXError(Display* display, XErrorEvent* error) {
+  if (display == ourDisplay.load()) return 0;
+  return previousHandler ? previousHandler(display, error) : 0;
+}
+
+void installErrorHandler() {
+  std::lock_guard lock(handlerLock);
+  const XErrorHandler before = XSetErrorHandler(onXError);
+  if (before != onXError) previousHandler = before;
+}
+
+// How long a window manager gets to make a window active.
+constexpr auto kActivationWait = std::chrono::milliseconds(1000);
+constexpr auto kActivationPoll = std::chrono::milliseconds(10);
+// Between two keystrokes, so the receiver sees them apart.
+constexpr useconds_t kKeyDelayMicroseconds = 12000;
+
+Display* displayOf(const xdo* handle) { return handle ? handle->xdpy : nullptr; }
+
+// The first value of a root window property of type `type`; 0 when missing.
+unsigned long rootProperty(Display* display, const char* name, Atom type) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(display, name, False);
+  unsigned long value = 0;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, type,
+                         &actualType, &format, &count, &after, &data) == Success &&
+      data && count > 0 && format == 32) {
+    value = reinterpret_cast<unsigned long*>(data)[0];
+  }
+  if (data) XFree(data);
+  return value;
+}
+
+bool windowExists(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return window != None && XGetWindowAttributes(display, window, &attributes) != 0;
+}
+
+std::string windowName(xdo* handle, Window window) {
+  unsigned char* name = nullptr;
+  int length = 0, type = 0;
+  std::string text;
+  if (xdo_get_window_name(handle, window, &name, &length, &type) == XDO_SUCCESS && name) {
+    text.assign(reinterpret_cast<char*>(name), static_cast<std::size_t>(length));
+  }
+  if (name) XFree(name);
+  return text;
+}
+
+// How well a window's title answers a wanted one: 2 the same, 1 it begins
+// with it, 0 not at all; case does not count.
+int titleMatch(const std::string& title, std::string_view wanted) {
+  const std::string upperTitle = toUpper(title), upperWanted = toUpper(wanted);
+  if (upperTitle == upperWanted) return 2;
+  return upperTitle.compare(0, upperWanted.size(), upperWanted) == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+XdoWindowControl::XdoWindowControl() {
+  installErrorHandler();
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return;
+  xdo_ = xdo_new(nullptr);
+  ourDisplay = displayOf(xdo_);
+}
+
+XdoWindowControl::~XdoWindowControl() {
+  if (!xdo_) return;
+  Display* display = displayOf(xdo_);
+  xdo_free(xdo_);  // closes the display as well
+  ourDisplay.compare_exchange_strong(display, nullptr);
+}
+
+bool XdoWindowControl::activateTitle(std::string_view title) {
+  if (!xdo_ || title.empty()) return false;
+  Window best = None;
+  int bestMatch = 0;
+  for (const auto window : visibleWindows(0)) {
+    const int match = titleMatch(windowName(xdo_, window), title);
+    if (match > bestMatch) {
+      best = window;
+      bestMatch = match;
+      if (match == 2) break;
+    }
+  }
+  return best != None && activateWindow(best);
+}
+
+bool XdoWindowControl::activateTask(TaskId task) {
+  if (!xdo_ || !processRunning(task)) return false;
+  for (const auto window : visibleWindows(task)) {
+    if (activateWindow(window)) return true;
+  }
+  return false;
+}
+
+bool XdoWindowControl::taskRunning(TaskId task) { return processRunning(task); }
+
+bool XdoWindowControl::sendKeys(std::string_view keys) {
+  if (!xdo_) return false;
+  const auto strokes = parseSendKeys(keys);
+  if (!strokes) return false;
+  bool sent = true;
+  for (const auto& stroke : *strokes) {
+    sent = xdo_send_keysequence_window(xdo_, CURRENTWINDOW, stroke.c_str(),
+                                       kKeyDelayMicroseconds) == XDO_SUCCESS && sent;
+  }
+  // Every keystroke has reached the server and gone out to the window.
+  XSync(displayOf(xdo_), False);
+  return sent;
+}
+
+bool XdoWindowControl::activateWindow(unsigned long window) {
+  Display* display = displayOf(xdo_);
+  if (!display || !windowExists(display, window)) return false;
+  if (!windowManagerActivates()) return focusWindow(window);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.display = display;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;  // asked for by the user, as a pager or task bar does
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display);
+  const auto deadline = std::chrono::steady_clock::now() + kActivationWait;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (rootProperty(display, "_NET_ACTIVE_WINDOW", XA_WINDOW) == window) return true;
+    std::this_thread::sleep_for(kActivationPoll);
+  }
+  return false;
+}
+
+// On a display without a window manager nobody else arranges the windows:
+// raising the window and giving it the keyboard is all activation means.
+bool XdoWindowControl::focusWindow(unsigned long window) {
+  Display* display = displayOf(xdo_);
+  XRaiseWindow(display, window);
+  XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+  Window focused = None;
+  int revert = 0;
+  XGetInputFocus(display, &focused, &revert);  // a round trip: the focus is set or refused
+  return focused == window;
+}
+
+// A window manager that runs (its check window is alive) and says it
+// activates windows on request.
+bool XdoWindowControl::windowManagerActivates() {
+  Display* display = displayOf(xdo_);
+  const Window check = rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  if (!windowExists(display, check)) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bool supported = false;
+  const Atom wanted = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  if (XGetWindowProperty(display, DefaultRootWindow(display),
+                         XInternAtom(display, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
+                         &type, &format, &count, &after, &data) == Success && data) {
+    const auto* atoms = reinterpret_cast<Atom*>(data);
+    for (unsigned long i = 0; i < count && !supported; ++i) supported = atoms[i] == wanted;
+  }
+  if (data) XFree(data);
+  return supported;
+}
+
+std::vector<unsigned long> XdoWindowControl::visibleWindows(int task) {
+  xdo_search_t search{};
+  search.only_visible = 1;
+  search.max_depth = -1;
+  search.require = xdo_search::SEARCH_ALL;
+  if (task > 0) {
+    search.pid = task;
+    search.searchmask = SEARCH_PID | SEARCH_ONLYVISIBLE;
+  } else {
+    search.winname = "^";  // any name at all
+    search.searchmask = SEARCH_NAME | SEARCH_ONLYVISIBLE;
+  }
+  Window* found = nullptr;
+  unsigned int count = 0;
+  std::vector<unsigned long> windows;
+  if (xdo_search_windows(xdo_, &search, &found, &count) == XDO_SUCCESS && found) {
+    windows.assign(found, found + count);
+  }
+  std::free(found);
+  return windows;
+}
+
+}  // namespace zax

@@ -1,0 +1,108 @@
+#include "ClipTalkWindow.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace cliptalk {
+namespace {
+
+QSlider* slider(const char* name, int minimum, int maximum, int value, QWidget* parent) {
+  auto* control = new QSlider(Qt::Horizontal, parent);
+  control->setObjectName(name);
+  control->setRange(minimum, maximum);
+  control->setValue(value);
+  control->setPageStep((maximum - minimum) / 10);
+  return control;
+}
+
+}  // namespace
+
+ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, WatchedDictionary& dictionary,
+                               QWidget* parent)
+    : QWidget(parent), engine_(engine), dictionary_(dictionary) {
+  setWindowTitle(kWindowTitle);
+  setObjectName("ClipTalkWindow");
+  const Voice standard;
+  lastTextLabel_ = new QLabel(tr("Copy a text and it is spoken."), this);
+  lastTextLabel_->setObjectName("lastText");
+  lastTextLabel_->setWordWrap(true);
+  lastTextLabel_->setMinimumSize(320, 60);
+  lastTextLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lastTextLabel_->setFrameShape(QFrame::StyledPanel);
+  lastTextLabel_->setTextFormat(Qt::PlainText);
+  replayButton_ = new QPushButton(tr("&Replay"), this);
+  replayButton_->setObjectName("replayButton");
+  replayButton_->setEnabled(false);
+  auto* dictionaryButton = new QPushButton(tr("&Dictionary..."), this);
+  dictionaryButton->setObjectName("dictionaryButton");
+  rateSlider_ = slider("rateSlider", 80, 450, standard.wordsPerMinute, this);
+  volumeSlider_ = slider("volumeSlider", 0, 200, standard.volume, this);
+
+  auto* settings = new QFormLayout;
+  settings->addRow(tr("Rate"), rateSlider_);
+  settings->addRow(tr("Volume"), volumeSlider_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(replayButton_);
+  buttons->addStretch();
+  buttons->addWidget(dictionaryButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(tr("Last text spoken:"), this));
+  layout->addWidget(lastTextLabel_, 1);
+  layout->addLayout(settings);
+  layout->addLayout(buttons);
+
+  connect(replayButton_, &QPushButton::clicked, this, &ClipTalkWindow::replay);
+  connect(dictionaryButton, &QPushButton::clicked, this, &ClipTalkWindow::dictionaryEditorWanted);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          &ClipTalkWindow::clipboardChanged);
+  // Alt+F4 closes the window even on a desktop whose window manager does
+  // not take that key (or without one): the exit of Omni ZAX relies on it.
+  auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+}
+
+Voice ClipTalkWindow::voice() const { return {rateSlider_->value(), volumeSlider_->value()}; }
+
+void ClipTalkWindow::restoreVoice(const QSettings& settings) {
+  rateSlider_->setValue(settings.value("rate", rateSlider_->value()).toInt());
+  volumeSlider_->setValue(settings.value("volume", volumeSlider_->value()).toInt());
+}
+
+void ClipTalkWindow::saveVoice(QSettings& settings) const {
+  settings.setValue("rate", rateSlider_->value());
+  settings.setValue("volume", volumeSlider_->value());
+}
+
+void ClipTalkWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit closed();
+}
+
+void ClipTalkWindow::speak(const QString& text) {
+  if (text.trimmed().isEmpty()) return;
+  lastText_ = text;
+  lastTextLabel_->setText(text);
+  replayButton_->setEnabled(true);
+  engine_.say(dictionary_.current().apply(text.toStdString()), voice());
+}
+
+void ClipTalkWindow::clipboardChanged() {
+  emit clipboardTextArrived();
+  speak(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+void ClipTalkWindow::replay() {
+  if (!lastText_.isEmpty()) speak(lastText_);
+}
+
+}  // namespace cliptalk

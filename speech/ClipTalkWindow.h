@@ -1,0 +1,65 @@
+#pragma once
+// The speech program's window, "Clip&Talk 2.0": it speaks every new text
+// put on the clipboard and shows the last one, with a replay button and
+// the voice's rate and volume.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "Dictionary.h"
+#include "SpeechEngine.h"
+
+class QLabel;
+class QSettings;
+class QPushButton;
+class QSlider;
+
+namespace cliptalk {
+
+inline constexpr const char* kWindowTitle = "Clip&Talk 2.0";
+
+class ClipTalkWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  /// Speaks through `engine`, saying words as `dictionary` has them.
+  ClipTalkWindow(SpeechEngine& engine, WatchedDictionary& dictionary, QWidget* parent = nullptr);
+
+  /// Speaks `text` as a new clipboard text: the dictionary applied, the
+  /// text being spoken cut off. Blank texts are passed over.
+  void speak(const QString& text);
+
+  /// The voice the sliders set.
+  Voice voice() const;
+
+  /// Sets the sliders from `settings` (rate and volume), where given there.
+  void restoreVoice(const QSettings& settings);
+  /// Keeps the sliders' values in `settings`.
+  void saveVoice(QSettings& settings) const;
+
+ signals:
+  /// A new clipboard text arrived (before it is spoken).
+  void clipboardTextArrived();
+  /// The user asked for the dictionary editor.
+  void dictionaryEditorWanted();
+  /// The window was closed.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void clipboardChanged();
+  void replay();
+
+  SpeechEngine& engine_;
+  WatchedDictionary& dictionary_;
+  QString lastText_;
+  QLabel* lastTextLabel_;
+  QPushButton* replayButton_;
+  QSlider* rateSlider_;
+  QSlider* volumeSlider_;
+};
+
+}  // namespace cliptalk

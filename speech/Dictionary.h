@@ -1,0 +1,71 @@
+#pragma once
+// The speech program's pronunciation dictionary: words and how to say them,
+// put in place of the words before a text is spoken.
+//
+// The file holds one entry a line, UTF-8: the word, a tab, how to say it.
+// A word may be several words ("Omni ZAX"); it matches whole words only and
+// without regard to case (for the letters A to Z).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cliptalk {
+
+struct DictionaryEntry {
+  std::string word;
+  std::string saying;
+  bool operator==(const DictionaryEntry&) const = default;
+};
+
+class Dictionary {
+ public:
+  /// The entries sorted by word, without regard to case.
+  const std::vector<DictionaryEntry>& entries() const { return entries_; }
+
+  /// Adds the word, or changes how it is said when it is there already
+  /// (in any case). Blanks around both are dropped; false for an empty word
+  /// or one holding a tab or line break.
+  bool set(std::string_view word, std::string_view saying);
+
+  /// Removes the word (in any case); false when it was not there.
+  bool remove(std::string_view word);
+
+  /// `text` with every whole-word match replaced by its saying, the longest
+  /// word first where two would match at one place.
+  std::string apply(std::string_view text) const;
+
+ private:
+  std::vector<DictionaryEntry> entries_;
+};
+
+/// Reads a dictionary file; a missing file is an empty dictionary. Lines
+/// without a tab or with an empty word are passed over. An error message
+/// when the file is there but cannot be read.
+std::optional<std::string> loadDictionary(const std::filesystem::path& file, Dictionary& into);
+
+/// Writes the dictionary completely beside `file` and renames it into place,
+/// so a failure leaves the old file whole. An error message on failure.
+std::optional<std::string> saveDictionary(const std::filesystem::path& file,
+                                          const Dictionary& dictionary);
+
+/// A dictionary file read again whenever it has changed on disk, so edits
+/// made by the editor (perhaps another process) count from the next text.
+class WatchedDictionary {
+ public:
+  explicit WatchedDictionary(std::filesystem::path file) : file_(std::move(file)) {}
+
+  /// The dictionary as the file holds it now; empty while it cannot be read.
+  const Dictionary& current();
+
+ private:
+  std::filesystem::path file_;
+  std::filesystem::file_time_type modified_{};
+  std::uintmax_t size_ = static_cast<std::uintmax_t>(-1);
+  Dictionary dictionary_;
+};
+
+}  // namespace cliptalk

@@ -1,0 +1,118 @@
+#include "DictionaryEditor.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace cliptalk {
+
+DictionaryEditor::DictionaryEditor(std::filesystem::path file, QWidget* parent)
+    : QWidget(parent, Qt::Window), file_(std::move(file)) {
+  setWindowTitle(kEditorTitle);
+  setObjectName("DictionaryEditor");
+  entries_ = new QTreeWidget(this);
+  entries_->setObjectName("entryList");
+  entries_->setHeaderLabels({tr("Word"), tr("Say it as")});
+  entries_->setRootIsDecorated(false);
+  entries_->header()->setSectionResizeMode(QHeaderView::Stretch);
+  word_ = new QLineEdit(this);
+  word_->setObjectName("wordEdit");
+  saying_ = new QLineEdit(this);
+  saying_->setObjectName("sayingEdit");
+  setButton_ = new QPushButton(tr("&Add or Change"), this);
+  setButton_->setObjectName("setButton");
+  removeButton_ = new QPushButton(tr("&Remove"), this);
+  removeButton_->setObjectName("removeButton");
+  auto* closeButton = new QPushButton(tr("&Close"), this);
+  closeButton->setObjectName("closeButton");
+
+  auto* fields = new QFormLayout;
+  fields->addRow(tr("&Word:"), word_);
+  fields->addRow(tr("&Say it as:"), saying_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(setButton_);
+  buttons->addWidget(removeButton_);
+  buttons->addStretch();
+  buttons->addWidget(closeButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(entries_, 1);
+  layout->addLayout(fields);
+  layout->addLayout(buttons);
+  resize(420, 360);
+
+  connect(setButton_, &QPushButton::clicked, this, &DictionaryEditor::setEntry);
+  connect(saying_, &QLineEdit::returnPressed, this, &DictionaryEditor::setEntry);
+  connect(removeButton_, &QPushButton::clicked, this, &DictionaryEditor::removeEntry);
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(entries_, &QTreeWidget::currentItemChanged, this, &DictionaryEditor::entryChosen);
+  reload();
+}
+
+void DictionaryEditor::reload() {
+  if (const auto error = loadDictionary(file_, dictionary_)) {
+    QMessageBox::warning(this, kEditorTitle, QString::fromStdString(*error));
+  }
+  showEntries();
+}
+
+void DictionaryEditor::setEntry() {
+  const QString word = word_->text().trimmed();
+  if (word.isEmpty()) {
+    QMessageBox::information(this, kEditorTitle, tr("Type the word to say differently."));
+    word_->setFocus();
+    return;
+  }
+  if (!dictionary_.set(word.toStdString(), saying_->text().toStdString())) {
+    QMessageBox::information(this, kEditorTitle, tr("A word and its saying fit on one line."));
+    return;
+  }
+  save();
+}
+
+void DictionaryEditor::removeEntry() {
+  if (!dictionary_.remove(word_->text().toStdString())) {
+    QMessageBox::information(this, kEditorTitle,
+                             tr("\"%1\" is not in the dictionary.").arg(word_->text()));
+    return;
+  }
+  word_->clear();
+  saying_->clear();
+  save();
+}
+
+void DictionaryEditor::entryChosen() {
+  const QTreeWidgetItem* item = entries_->currentItem();
+  if (!item) return;
+  word_->setText(item->text(0));
+  saying_->setText(item->text(1));
+}
+
+// A failed save keeps the old file whole; the entry stays on screen so the
+// user can try again.
+void DictionaryEditor::save() {
+  if (const auto error = saveDictionary(file_, dictionary_)) {
+    QMessageBox::warning(this, kEditorTitle,
+                         tr("The dictionary could not be saved.\n%1")
+                             .arg(QString::fromStdString(*error)));
+  }
+  showEntries();
+}
+
+void DictionaryEditor::showEntries() {
+  const QString chosen = word_->text().trimmed();
+  entries_->blockSignals(true);
+  entries_->clear();
+  for (const auto& entry : dictionary_.entries()) {
+    auto* item = new QTreeWidgetItem(entries_, {QString::fromStdString(entry.word),
+                                                QString::fromStdString(entry.saying)});
+    if (item->text(0).compare(chosen, Qt::CaseInsensitive) == 0) entries_->setCurrentItem(item);
+  }
+  entries_->blockSignals(false);
+}
+
+}  // namespace cliptalk

@@ -1,0 +1,136 @@
+#include "SpeechEngine.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+
+namespace cliptalk {
+namespace {
+
+// The synthesizer hands over sound in pieces this long, so the first
+// sound comes out at once and a new text cuts in between pieces.
+constexpr int kPieceMilliseconds = 20;
+
+// The synthesizer's pieces come out longer than asked (about 50 ms); they
+// go to the sink in slices this long, so a new text cuts in after at most
+// one slice of waiting.
+constexpr int kSliceMilliseconds = 5;
+
+int receive(short* samples, int count, espeak_EVENT* events) {
+  return static_cast<SpeechEngine*>(events->user_data)->takeSamples(samples, count);
+}
+
+// espeak-ng holds one synthesizer for the whole process, and cannot be
+// started again once ended: it is started once, on first use, and left to
+// end with the process. The lock keeps two engines from using it at once.
+std::mutex synthesizerLock;
+
+int startSynthesizer() {
+  static const int sampleRate = [] {
+    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kPieceMilliseconds, nullptr, 0);
+    if (rate > 0) {
+      espeak_SetSynthCallback(receive);
+      espeak_SetVoiceByName("en");
+    }
+    return rate;
+  }();
+  return sampleRate;
+}
+
+}  // namespace
+
+SpeechEngine::SpeechEngine(std::unique_ptr<SoundSink> sink, std::function<void()> firstSample)
+    : sink_(std::move(sink)), firstSample_(std::move(firstSample)),
+      thread_(&SpeechEngine::run, this) {}
+
+SpeechEngine::~SpeechEngine() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+    ++generation_;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void SpeechEngine::say(const std::string& utf8, Voice voice) {
+  {
+    std::lock_guard lock(mutex_);
+    pending_ = Utterance{utf8, voice, ++generation_};
+  }
+  changed_.notify_all();
+}
+
+void SpeechEngine::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    pending_.reset();
+    ++generation_;
+  }
+  changed_.notify_all();
+}
+
+void SpeechEngine::waitUntilQuiet() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !speaking_ && !pending_; });
+}
+
+// espeak-ng keeps one synthesizer for the whole process; this thread is
+// the only one that talks to it.
+void SpeechEngine::run() {
+  {
+    std::lock_guard synthesizer(synthesizerLock);
+    sampleRate_ = startSynthesizer();
+  }
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    speaking_ = false;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return quit_ || pending_; });
+    if (quit_) break;
+    const Utterance next = std::move(*pending_);
+    pending_.reset();
+    speaking_ = true;
+    lock.unlock();
+    speak(next);
+    lock.lock();
+  }
+}
+
+void SpeechEngine::speak(const Utterance& utterance) {
+  if (sampleRate_ <= 0) return;
+  std::lock_guard synthesizer(synthesizerLock);
+  speakingGeneration_ = utterance.generation;
+  heardFirstSample_ = false;
+  cutOff_ = false;
+  espeak_SetParameter(espeakRATE, utterance.voice.wordsPerMinute, 0);
+  espeak_SetParameter(espeakVOLUME, utterance.voice.volume, 0);
+  sink_->begin(sampleRate_, utterance.text);
+  espeak_Synth(utterance.text.c_str(), utterance.text.size() + 1, 0, POS_CHARACTER, 0,
+               espeakCHARS_UTF8, nullptr, this);
+  sink_->end(!cutOff_ && generation_ == utterance.generation);
+}
+
+// Returning 1 tells the synthesizer to give up the rest of the text.
+int SpeechEngine::takeSamples(const short* samples, int count) {
+  if (generation_ != speakingGeneration_) {
+    cutOff_ = true;
+    return 1;
+  }
+  if (!samples || count <= 0) return 0;
+  if (!heardFirstSample_) {
+    heardFirstSample_ = true;
+    if (firstSample_) firstSample_();
+  }
+  const int slice = std::max(1, sampleRate_ * kSliceMilliseconds / 1000);
+  for (int done = 0; done < count; done += slice) {
+    if (generation_ != speakingGeneration_) {
+      cutOff_ = true;
+      return 1;
+    }
+    sink_->write(reinterpret_cast<const std::int16_t*>(samples) + done, std::min(slice, count - done));
+  }
+  return 0;
+}
+
+}  // namespace cliptalk

@@ -1,0 +1,38 @@
+#pragma once
+// Where the speech program keeps its files, and the two desktop entries
+// that put it and its dictionary editor into the user's menu.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace cliptalk {
+
+/// The speech program's own folder in the user's config folder:
+/// $XDG_CONFIG_HOME/cliptalk, else ~/.config/cliptalk.
+std::filesystem::path configFolder();
+
+/// The pronunciation dictionary: dictionary.txt in the config folder.
+std::filesystem::path dictionaryFile();
+
+/// The user's menu entries: $XDG_DATA_HOME/applications, else
+/// ~/.local/share/applications.
+std::filesystem::path userApplicationsFolder();
+
+/// The program's desktop entry, named with "Clip&Talk".
+inline constexpr const char* kProgramEntryFile = "cliptalk.desktop";
+/// The dictionary editor's, without "Clip&Talk" in its name or file name, so
+/// that a search for that word finds the program's entry first.
+inline constexpr const char* kEditorEntryFile = "speech-dictionary-editor.desktop";
+
+/// Writes the two desktop entries into `folder` (created when missing), both
+/// starting `program` (the editor with --dictionary); each written whole and
+/// renamed into place. An error message on failure.
+std::optional<std::string> writeDesktopEntries(const std::filesystem::path& folder,
+                                               const std::filesystem::path& program);
+
+/// The text of the Exec line that runs `program` with `option` ("" for none):
+/// quoted and escaped as desktop entries want.
+std::string execLine(const std::filesystem::path& program, const std::string& option);
+
+}  // namespace cliptalk

@@ -1,0 +1,130 @@
+// Clip&Talk 2.0: speaks every text put on the clipboard, with libespeak-ng.
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <mutex>
+
+#include "ClipTalkOptions.h"
+#include "ClipTalkWindow.h"
+#include "DictionaryEditor.h"
+#include "SpeechFiles.h"
+#include "WavFileSink.h"
+
+namespace cliptalk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Moments on the steady clock, which every process of the machine shares:
+// a benchmark compares them with when it put a text on the clipboard.
+class TimingLog {
+ public:
+  explicit TimingLog(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+  ~TimingLog() {
+    if (file_) std::fclose(file_);
+  }
+  TimingLog(const TimingLog&) = delete;
+  TimingLog& operator=(const TimingLog&) = delete;
+
+  void note(const char* what) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::lock_guard lock(mutex_);
+    if (!file_) return;
+    std::fprintf(file_, "%s %lld\n", what,
+                 static_cast<long long>(std::chrono::nanoseconds(now).count()));
+    std::fflush(file_);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::FILE* file_;
+};
+
+int writeEntries(const std::string& folder) {
+  const fs::path target = folder.empty() ? userApplicationsFolder() : fs::path(folder);
+  const auto error = writeDesktopEntries(fs::absolute(target), fs::read_symlink("/proc/self/exe"));
+  if (error) {
+    std::cerr << "cliptalk: " << *error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int runEditor() {
+  DictionaryEditor editor(dictionaryFile());
+  editor.show();
+  return QApplication::exec();
+}
+
+int runSpeaker(const ClipTalkOptions& options) {
+  // One speaker a desktop session: a second would talk over the first.
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  QLockFile lock(QDir(runtime.isEmpty() ? QDir::tempPath() : runtime).filePath("cliptalk.lock"));
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock(0)) return 0;
+
+  std::unique_ptr<TimingLog> timing;
+  if (options.timingLog) timing = std::make_unique<TimingLog>(*options.timingLog);
+  std::unique_ptr<SoundSink> sink;
+  if (options.wavFolder) {
+    sink = std::make_unique<WavFileSink>(*options.wavFolder);
+  } else {
+    sink = makeDeviceSink();
+  }
+  SpeechEngine engine(std::move(sink), [&timing] {
+    if (timing) timing->note("first-sample");
+  });
+  WatchedDictionary dictionary(dictionaryFile());
+  ClipTalkWindow window(engine, dictionary);
+  QSettings settings(QString::fromStdString((configFolder() / "cliptalk.conf").string()),
+                     QSettings::IniFormat);
+  window.restoreVoice(settings);
+  DictionaryEditor* editor = nullptr;
+  QObject::connect(&window, &ClipTalkWindow::clipboardTextArrived, [&timing] {
+    if (timing) timing->note("clipboard");
+  });
+  QObject::connect(&window, &ClipTalkWindow::dictionaryEditorWanted, [&] {
+    if (!editor) editor = new DictionaryEditor(dictionaryFile(), &window);
+    editor->reload();
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+  });
+  // Closing the speaker ends the program, the editor's window with it: the
+  // editor saves every change as it is made.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(&window, &ClipTalkWindow::closed, qApp, &QCoreApplication::quit);
+  window.show();
+  const int status = QApplication::exec();
+  window.saveVoice(settings);
+  return status;
+}
+
+}  // namespace
+}  // namespace cliptalk
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = cliptalk::parseClipTalkOptions(args);
+  if (auto* error = std::get_if<cliptalk::ClipTalkUsageError>(&parsed)) {
+    std::cerr << "cliptalk: " << error->message << '\n' << cliptalk::clipTalkUsage();
+    return 2;
+  }
+  const auto& options = std::get<cliptalk::ClipTalkOptions>(parsed);
+  if (options.help) {
+    std::cout << cliptalk::clipTalkUsage();
+    return 0;
+  }
+  if (options.desktopEntries) return cliptalk::writeEntries(*options.desktopEntries);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Clip&Talk");
+  return options.dictionaryOnly ? cliptalk::runEditor() : cliptalk::runSpeaker(options);
+}

@@ -1,0 +1,108 @@
+// The speech program's window on the offscreen platform, speaking into WAV
+// files whose texts show what was said.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+#include <filesystem>
+
+#include "ClipTalkWindow.h"
+#include "WavFileSink.h"
+#include "support/TempFolder.h"
+
+namespace cliptalk {
+
+namespace fs = std::filesystem;
+
+class ClipTalkWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<zax::test::TempFolder>();
+    Dictionary dictionary;
+    dictionary.set("ZAX", "zacks");
+    QVERIFY(!saveDictionary(*folder_ / "dictionary.txt", dictionary));
+    engine_ = std::make_unique<SpeechEngine>(std::make_unique<WavFileSink>(*folder_ / "said"));
+    dictionary_ = std::make_unique<WatchedDictionary>(*folder_ / "dictionary.txt");
+    window_ = std::make_unique<ClipTalkWindow>(*engine_, *dictionary_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    window_.reset();
+    engine_.reset();
+    dictionary_.reset();
+    folder_.reset();
+  }
+
+  void aClipboardTextIsShownAndSpokenThroughTheDictionary() {
+    QCOMPARE(window_->windowTitle(), QString("Clip&Talk 2.0"));
+    QGuiApplication::clipboard()->setText("hello, zax");
+    QCOMPARE(window_->findChild<QLabel*>("lastText")->text(), QString("hello, zax"));
+    QCOMPARE(said(1), std::string("hello, zacks"));
+    QGuiApplication::clipboard()->setText("   ");  // nothing to say
+    QVERIFY(window_->findChild<QPushButton*>("replayButton")->isEnabled());
+    window_->findChild<QPushButton*>("replayButton")->click();
+    QCOMPARE(said(2), std::string("hello, zacks"));
+    engine_->waitUntilQuiet();
+    QVERIFY(!fs::exists(*folder_ / "said/utterance-003.txt"));
+  }
+
+  void theSlidersSetTheVoice() {
+    window_->findChild<QSlider*>("rateSlider")->setValue(300);
+    window_->findChild<QSlider*>("volumeSlider")->setValue(50);
+    QCOMPARE(window_->voice().wordsPerMinute, 300);
+    QCOMPARE(window_->voice().volume, 50);
+  }
+
+  void enterChangesNothing() {
+    QGuiApplication::clipboard()->setText("first words");
+    QCOMPARE(said(1), std::string("first words"));
+    const Voice before = window_->voice();
+    for (const char* name : {"replayButton", "dictionaryButton", "rateSlider"}) {
+      auto* control = window_->findChild<QWidget*>(name);
+      control->setFocus();
+      QSignalSpy editor(window_.get(), &ClipTalkWindow::dictionaryEditorWanted);
+      QTest::keyClick(control, Qt::Key_Return);
+      QTest::keyClick(control, Qt::Key_Enter);
+      QCOMPARE(editor.count(), 0);
+    }
+    QVERIFY(window_->isVisible());
+    QCOMPARE(window_->voice().wordsPerMinute, before.wordsPerMinute);
+    engine_->waitUntilQuiet();
+    QVERIFY(!fs::exists(*folder_ / "said/utterance-002.txt"));
+  }
+
+  void altF4ClosesTheWindowWhereverTheFocusIs() {
+    QSignalSpy closed(window_.get(), &ClipTalkWindow::closed);
+    window_->findChild<QSlider*>("volumeSlider")->setFocus();
+    QTest::keyClick(window_->findChild<QSlider*>("volumeSlider"), Qt::Key_F4, Qt::AltModifier);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!window_->isVisible());
+  }
+
+ private:
+  // The text of utterance `number`, once its file is there.
+  std::string said(int number) {
+    const auto file = *folder_ / "said" / QString("utterance-%1.txt").arg(number, 3, 10, QChar('0')).toStdString();
+    if (!QTest::qWaitFor([&] { return fs::exists(file); }, 5000)) return "(nothing)";
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::unique_ptr<zax::test::TempFolder> folder_;
+  std::unique_ptr<SpeechEngine> engine_;
+  std::unique_ptr<WatchedDictionary> dictionary_;
+  std::unique_ptr<ClipTalkWindow> window_;
+};
+
+}  // namespace cliptalk
+
+QTEST_MAIN(cliptalk::ClipTalkWindowTest)
+#include "ClipTalkWindow_qtest.moc"

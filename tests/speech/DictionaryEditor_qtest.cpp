@@ -1,0 +1,61 @@
+// The dictionary editor on the offscreen platform: each change is in the file at once.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "DictionaryEditor.h"
+#include "support/TempFolder.h"
+
+namespace cliptalk {
+
+class DictionaryEditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void addChangeAndRemoveAreSavedAtOnce() {
+    zax::test::TempFolder folder;
+    const auto file = folder / "config/dictionary.txt";
+    DictionaryEditor editor(file);
+    QVERIFY(editor.windowTitle().contains("Dictionary Editor"));
+    QVERIFY(!editor.windowTitle().contains("Clip&Talk"));
+    auto* word = editor.findChild<QLineEdit*>("wordEdit");
+    auto* saying = editor.findChild<QLineEdit*>("sayingEdit");
+    auto* list = editor.findChild<QTreeWidget*>("entryList");
+
+    word->setText("ZAX");
+    saying->setText("zacks");
+    editor.findChild<QPushButton*>("setButton")->click();
+    word->setText("GUI");
+    saying->setText("gooey");
+    QTest::keyClick(saying, Qt::Key_Return);  // Enter in the saying adds too
+    QCOMPARE(folder.read("config/dictionary.txt"), std::string("GUI\tgooey\nZAX\tzacks\n"));
+    QCOMPARE(list->topLevelItemCount(), 2);
+
+    list->setCurrentItem(list->topLevelItem(1));  // choosing an entry fills the fields
+    QCOMPARE(word->text(), QString("ZAX"));
+    saying->setText("zax like wax");
+    editor.findChild<QPushButton*>("setButton")->click();
+    list->setCurrentItem(list->topLevelItem(0));
+    editor.findChild<QPushButton*>("removeButton")->click();
+    QCOMPARE(folder.read("config/dictionary.txt"), std::string("ZAX\tzax like wax\n"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(1), QString("zax like wax"));
+  }
+
+  void reloadShowsWhatAnotherProgramWrote() {
+    zax::test::TempFolder folder;
+    DictionaryEditor editor(folder / "dictionary.txt");
+    folder.write("dictionary.txt", "PC\tpee see\n");
+    editor.reload();
+    auto* list = editor.findChild<QTreeWidget*>("entryList");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QString("PC"));
+  }
+};
+
+}  // namespace cliptalk
+
+QTEST_MAIN(cliptalk::DictionaryEditorTest)
+#include "DictionaryEditor_qtest.moc"

@@ -1,0 +1,90 @@
+// Speaking into WAV files, which take the sound at a device's pace.
+
+#include "SpeechEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "WavFileSink.h"
+#include "support/TempFolder.h"
+#include "support/WavFile.h"
+
+namespace cliptalk {
+namespace {
+
+using namespace std::chrono_literals;
+using zax::test::readWav;
+using zax::test::TempFolder;
+
+constexpr const char* kSentence = "The quick brown fox jumps over the lazy dog.";  // nine words
+
+constexpr const char* kLongText =
+    "This is a long text that goes on and on, so that there is plenty of time to cut it off "
+    "before it ends, since a new text must always be heard at once and never wait for the "
+    "old one, however long that one may be, and however slowly it happens to be spoken.";
+
+class SpeechEngineTest : public testing::Test {
+ protected:
+  TempFolder folder;
+  std::atomic<int> firstSamples{0};
+  SpeechEngine engine{std::make_unique<WavFileSink>(folder.path()), [this] { ++firstSamples; }};
+};
+
+TEST_F(SpeechEngineTest, ATextIsSpokenAsLongAsItsWordsTake) {
+  engine.say(kSentence, Voice{});
+  engine.waitUntilQuiet();
+  const auto sound = readWav(folder / "utterance-001.wav");
+  ASSERT_TRUE(sound.valid);
+  EXPECT_EQ(sound.channels, 1);
+  // Nine words at 175 a minute take about three seconds, with pauses.
+  EXPECT_GT(sound.seconds(), 2.0);
+  EXPECT_LT(sound.seconds(), 5.0);
+  EXPECT_GT(sound.rmsDecibels(), -30) << "it is not silent";
+  EXPECT_EQ(folder.read("utterance-001.txt"), kSentence);
+  EXPECT_EQ(firstSamples, 1);
+}
+
+TEST_F(SpeechEngineTest, ANewTextCutsOffTheOneBeingSpoken) {
+  engine.say(kLongText, Voice{});
+  std::this_thread::sleep_for(800ms);
+  engine.say(kSentence, Voice{});
+  engine.waitUntilQuiet();
+  const auto cut = readWav(folder / "utterance-001.wav");
+  const auto whole = readWav(folder / "utterance-002.wav");
+  ASSERT_TRUE(cut.valid);
+  ASSERT_TRUE(whole.valid);
+  // The long text would take about twenty seconds.
+  EXPECT_LT(cut.seconds(), 2.0);
+  EXPECT_GT(whole.seconds(), 2.0);
+  EXPECT_EQ(folder.read("utterance-002.txt"), kSentence);
+}
+
+TEST_F(SpeechEngineTest, RateAndVolumeShapeTheVoice) {
+  engine.say(kSentence, Voice{350, 100});
+  engine.waitUntilQuiet();
+  engine.say(kSentence, Voice{120, 100});
+  engine.waitUntilQuiet();
+  engine.say(kSentence, Voice{350, 20});
+  engine.waitUntilQuiet();
+  const auto fast = readWav(folder / "utterance-001.wav");
+  const auto slow = readWav(folder / "utterance-002.wav");
+  const auto soft = readWav(folder / "utterance-003.wav");
+  EXPECT_LT(fast.seconds() * 2, slow.seconds());
+  EXPECT_LT(soft.rmsDecibels(), fast.rmsDecibels() - 10);
+}
+
+TEST_F(SpeechEngineTest, StopEndsTheSpeechAndLeavesItsFileWhole) {
+  engine.say(kLongText, Voice{});
+  std::this_thread::sleep_for(500ms);
+  engine.stop();
+  engine.waitUntilQuiet();
+  const auto cut = readWav(folder / "utterance-001.wav");
+  ASSERT_TRUE(cut.valid);
+  EXPECT_LT(cut.seconds(), 1.5);
+  EXPECT_FALSE(std::filesystem::exists(folder / "utterance-002.wav"));
+}
+
+}  // namespace
+}  // namespace cliptalk

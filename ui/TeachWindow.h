@@ -1,0 +1,45 @@
+#pragma once
+// FRMLRN, the teach window: the user's last input line, the reply ZAX is to
+// give from now on, and whether it answers that sentence alone or any
+// sentence holding it as a phrase. OK appends one record to LEARN.DAT.
+
+#include <QDialog>
+#include <QPointer>
+#include <string>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace zax {
+
+class DesktopSession;
+
+class TeachWindow final : public QDialog {
+  Q_OBJECT
+ public:
+  /// The window for `teachInput`, the chat window's input line (Windows-1252).
+  TeachWindow(DesktopSession& session, std::string teachInput, QWidget* parent = nullptr);
+
+  /// teachReply: the reply OK stored, "" when the window closed without it.
+  const std::string& teachReply() const { return teachReply_; }
+
+  // The buttons.
+  void ok();
+  void help();
+  void editKnowledgeFile();
+
+ protected:
+  /// Becoming the active window: "User types:" from teachInput, the focus in
+  /// "ZAX types:".
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  DesktopSession& session_;
+  std::string teachInput_;
+  std::string teachReply_;
+  QPointer<QLineEdit> userTypes_;
+  QPointer<QLineEdit> zaxTypes_;
+  QPointer<QRadioButton> phrase_;
+};
+
+}  // namespace zax
