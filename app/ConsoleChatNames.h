@@ -14,11 +14,11 @@ class ConsoleChatNames final : public ChatNames {
   explicit ConsoleChatNames(ConsoleHost& host) : host_(host) {}
 
   std::string computerName() const override { return host_.computerName(); }
-  void setComputerName(const std::string& name) override { host_.computerName_ = name; }
+  void setComputerName(const std::string& name) override { host_.setComputerName(name); }
   std::string personName() const override { return host_.personName(); }
   void setPersonName(const std::string& name) override { host_.setPersonName(name); }
-  std::string nameUnderInput() const override { return host_.nameUnderInput; }
-  void setNameUnderInput(const std::string& name) override { host_.nameUnderInput = name; }
+  std::string nameUnderInput() const override { return host_.nameUnderInput(); }
+  void setNameUnderInput(const std::string& name) override { host_.setNameUnderInput(name); }
   std::string saveCaption() const override { return saveCaption_; }
   void setSaveCaption(const std::string& caption) override { saveCaption_ = caption; }
 

@@ -13,27 +13,27 @@
 namespace zax {
 namespace {
 
+// One row per menu command. A command either runs its function or, for a
+// menu tick, sets the tick to "on" or "off".
 struct ConsoleCommand {
   std::string_view name;
-  std::string_view usage;
-  void (*run)(ConsoleSession& session, std::string_view arguments);
+  std::string_view arguments;  ///< what follows the name, as /help shows it
+  /// Runs the command; false when the arguments do not fit, so the usage shows.
+  bool (*run)(ConsoleSession& session, std::string_view arguments) = nullptr;
+  std::optional<ConsoleHost::Tick> tick = {};
 };
 
-void help(ConsoleSession& session, std::string_view);
-void teach(ConsoleSession& session, std::string_view arguments);
-void automaticLearning(ConsoleSession& session, std::string_view arguments);
-void knowledgeFiles(ConsoleSession& session, std::string_view arguments);
-void programs(ConsoleSession& session, std::string_view arguments);
-void updatePrograms(ConsoleSession& session, std::string_view);
+bool help(ConsoleSession& session, std::string_view);
 
-void save(ConsoleSession& session, std::string_view) {
+bool save(ConsoleSession& session, std::string_view) {
   auto context = session.personContext();
   savePerson(context, SaveCaller::menu);
+  return true;
 }
 
 // The File menu's load, with the path typed after the command in place of
 // the open-file dialog; a second choice would be a cancelled dialog.
-void load(ConsoleSession& session, std::string_view arguments) {
+bool load(ConsoleSession& session, std::string_view arguments) {
   auto context = session.personContext();
   bool chosen = false;
   const auto choosePath = [&]() -> std::string {
@@ -44,114 +44,92 @@ void load(ConsoleSession& session, std::string_view arguments) {
   if (loadPerson(context, LoadCaller::chatMenu, choosePath) == LoadStatus::loaded) {
     session.reopenChat();
   }
+  return true;
 }
 
-void exitCommand(ConsoleSession& session, std::string_view) {
+bool exitCommand(ConsoleSession& session, std::string_view) {
   auto context = session.personContext();
   if (exitChat(context) != ExitChoice::stay) session.finish(kExitNormal);
+  return true;
 }
 
-void computerName(ConsoleSession& session, std::string_view) {
+// The teach window: REPLY becomes the answer to the line typed before.
+bool teach(ConsoleSession& session, std::string_view arguments) {
+  const auto blank = arguments.find(' ');
+  const std::string kindWord = toLower(arguments.substr(0, blank));
+  const std::string_view reply =
+      blank == std::string_view::npos ? std::string_view{} : arguments.substr(blank + 1);
+  if (kindWord != "sentence" && kindWord != "phrase") return false;
+  const TaughtKind kind = kindWord == "phrase" ? TaughtKind::phrase : TaughtKind::sentence;
+  const TaughtRecord taught = teachReplyRecord(session.engine().config().folders.working,
+                                               session.previousInput(), reply, kind);
+  session.showDisplay(taught.reply);
+  return true;
+}
+
+bool computerName(ConsoleSession& session, std::string_view) {
   auto context = session.personContext();
   changeComputerName(context);
+  return true;
 }
 
-void personName(ConsoleSession& session, std::string_view) {
+bool personName(ConsoleSession& session, std::string_view) {
   auto context = session.personContext();
   changePersonName(context);
+  return true;
+}
+
+// The chat window's "Update Program List": walk, write PROGRAMS.DAT, and
+// say how many programs it holds.
+bool updatePrograms(ConsoleSession& session, std::string_view) {
+  SilentMusic music;
+  const auto build = buildProgramList(programScanRoots(session.options().scanRoot),
+                                      session.host(), music, true);
+  if (build.saved) session.io().print("Programs in the list: " + std::to_string(build.written));
+  return true;
 }
 
 // The menu, in the order /help lists it.
 constexpr ConsoleCommand kCommands[] = {
-    {"/help", "/help", help},
-    {"/save", "/save", save},
-    {"/load", "/load PATH", load},
-    {"/exit", "/exit", exitCommand},
-    {"/teach", "/teach sentence|phrase REPLY", teach},
-    {"/learning", "/learning on|off", automaticLearning},
-    {"/knowledge", "/knowledge on|off", knowledgeFiles},
-    {"/programs", "/programs on|off", programs},
-    {"/computer-name", "/computer-name", computerName},
-    {"/person-name", "/person-name", personName},
-    {"/update-programs", "/update-programs", updatePrograms},
+    {"/help", "", help},
+    {"/save", "", save},
+    {"/load", "PATH", load},
+    {"/exit", "", exitCommand},
+    {"/teach", "sentence|phrase REPLY", teach},
+    {"/learning", "on|off", nullptr, ConsoleHost::Tick::automaticLearning},
+    {"/knowledge", "on|off", nullptr, ConsoleHost::Tick::knowledgeFiles},
+    {"/programs", "on|off", nullptr, ConsoleHost::Tick::programExecuting},
+    {"/computer-name", "", computerName},
+    {"/person-name", "", personName},
+    {"/update-programs", "", updatePrograms},
 };
+
+std::string usage(const ConsoleCommand& command) {
+  std::string text(command.name);
+  if (!command.arguments.empty()) text.append(" ").append(command.arguments);
+  return text;
+}
 
 std::string commandList() {
   std::string list;
   for (const auto& command : kCommands) {
     if (!list.empty()) list += ", ";
-    list += command.usage;
+    list += usage(command);
   }
   return list;
 }
 
-void help(ConsoleSession& session, std::string_view) {
+bool help(ConsoleSession& session, std::string_view) {
   session.io().print("Commands: " + commandList());
+  return true;
 }
 
-void usageError(ConsoleSession& session, std::string_view usage) {
-  session.io().printError("Usage: " + std::string(usage));
-}
-
-// The teach window: REPLY becomes the answer to the line typed before.
-void teach(ConsoleSession& session, std::string_view arguments) {
-  const auto blank = arguments.find(' ');
-  const std::string kindWord = toLower(arguments.substr(0, blank));
-  const std::string_view reply =
-      blank == std::string_view::npos ? std::string_view{} : arguments.substr(blank + 1);
-  if (kindWord != "sentence" && kindWord != "phrase") {
-    usageError(session, "/teach sentence|phrase REPLY");
-    return;
-  }
-  const TaughtKind kind = kindWord == "phrase" ? TaughtKind::phrase : TaughtKind::sentence;
-  const TaughtRecord taught = teachReplyRecord(session.engine().config().folders.working,
-                                               session.previousInput(), reply, kind);
-  session.showDisplay(taught.reply);
-}
-
-// "on" or "off" for a menu tick; nothing when it is neither.
-std::optional<bool> tickArgument(std::string_view arguments) {
+// "on" or "off" for a menu tick; false when it is neither.
+bool setTick(ConsoleSession& session, ConsoleHost::Tick tick, std::string_view arguments) {
   const std::string word = toLower(trimView(arguments));
-  if (word == "on") return true;
-  if (word == "off") return false;
-  return std::nullopt;
-}
-
-void automaticLearning(ConsoleSession& session, std::string_view arguments) {
-  const auto tick = tickArgument(arguments);
-  if (tick) {
-    session.host().automaticLearning_ = *tick;
-  } else {
-    usageError(session, "/learning on|off");
-  }
-}
-
-void knowledgeFiles(ConsoleSession& session, std::string_view arguments) {
-  const auto tick = tickArgument(arguments);
-  if (tick) {
-    session.host().knowledgeFiles_ = *tick;
-  } else {
-    usageError(session, "/knowledge on|off");
-  }
-}
-
-// "Allow Program Executing": whether RUN ... and the like start programs.
-void programs(ConsoleSession& session, std::string_view arguments) {
-  const auto tick = tickArgument(arguments);
-  if (tick) {
-    session.host().programExecuting_ = *tick;
-  } else {
-    usageError(session, "/programs on|off");
-  }
-}
-
-// The chat window's "Update Program List": walk, write PROGRAMS.DAT, and
-// say how many programs it holds.
-void updatePrograms(ConsoleSession& session, std::string_view) {
-  SilentMusic music;
-  const auto build = buildProgramList(programScanRoots(session.options().scanRoot),
-                                      session.host(), music, true);
-  if (build.saved) session.io().print("Programs in the list: " + std::to_string(build.written));
+  if (word != "on" && word != "off") return false;
+  session.host().setTick(tick, word == "on");
+  return true;
 }
 
 }  // namespace
@@ -162,10 +140,11 @@ void runConsoleCommand(ConsoleSession& session, std::string_view line) {
   const std::string_view arguments =
       blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
   for (const auto& command : kCommands) {
-    if (command.name == name) {
-      command.run(session, arguments);
-      return;
-    }
+    if (command.name != name) continue;
+    const bool fits =
+        command.run ? command.run(session, arguments) : setTick(session, *command.tick, arguments);
+    if (!fits) session.io().printError("Usage: " + usage(command));
+    return;
   }
   session.io().printError("Unknown command " + std::string(name) + ". Commands: " + commandList());
 }

@@ -3,9 +3,33 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/ReplyPipeline.h"
 #include "engine/Text.h"
 
 namespace zax {
+namespace {
+
+// UTF-8 takes at most four bytes a character: a line cut after this many
+// bytes still holds more characters than are kept.
+constexpr std::size_t kLongestLineBytes = 4 * kLongestTypedLine + 1;
+
+// std::getline without its appetite: the bytes of a line past `limit` are
+// read and dropped, so an endless line cannot fill the memory. False at the
+// end of input.
+bool readLineUpTo(std::istream& in, std::size_t limit, std::string& line) {
+  line.clear();
+  std::streambuf* bytes = in.rdbuf();
+  bool any = false;
+  for (int c = bytes->sbumpc(); c != std::char_traits<char>::eof(); c = bytes->sbumpc()) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < limit) line += static_cast<char>(c);
+  }
+  in.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+  return any;
+}
+
+}  // namespace
 
 ConsoleIo::ConsoleIo(std::istream& in, std::ostream& out, std::ostream& err, bool interactive)
     : in_(in), out_(out), err_(err), interactive_(interactive) {}
@@ -13,9 +37,18 @@ ConsoleIo::ConsoleIo(std::istream& in, std::ostream& out, std::ostream& err, boo
 std::optional<std::string> ConsoleIo::readLine(std::string_view prompt) {
   if (interactive_ && !prompt.empty()) out_ << prompt << std::flush;
   std::string line;
-  if (!std::getline(in_, line)) return std::nullopt;
+  if (!readLineUpTo(in_, kLongestLineBytes, line)) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return utf8ToCp1252(line);
+  std::string text = utf8ToCp1252(line);
+  if (text.size() > kLongestTypedLine) {
+    text.resize(kLongestTypedLine);
+    if (!cutTold_) {
+      printError("omnizax: typed lines are cut to " + std::to_string(kLongestTypedLine) +
+                 " characters");
+      cutTold_ = true;
+    }
+  }
+  return text;
 }
 
 std::optional<std::string> ConsoleIo::ask(std::string_view prompt) {

@@ -16,7 +16,8 @@ class ConsoleIo {
   ConsoleIo(std::istream& in, std::ostream& out, std::ostream& err, bool interactive);
 
   /// The next typed line, or nothing at the end of input; `prompt` is shown
-  /// only on a terminal.
+  /// only on a terminal. A line longer than kLongestTypedLine characters is
+  /// cut to that length (the first time, standard error says so).
   std::optional<std::string> readLine(std::string_view prompt = "> ");
   /// An input box: prints the prompt (always) and reads the next line.
   std::optional<std::string> ask(std::string_view prompt);
@@ -37,6 +38,7 @@ class ConsoleIo {
   std::ostream& out_;
   std::ostream& err_;
   bool interactive_;
+  bool cutTold_ = false;
 };
 
 }  // namespace zax

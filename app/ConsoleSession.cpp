@@ -33,10 +33,15 @@ ConsoleSession::ConsoleSession(const Options& options, ConsoleIo& io, EngineConf
   if (options_.trace) engine_.setTrace(&trace_);
 }
 
-int ConsoleSession::run() {
+bool ConsoleSession::start() {
   state_.resetForMainMenu();  // the main menu's activation
-  if (!startPerson()) return kExitNormal;
+  if (!startPerson()) return false;
   io_.print(kGreeting);
+  return true;
+}
+
+int ConsoleSession::run() {
+  if (!start()) return kExitNormal;
   while (!finishStatus_) {
     const auto line = io_.readLine();
     if (!line) return kExitNormal;  // end of input: no save

@@ -30,6 +30,12 @@ class ConsoleSession {
 
   /// Starts the person and talks until the end of input; the exit status.
   int run();
+  /// The start of run(): the main menu's reset, the person, the greeting.
+  /// False when no person was started.
+  bool start();
+  /// Handles one typed line: a menu command, or an OK press whose reply is
+  /// printed. False when the program ends.
+  bool handleLine(const std::string& line);
 
   // What the menu commands work on.
   ConsoleIo& io() { return io_; }
@@ -52,8 +58,6 @@ class ConsoleSession {
 
  private:
   bool startPerson();
-  /// Handles one typed line; false when the program ends.
-  bool handleLine(const std::string& line);
   void printTrace();
 
   Options options_;

@@ -32,6 +32,8 @@
 #include "knowledge/KnowledgeLookup.h"
 #include "knowledge/KnowledgeScanner.h"
 #include "knowledge/LineEnds.h"
+#include "support/BasicEngineHost.h"
+#include "support/FixedClock.h"
 
 // Every allocation of the program is counted, to show that a lookup makes
 // none per record.
@@ -122,7 +124,10 @@ class Lookup {
   }
   std::string run() {
     zax::Press press{state_, host_, random_, clock_, config_, knowledge_};
-    return knowledge_.lookUp(press, kLine, "@");
+    // A new line each time, as the first sentence of every press: the file
+    // is scanned, not answered from the last scan.
+    knowledge_.startLine(kLine);
+    return knowledge_.lookUp(press, "@");
   }
 
  private:

@@ -28,14 +28,6 @@ class SystemClock final : public Clock {
   LocalTime now() const override;
 };
 
-/// A clock that always reads the time it was set to, for tests.
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(LocalTime time = {}) : time(time) {}
-  LocalTime now() const override { return time; }
-  LocalTime time;
-};
-
 /// The time as hh:mm:ss on the 24-hour clock.
 std::string timeText(const LocalTime& time);
 /// The date as mm-dd-yyyy.

@@ -1,12 +1,17 @@
 #pragma once
 // Where the data files lie: the working folder, where every data file is
 // opened by its bare name, and the folders of read-only assets behind it.
+// Names are matched without regard to case, as on the file system the data
+// files come from.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "knowledge/TextFiles.h"
 
 namespace zax {
 
@@ -14,6 +19,41 @@ namespace zax {
 struct DataFolders {
   std::filesystem::path working = ".";            ///< LEARN.DAT, PROGRAMS.DAT, person files
   std::vector<std::filesystem::path> assets;      ///< read-only assets, searched after `working`
+};
+
+/// A file found by name, and its stamp as it was found.
+struct FoundFile {
+  std::filesystem::path path;
+  FileStamp stamp;
+};
+
+/// Finds files by name without regard to case. Each folder's listing is
+/// kept and read again only when the folder's stamp changes (a name added,
+/// removed or renamed changes it), so a repeated search costs one look at
+/// the folder and one at the file found.
+class DataFileFinder {
+ public:
+  /// The entry of `folder` named `name`, the exact name first, else the
+  /// first whose name matches without regard to case; nothing when the
+  /// folder holds none or cannot be read.
+  std::optional<FoundFile> find(const std::filesystem::path& folder, std::string_view name);
+
+  /// A read-only asset: the first plain file named `name` in the working
+  /// folder, then in each asset folder.
+  std::optional<FoundFile> findAsset(const DataFolders& folders, std::string_view name);
+
+ private:
+  struct Listing {
+    std::filesystem::path folder;
+    FileStamp stamp;
+    bool readable = true;  ///< false: the folder is there but cannot be listed
+    std::vector<std::string> names;
+  };
+  /// The folder's names, read afresh unless the kept ones are still good;
+  /// nothing when there is no such folder.
+  const Listing* listing(const std::filesystem::path& folder);
+
+  std::vector<Listing> listings_;
 };
 
 /// The file `name` in `folder`, matched without regard to case; when no entry

@@ -4,11 +4,13 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Dialogs.h"
 
 namespace zax {
+
+/// The persona's name in a newly opened chat window.
+inline constexpr std::string_view kDefaultComputerName = "OMNI ZAX";
 
 /// The host's modal boxes (message box, input box) are its Dialogs.
 class EngineHost : public Dialogs {
@@ -30,49 +32,6 @@ class EngineHost : public Dialogs {
   virtual bool knowledgeFiles() const = 0;
   /// Tick of "Allow Program Executing".
   virtual bool programExecuting() const = 0;
-};
-
-/// A host that keeps its names and ticks in plain fields; the front ends
-/// derive from it and the tests use it to record what the rules asked for.
-class BasicEngineHost : public EngineHost {
- public:
-  Answer messageBox(std::string_view text, std::string_view, Buttons, Icon) override {
-    messages.emplace_back(text);
-    return answer;
-  }
-  std::optional<std::string> inputBox(std::string_view prompt, std::string_view,
-                                      std::string_view) override {
-    prompts.emplace_back(prompt);
-    return inputAnswer;
-  }
-  std::string openFile(std::string_view) override { return fileToOpen; }
-  void beep() override { ++beeps; }
-  void openProgram(const std::string& file, const std::string& directory) override {
-    openedPrograms.push_back({file, directory});
-  }
-  std::string computerName() const override { return computer; }
-  std::string personName() const override { return person; }
-  void setPersonName(const std::string& name) override { person = name; }
-  bool automaticLearning() const override { return learning; }
-  bool knowledgeFiles() const override { return knowledge; }
-  bool programExecuting() const override { return programs; }
-
-  struct OpenedProgram {
-    std::string file;
-    std::string directory;
-  };
-  std::string computer = "OMNI ZAX";
-  std::string person;
-  bool learning = true;
-  bool knowledge = true;
-  bool programs = true;
-  std::optional<std::string> inputAnswer;  ///< nothing: the box is cancelled
-  Answer answer = Answer::ok;               ///< the button every message box gets
-  std::string fileToOpen;
-  int beeps = 0;
-  std::vector<std::string> messages;
-  std::vector<std::string> prompts;
-  std::vector<OpenedProgram> openedPrograms;
 };
 
 }  // namespace zax

@@ -3,7 +3,6 @@
 // "nothing said" test.
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace zax {
@@ -31,12 +30,44 @@ inline bool findAny(std::string_view text, std::initializer_list<std::string_vie
   return false;
 }
 
-/// 0-based position of the first occurrence of mark in text, if any.
-inline std::optional<std::size_t> findSentenceEnd(std::string_view text, char mark) {
-  const auto position = text.find(mark);
-  if (position == std::string_view::npos) return std::nullopt;
-  return position;
-}
+/// Cuts a line into sentences: at the first ".", else the first "!", else
+/// the first "?" of what is left; the mark stays on its sentence. Where
+/// each mark next occurs is remembered, so cutting a whole line takes time
+/// in proportion to its length.
+class SentenceCutter {
+ public:
+  explicit SentenceCutter(std::string_view line)
+      : line_(line), dot_(line.find('.')), bang_(line.find('!')), question_(line.find('?')) {}
+
+  /// The next sentence, with its mark; the whole rest when no mark is left.
+  std::string_view next() {
+    std::size_t end = nextMark(dot_, '.');
+    if (end == std::string_view::npos) end = nextMark(bang_, '!');
+    if (end == std::string_view::npos) end = nextMark(question_, '?');
+    const std::size_t length = end == std::string_view::npos ? line_.size() - at_ : end + 1 - at_;
+    const std::string_view sentence = line_.substr(at_, length);
+    at_ += length;
+    return sentence;
+  }
+  /// What is left after the sentences cut so far.
+  std::string_view rest() const { return line_.substr(at_); }
+
+ private:
+  /// The position of the next `mark` at or after the cut, searched for only
+  /// once the remembered one has been cut off.
+  std::size_t nextMark(std::size_t& remembered, char mark) const {
+    if (remembered != std::string_view::npos && remembered < at_) {
+      remembered = line_.find(mark, at_);
+    }
+    return remembered;
+  }
+
+  std::string_view line_;
+  std::size_t at_ = 0;
+  std::size_t dot_;
+  std::size_t bang_;
+  std::size_t question_;
+};
 
 /// A reply buffer that says nothing yet: "@", "" or "@ ".
 inline bool isNothingSaid(std::string_view reply) {

@@ -175,7 +175,9 @@ void lateRules(Press& press) { applyRules(kLate, "late", press); }
 
 void fallBackRules(Press& press) {
   applyRules(kFallBack, "fall-back", press);
-  applyRules(kFallBackSecond, "fall-back", press);
+  // The second part asks again whether nothing was said: a reply of the
+  // first part ends the group.
+  if (press.nothingSaid()) applyRules(kFallBackSecond, "fall-back", press);
 }
 
 void shortReplyRules(Press& press) { applyRules(kShortReply, "short-reply", press); }

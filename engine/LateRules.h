@@ -12,6 +12,7 @@ namespace zax {
 /// Rules that answer a few subjects whatever else was said.
 void lateRules(Press& press);
 /// Last-resort answers; the pipeline runs them only while nothing was said.
+/// The second part runs only while the first has said nothing either.
 /// GET LOST renames the user RUDE for the rest of the press.
 void fallBackRules(Press& press);
 /// Short replies; the pipeline runs them while R has fewer than 3 characters.

@@ -11,12 +11,16 @@
 #include "engine/DataFiles.h"
 #include "engine/EngineHost.h"
 #include "engine/Keywords.h"
+#include "engine/MoodCounters.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
 
 namespace zax {
 
 class KnowledgeLookup;
+
+/// What a rule group asks the pipeline to do next.
+enum class Next { goOn, toLookup };
 
 /// Settings of the engine that the front end chooses.
 struct EngineConfig {
@@ -26,17 +30,7 @@ struct EngineConfig {
 };
 
 /// Working copies of the counters, gender and topic for one press.
-struct WorkingValues {
-  long annoyance = 0;
-  long insults = 0;
-  long swears = 0;
-  long hates = 0;
-  long keyboardBangs = 0;
-  long confusions = 0;
-  long compliments = 0;
-  long loves = 0;
-  long feelingsShared = 0;
-  long unkindness = 0;
+struct WorkingValues : MoodCounters {
   std::string gender;
   std::string topic;         ///< the working topic
   std::string topicAtStart;  ///< favouriteTopic when the press began

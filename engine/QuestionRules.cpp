@@ -1,7 +1,9 @@
 // The question rules' own table and the remarks a rude user gets now and
 // then; the sums sit between them.
 
-#include "engine/TopicRules.h"
+#include "engine/QuestionRules.h"
+
+#include "engine/SumRules.h"
 
 namespace zax {
 namespace {

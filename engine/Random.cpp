@@ -37,12 +37,4 @@ double ClockRandom::next() {
   return std::generate_canonical<double, 53>(engine_);
 }
 
-double ScriptedRandom::next() {
-  if (!values_.empty()) {
-    last_ = values_.front();
-    values_.pop_front();
-  }
-  return last_;
-}
-
 }  // namespace zax

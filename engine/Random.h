@@ -3,7 +3,6 @@
 // into whole numbers.
 
 #include <cstdint>
-#include <deque>
 #include <random>
 
 namespace zax {
@@ -37,22 +36,6 @@ class ClockRandom final : public Random {
  private:
   bool fixed_ = false;
   std::mt19937_64 engine_;
-};
-
-/// A generator that plays back given numbers, for tests; after the last one
-/// it repeats the last (0 when none was given).
-class ScriptedRandom final : public Random {
- public:
-  ScriptedRandom() = default;
-  ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
-  void push(double value) { values_.push_back(value); }
-  void reseed() override { ++reseeds; }
-  double next() override;
-  int reseeds = 0;
-
- private:
-  std::deque<double> values_;
-  double last_ = 0.0;
 };
 
 }  // namespace zax

@@ -6,10 +6,14 @@
 #include "engine/LateRules.h"
 #include "engine/MoodRules.h"
 #include "engine/PhraseRules.h"
+#include "engine/QuestionRules.h"
 #include "engine/SentenceRuleBlocks.h"
 #include "engine/SentenceRules.h"
+#include "engine/TellMeRules.h"
 #include "engine/Text.h"
+#include "engine/TimeAndNameRules.h"
 #include "engine/TopicRules.h"
+#include "engine/WantsRules.h"
 
 namespace zax {
 namespace {
@@ -150,22 +154,13 @@ bool runSentence(Press& p) {
     if (next == Next::toLookup) break;
   }
   // k. The knowledge lookup may replace the sentence's reply.
-  p.reply = p.knowledge.lookUp(p, p.line, std::move(p.reply));
+  p.reply = p.knowledge.lookUp(p, std::move(p.reply));
   return !p.programEnds;
 }
 
 WorkingValues loadWorkingValues(const ConversationState& state) {
   WorkingValues work;
-  work.annoyance = state.number(Slot::annoyance);
-  work.insults = state.number(Slot::insults);
-  work.swears = state.number(Slot::swears);
-  work.hates = state.number(Slot::hates);
-  work.keyboardBangs = state.number(Slot::keyboardBangs);
-  work.confusions = state.number(Slot::confusions);
-  work.compliments = state.number(Slot::compliments);
-  work.loves = state.number(Slot::loves);
-  work.feelingsShared = state.number(Slot::feelingsShared);
-  work.unkindness = state.number(Slot::unkindness);
+  loadMoodCounters(state, work);
   work.gender = state.text(Slot::gender);
   work.topic = state.text(Slot::favouriteTopic);
   work.topicAtStart = work.topic;
@@ -173,16 +168,7 @@ WorkingValues loadWorkingValues(const ConversationState& state) {
 }
 
 void writeBack(const WorkingValues& work, ConversationState& state) {
-  state.setNumber(Slot::annoyance, work.annoyance);
-  state.setNumber(Slot::insults, work.insults);
-  state.setNumber(Slot::swears, work.swears);
-  state.setNumber(Slot::hates, work.hates);
-  state.setNumber(Slot::keyboardBangs, work.keyboardBangs);
-  state.setNumber(Slot::confusions, work.confusions);
-  state.setNumber(Slot::compliments, work.compliments);
-  state.setNumber(Slot::loves, work.loves);
-  state.setNumber(Slot::feelingsShared, work.feelingsShared);
-  state.setNumber(Slot::unkindness, work.unkindness);
+  storeMoodCounters(work, state);
   state.set(Slot::gender, work.gender);
   state.set(Slot::favouriteTopic, work.topic);
 }
@@ -232,30 +218,24 @@ Outcome Engine::replyToInput(std::string_view input, std::string_view userName) 
   p.work = loadWorkingValues(state_);
   p.userName = std::string(userName);
   p.line = upperTrim(input);
+  knowledge_.startLine(p.line);
 
-  std::string done;          // the reply of the sentences already done
-  std::string_view rest = p.line;
-  bool first = true;
-  for (;;) {
-    // Cut at the first ".", else "!", else "?"; the mark stays on the sentence.
-    auto end = findSentenceEnd(rest, '.');
-    if (!end) end = findSentenceEnd(rest, '!');
-    if (!end) end = findSentenceEnd(rest, '?');
-    const std::size_t length = end ? *end + 1 : rest.size();
-    p.sentence.assign(rest.substr(0, length));
-    rest.remove_prefix(length);
+  // Each sentence's work depends on the sentence alone: the cut remembers
+  // where the next marks lie, and the replies so far are only appended to.
+  std::string done;  // the reply of the sentences already done
+  SentenceCutter cutter(p.line);
+  for (bool first = true;; first = false) {
+    p.sentence.assign(cutter.next());
     p.reply = first ? "@" : "";
     if (trace_) trace_->beginSentence(p.sentence);
 
     if (!runSentence(p)) return {"", "", true, p.endMessage};
 
-    if (!first) p.reply = done + p.reply;
-    if (rest.size() <= 2) break;  // a rest of one or two characters is dropped
-    done = std::move(p.reply);
-    first = false;
+    done += p.reply;
+    if (cutter.rest().size() <= 2) break;  // a rest of one or two characters is dropped
   }
 
-  return renderReply(finishReply(p, std::move(p.reply)));
+  return renderReply(finishReply(p, std::move(done)));
 }
 
 std::string finishReply(Press& p, std::string reply) {

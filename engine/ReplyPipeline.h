@@ -26,6 +26,10 @@ struct Outcome {
 /// The text shown for input shorter than 2 characters.
 inline constexpr std::string_view kTalkToMe = "TALK TO ME DON'T BE SHY.";
 
+/// The most characters one press takes in: what the chat window's input box
+/// holds, and what the console keeps of a longer typed line.
+inline constexpr std::size_t kLongestTypedLine = 32767;
+
 class Engine {
  public:
   Engine(ConversationState& state, EngineHost& host, Random& random, const Clock& clock,

@@ -17,15 +17,15 @@ std::string followingText(Follow follow, Press& press) {
   return {};
 }
 
-void applyRuleEffects(const GroupRule& rule, Press& press) {
-  if (!rule.topic.empty()) press.work.topic = rule.topic;
+}  // namespace
+
+void applyEffects(const GroupRule& rule, Press& press, std::string& topic) {
+  if (!rule.topic.empty()) topic = rule.topic;
   if (!rule.remarkKey.empty()) press.state.remarkTopic = rule.remarkKey;
   if (!rule.yesNoKey.empty()) press.state.yesNoTopic = rule.yesNoKey;
   if (rule.question != 0) press.state.setNumber(Slot::pendingQuestion, rule.question);
   press.work.unkindness += rule.unkindness;
 }
-
-}  // namespace
 
 std::string ruleId(const GroupRule& rule) {
   if (rule.number != 0) return std::to_string(rule.number);
@@ -60,7 +60,7 @@ int applyRules(std::span<const GroupRule> rules, std::string_view pass, Press& p
       reply += rule.after;
     }
     if (rule.then) rule.then(press, reply);
-    applyRuleEffects(rule, press);
+    applyEffects(rule, press, press.work.topic);
     press.fired(pass, ruleId(rule));
     ++firedCount;
   }

@@ -52,6 +52,10 @@ std::string ruleId(const GroupRule& rule);
 /// Whether the rule fires on the press's sentence.
 bool ruleFires(const GroupRule& rule, const Press& press);
 
+/// What the rule changes besides its reply: the topic (into `topic`), the
+/// answer keys, the pending question and the unkindness it names.
+void applyEffects(const GroupRule& rule, Press& press, std::string& topic);
+
 /// Tests every rule in order; each one that fires appends to `reply`, applies
 /// its effects to the press and is recorded in the trace under `pass`.
 /// Returns how many rules fired.

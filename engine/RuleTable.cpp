@@ -1,7 +1,5 @@
 #include "engine/RuleTable.h"
 
-#include "engine/Text.h"
-
 namespace zax {
 
 bool triggers(const Trigger& trigger, std::string_view sentence) {
@@ -20,15 +18,6 @@ bool triggers(const Trigger& trigger, std::string_view sentence) {
       return true;
   }
   return false;
-}
-
-void applyEffects(const KeywordRule& rule, std::string& reply, std::string& topic,
-                  ConversationState& state) {
-  reply += rule.reply;
-  if (!rule.topic.empty()) topic = rule.topic;
-  if (!rule.remarkKey.empty()) state.remarkTopic = rule.remarkKey;
-  if (!rule.yesNoKey.empty()) state.yesNoTopic = rule.yesNoKey;
-  if (rule.question != 0) state.setNumber(Slot::pendingQuestion, rule.question);
 }
 
 }  // namespace zax

@@ -1,14 +1,10 @@
 #pragma once
-// Rows of keyword rules and the small evaluator they share. A pass writes
-// its rules as a table of rows in evaluation order and walks it with
-// `triggers` and `applyEffects`; irregular rules get named functions beside
-// the table.
+// The keyword test of a rule row: which keywords, and how they are tested
+// on the sentence. The rows themselves are GroupRule (RuleGroup.h).
 
 #include <array>
-#include <string>
 #include <string_view>
 
-#include "engine/ConversationState.h"
 #include "engine/Keywords.h"
 
 namespace zax {
@@ -40,22 +36,5 @@ constexpr Trigger whole(std::string_view sentence) { return {Match::whole, {sent
 
 /// Whether the trigger fires on the sentence. Unused keyword places are empty.
 bool triggers(const Trigger& trigger, std::string_view sentence);
-
-/// One keyword rule: trigger, appended segment and effects on the state.
-struct KeywordRule {
-  int number = 0;               ///< the rule's identifier within its pass
-  Trigger when;
-  std::string_view reply;       ///< segment appended, "" for none
-  std::string_view topic;       ///< topic set, "" for none
-  std::string_view remarkKey;   ///< remarkTopic set, "" for none
-  std::string_view yesNoKey;    ///< yesNoTopic set, "" for none
-  int question = 0;             ///< pendingQuestion set, 0 for none
-  std::string_view sample;      ///< a sentence that fires the rule
-};
-
-/// Appends the rule's reply to `reply`, sets `topic` and the keys and question
-/// of `state` that the rule names.
-void applyEffects(const KeywordRule& rule, std::string& reply, std::string& topic,
-                  ConversationState& state);
 
 }  // namespace zax

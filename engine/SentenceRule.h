@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/Press.h"
-#include "engine/RuleTable.h"
+#include "engine/RuleGroup.h"
 
 namespace zax {
 
@@ -28,9 +28,10 @@ struct SentenceRun {
 /// whether the rule counts as fired (some blocks find nothing to say).
 using SentenceBlock = bool (*)(SentenceRun& run);
 
-/// One sentence rule: a keyword row and, for an irregular rule, its block.
+/// One sentence rule: a row like every group's and, for an irregular rule,
+/// its block.
 struct SentenceRule {
-  KeywordRule row;
+  GroupRule row;
   SentenceBlock block = nullptr;
 
   /// The same rule, also naming the run's topic.
@@ -62,13 +63,13 @@ struct SentenceRule {
 /// Rule `number`: when the trigger fires, appends `reply`. `sample` fires it.
 constexpr SentenceRule says(int number, Trigger when, std::string_view reply,
                             std::string_view sample) {
-  return {KeywordRule{number, when, reply, {}, {}, {}, 0, sample}, nullptr};
+  return {GroupRule{.number = number, .when = when, .reply = reply, .sample = sample}, nullptr};
 }
 
 /// Rule `number`: when the trigger fires, runs `block`. `sample` fires it.
 constexpr SentenceRule runs(int number, Trigger when, SentenceBlock block,
                             std::string_view sample) {
-  return {KeywordRule{number, when, {}, {}, {}, {}, 0, sample}, block};
+  return {GroupRule{.number = number, .when = when, .sample = sample}, block};
 }
 
 /// A trigger with no keyword: the rule's block is tried on every sentence.

@@ -23,11 +23,12 @@ void appendSegment(SentenceRun& run, std::string_view before, std::string_view m
 
 // Applies every row whose keyword the sentence holds, in table order;
 // whether any row fired.
-bool applyEveryRow(SentenceRun& run, std::span<const KeywordRule> rows) {
+bool applyEveryRow(SentenceRun& run, std::span<const GroupRule> rows) {
   bool any = false;
-  for (const KeywordRule& row : rows) {
+  for (const GroupRule& row : rows) {
     if (!triggers(row.when, run.press.sentence)) continue;
-    applyEffects(row, run.reply, run.topic, run.press.state);
+    run.reply += row.reply;
+    applyEffects(row, run.press, run.topic);
     any = true;
   }
   return any;
@@ -35,7 +36,7 @@ bool applyEveryRow(SentenceRun& run, std::span<const KeywordRule> rows) {
 
 // ---- Rule 18: pets ----
 
-constexpr KeywordRule kPets[] = {
+constexpr GroupRule kPets[] = {
     {.when = all("DOG"), .reply = "@NO. DO YOU HAVE A DOGY?"},
     {.when = all("PUPPY"), .reply = "@NO. DO YOU HAVE A PUPPY?"},
     {.when = all("MUT"), .reply = "@NO. DO YOU HAVE A MUT?"},
@@ -151,7 +152,7 @@ void answerInsult(SentenceRun& run, std::string_view insult, int r) {
 // ---- Rule 99: judgements ----
 
 // Plain substrings: "GOOD" also holds inside GOODBYE, "SAD" inside SADDLE.
-constexpr KeywordRule kJudgements[] = {
+constexpr GroupRule kJudgements[] = {
     {.when = all("GOOD"), .reply = "@WHY NOT GREAT?"},
     {.when = all("BAD"), .reply = "@SHOULD IT BE GOOD?"},
     {.when = all("GREAT"), .reply = "@WHY NOT TERRIFIC?"},

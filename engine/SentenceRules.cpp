@@ -9,7 +9,8 @@ namespace {
 // Tries one rule on the run's sentence.
 void tryRule(const SentenceRule& rule, SentenceRun& run) {
   if (!triggers(rule.row.when, run.press.sentence)) return;
-  applyEffects(rule.row, run.reply, run.topic, run.press.state);
+  run.reply += rule.row.reply;
+  applyEffects(rule.row, run.press, run.topic);
   const bool fired = rule.block ? rule.block(run) : true;
   if (fired) run.press.fired("sentence", rule.row.number);
 }

@@ -1,8 +1,9 @@
 // Sums: the persona is no good at them, guesses an answer from 0 to 999 and
 // waits to hear whether it was right.
 
+#include "engine/SumRules.h"
+
 #include "engine/FollowUps.h"
-#include "engine/TopicRules.h"
 
 namespace zax {
 namespace {

@@ -1,8 +1,9 @@
 // TELL ME ... ABOUT: the persona says what it can about the subject asked
 // for, and TELL ME SOMETHING makes it take the initiative.
 
+#include "engine/TellMeRules.h"
+
 #include "engine/InitiativeRemarks.h"
-#include "engine/TopicRules.h"
 
 namespace zax {
 namespace {

@@ -66,6 +66,14 @@ char lowerChar(char c) {
   }
 }
 
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upperChar(a[i]) != upperChar(b[i])) return false;
+  }
+  return true;
+}
+
 std::string toUpper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = upperChar(c);
@@ -105,6 +113,9 @@ std::string cp1252ToUtf8(std::string_view text) {
 }
 
 std::string utf8ToCp1252(std::string_view text) {
+  // The smallest code point that needs a sequence of 2, 3 and 4 bytes: a
+  // longer form of a smaller one (C0 AE for ".") is no character.
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;
@@ -121,18 +132,22 @@ std::string utf8ToCp1252(std::string_view text) {
     } else if ((b & 0xF8) == 0xF0) {
       length = 4, cp = b & 0x07;
     }
-    bool valid = length > 0 && i + length <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
+    bool complete = length > 0 && i + length <= text.size();
+    for (int k = 1; complete && k < length; ++k) {
       const unsigned char next = byte(text[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
+      if ((next & 0xC0) != 0x80) complete = false;
       cp = (cp << 6) | (next & 0x3F);
     }
-    if (!valid) {
+    if (!complete) {
       out += '?';
       ++i;
       continue;
     }
-    out += encodeCodePoint(cp);
+    // An overlong form, a surrogate or a code point past U+10FFFF is one
+    // unknown character, like any character outside the code page.
+    const bool character =
+        cp >= kSmallest[length] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    out += character ? encodeCodePoint(cp) : '?';
     i += length;
   }
   return out;

@@ -10,6 +10,8 @@ namespace zax {
 char upperChar(char c);
 /// Lower case of one Windows-1252 character; the inverse of upperChar.
 char lowerChar(char c);
+/// Whether the texts are equal without regard to case (Windows-1252).
+bool equalsNoCase(std::string_view a, std::string_view b);
 /// The whole text in upper case (Windows-1252).
 std::string toUpper(std::string_view text);
 /// The whole text in lower case (Windows-1252).
@@ -24,7 +26,8 @@ std::string upperTrim(std::string_view text);
 /// Windows-1252 bytes as UTF-8.
 std::string cp1252ToUtf8(std::string_view text);
 /// UTF-8 as Windows-1252 bytes; characters outside the code page become "?".
-/// Invalid UTF-8 bytes also become "?".
+/// An invalid byte, an overlong form, a surrogate and a code point past
+/// U+10FFFF each become one "?" too.
 std::string utf8ToCp1252(std::string_view text);
 
 /// Decimal value of a counter text, read like a number box would: leading

@@ -1,8 +1,9 @@
 // The time, the date, what the persona has, and the user's own name: a user
 // who says they are not who they were is asked for their new name.
 
+#include "engine/TimeAndNameRules.h"
+
 #include "engine/Text.h"
-#include "engine/TopicRules.h"
 
 namespace zax {
 namespace {

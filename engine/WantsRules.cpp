@@ -1,7 +1,7 @@
 // Wants and needs (I NEED MONEY, I WANT A FRIEND), then a few remarks that
 // need an answer whatever was wanted.
 
-#include "engine/TopicRules.h"
+#include "engine/WantsRules.h"
 
 namespace zax {
 namespace {

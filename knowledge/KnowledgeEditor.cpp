@@ -91,7 +91,8 @@ KnowledgeEditor::Read KnowledgeEditor::show(std::size_t n, std::error_code& erro
   for (std::size_t i = 0; i < n; ++i) {
     if (!reader.next(record)) return Read::noRecord;
   }
-  display({std::string(record.trigger), std::string(record.reply), record.kind == kPhraseKind});
+  display({std::string(record.trigger), std::string(record.reply),
+           lookupKind(record.kind) == RecordKind::phrase});
   entryNumber_ = n;
   return Read::shown;
 }

@@ -1,11 +1,11 @@
 #include "knowledge/KnowledgeFile.h"
 
-#include "engine/Text.h"
+#include "knowledge/CommaFields.h"
 
 namespace zax {
 
 RecordKind lookupKind(std::string_view kindLine) {
-  const std::string_view item = trimView(kindLine.substr(0, kindLine.find(',')));
+  const std::string item = firstCommaField(kindLine);
   if (item == kPhraseKind) return RecordKind::phrase;
   if (item == kSentenceKind) return RecordKind::sentence;
   return RecordKind::other;

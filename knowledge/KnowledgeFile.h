@@ -27,8 +27,9 @@ struct RecordView {
 
 enum class RecordKind { phrase, sentence, other };
 
-/// How the lookup reads a kind line: its first comma-separated item, blanks
-/// around it ignored, must read "True" or "False"; anything else is `other`.
+/// How the lookup and the editor read a kind line: its first item under the
+/// comma-separated field rules (so "True" in quotes counts as True) must
+/// read "True" or "False"; anything else is `other`.
 RecordKind lookupKind(std::string_view kindLine);
 
 /// Walks the complete records of a file's bytes in order. A last line

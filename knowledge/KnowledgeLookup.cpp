@@ -4,25 +4,87 @@
 
 namespace zax {
 
-std::string KnowledgeLookup::lookUp(Press& press, std::string_view line, std::string reply) {
+void KnowledgeLookup::startLine(std::string_view line) {
+  line_.assign(withoutEndMarks(line));
+  matcher_.reset();
+  addInLookedFor_ = false;
+  learnFileLookedAt_ = false;
+  addIn_.answered = false;
+  learned_.answered = false;
+}
+
+const TriggerMatcher& KnowledgeLookup::matcher() {
+  if (!matcher_) matcher_.emplace(line_);
+  return *matcher_;
+}
+
+const KnowledgeMatch* KnowledgeLookup::answer(KnownFile& known, const FoundFile& file) {
+  if (known.path.native() != file.path.native() || known.stamp != file.stamp) {
+    known.path = file.path;
+    known.stamp = file.stamp;
+    known.answered = false;
+    known.bytesKept = false;
+    std::error_code error;
+    if (file.stamp.size <= kKeptFileSize) {
+      auto bytes = readFileBytes(file.path, error);
+      if (!bytes) {
+        known.stamp.reset();
+        return nullptr;
+      }
+      known.bytes = std::move(*bytes);
+      known.bytesKept = true;
+    }
+  }
+  if (!known.answered) {
+    if (known.bytesKept) {
+      known.match = memoryScanner_.scan(known.bytes, matcher()).match;
+    } else {
+      known.match.found = false;
+      fileScanner_.scan(file.path, matcher(), known.match);
+    }
+    known.answered = true;
+  }
+  const KnowledgeMatch* found = known.match.found ? &known.match : nullptr;
+  // A file changed a moment ago is read again for the next sentence.
+  if (!isSettled(file.stamp)) known.stamp.reset();
+  return found;
+}
+
+std::string KnowledgeLookup::lookUp(Press& press, std::string reply) {
   if (!press.host.knowledgeFiles()) return reply;
-  const TriggerMatcher matcher(withoutEndMarks(line));
-  match_.found = false;
+  const KnowledgeMatch* match = nullptr;
   std::string_view answeredBy;
 
-  if (const auto addIn = findAsset(press.config.folders, kMoreKnowledgeFileName)) {
-    if (scanner_.scan(*addIn, matcher, match_)) answeredBy = kMoreKnowledgeFileName;
+  if (!addInLookedFor_) {
+    addInFile_ = finder_.findAsset(press.config.folders, kMoreKnowledgeFileName);
+    addInLookedFor_ = true;
   }
-  // A fact learned from this very sentence must not answer it at once.
+  if (addInFile_ && (match = answer(addIn_, *addInFile_))) answeredBy = kMoreKnowledgeFileName;
+
+  // A fact learned from this very sentence must not answer it at once; the
+  // next sentence looks at the grown file.
   if (press.state.learnedNotice) {
     press.state.learnedNotice = false;
-  } else if (scanner_.scan(press.config.folders.working / kLearnFileName, matcher, match_)) {
-    answeredBy = kLearnFileName;
+    learnFileLookedAt_ = false;
+  } else {
+    if (!learnFileLookedAt_) {
+      std::filesystem::path path = press.config.folders.working / kLearnFileName;
+      const auto stamp = fileStamp(path);
+      learnFile_.reset();
+      if (stamp && stamp->regular) learnFile_ = FoundFile{std::move(path), *stamp};
+      learnFileLookedAt_ = true;
+    }
+    if (learnFile_) {
+      if (const auto* learned = answer(learned_, *learnFile_)) {
+        match = learned;
+        answeredBy = kLearnFileName;
+      }
+    }
   }
 
-  if (!match_.found) return reply;
-  press.fired("knowledge", std::string(answeredBy) + " " + std::to_string(match_.record));
-  return "@@" + match_.reply;
+  if (!match) return reply;
+  press.fired("knowledge", std::string(answeredBy) + " " + std::to_string(match->record));
+  return "@@" + match->reply;
 }
 
 }  // namespace zax

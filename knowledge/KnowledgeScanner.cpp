@@ -43,13 +43,27 @@ bool KnowledgeScanner::reserve(std::size_t bytes, std::size_t keep) {
   }
 }
 
-const RangeScan& KnowledgeScanner::scan(std::FILE* in, const ScanRange& range,
-                                        const TriggerMatcher& matcher) {
+void KnowledgeScanner::startScan(std::uint64_t begin, std::size_t skipLines) {
   result_.match.found = false;
   result_.match.record = 0;
   result_.records = result_.lines = result_.skipped = 0;
-  result_.recordsBegin = result_.recordsEnd = range.begin;
-  skipLeft_ = range.skipLines;
+  result_.recordsBegin = result_.recordsEnd = begin;
+  skipLeft_ = skipLines;
+}
+
+const RangeScan& KnowledgeScanner::scan(std::string_view bytes, const TriggerMatcher& matcher) {
+  startScan(0, 0);
+  if (bytes.size() >= UINT32_MAX || !reserve(bytes.size(), 0)) return result_;
+  std::size_t size = bytes.size();
+  if (size != 0) std::memcpy(bytes_.get(), bytes.data(), size);
+  if (size != 0 && bytes_[size - 1] != '\n') bytes_[size++] = '\n';
+  scanLines(size, 0, true, matcher);
+  return result_;
+}
+
+const RangeScan& KnowledgeScanner::scan(std::FILE* in, const ScanRange& range,
+                                        const TriggerMatcher& matcher) {
+  startScan(range.begin, range.skipLines);
   if (range.begin > static_cast<std::uint64_t>(LONG_MAX) ||
       std::fseek(in, static_cast<long>(range.begin), SEEK_SET) != 0) {
     return result_;

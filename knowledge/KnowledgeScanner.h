@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "knowledge/TriggerMatcher.h"
 
@@ -57,7 +58,12 @@ class KnowledgeScanner {
   /// until the next scan.
   const RangeScan& scan(std::FILE* in, const ScanRange& range, const TriggerMatcher& matcher);
 
+  /// The same for a whole file whose bytes are already in memory.
+  const RangeScan& scan(std::string_view bytes, const TriggerMatcher& matcher);
+
  private:
+  /// Clears the result for a scan from `begin` that skips `skipLines` lines.
+  void startScan(std::uint64_t begin, std::size_t skipLines);
   /// Makes room for `bytes` bytes (and their line ends), keeping the
   /// first `keep` bytes; false when memory runs out.
   bool reserve(std::size_t bytes, std::size_t keep);

@@ -1,10 +1,7 @@
 #include "launcher/ProgramDatabaseBuild.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
-
 #include "engine/Text.h"
+#include "knowledge/TextFiles.h"
 #include "launcher/DesktopEntry.h"
 
 namespace zax {
@@ -84,24 +81,6 @@ std::string programDatabaseText(const std::vector<ProgramRecord>& records) {
   return text;
 }
 
-std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes) {
-  const std::filesystem::path fresh = file.string() + ".new";
-  auto failure = [&](int error) {
-    std::error_code ignored;
-    std::filesystem::remove(fresh, ignored);
-    return file.string() + " could not be written: " + std::generic_category().message(error);
-  };
-  std::FILE* out = std::fopen(fresh.c_str(), "wb");
-  if (!out) return failure(errno);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  const int writeError = errno;
-  if (std::fclose(out) != 0 || !written) return failure(written ? errno : writeError);
-  std::error_code renamed;
-  std::filesystem::rename(fresh, file, renamed);
-  if (renamed) return failure(renamed.value());
-  return std::nullopt;
-}
-
 ProgramDatabaseBuild buildProgramDatabase(const std::vector<std::string>& roots,
                                           const std::filesystem::path& databaseFile,
                                           FolderLister& lister, Dialogs& dialogs,
@@ -121,8 +100,9 @@ ProgramDatabaseBuild buildProgramDatabase(const std::vector<std::string>& roots,
 
   ProgramDatabaseBuild build;
   build.found = scan.found();
-  if (const auto error = replaceFile(databaseFile, programDatabaseText(records))) {
-    dialogs.messageBox(utf8ToCp1252(*error));
+  if (const auto error = replaceFileBytes(databaseFile, programDatabaseText(records))) {
+    dialogs.messageBox(
+        utf8ToCp1252(databaseFile.string() + " could not be written: " + error.message()));
     return build;
   }
   build.written = records.size();

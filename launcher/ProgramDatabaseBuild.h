@@ -30,10 +30,6 @@ std::optional<ProgramRecord> programRecordFor(const std::string& foundPath, std:
 /// The whole file for these records, CR LF ended.
 std::string programDatabaseText(const std::vector<ProgramRecord>& records);
 
-/// Writes `bytes` to a new file beside `file` and renames it over `file`;
-/// an error message when that fails (the old file then stays as it was).
-std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes);
-
 struct ProgramDatabaseBuild {
   std::vector<std::string> found;  ///< every shortcut found, left-out ones too
   std::size_t written = 0;         ///< records in the file

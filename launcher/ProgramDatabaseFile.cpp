@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Text.h"
+#include "knowledge/CommaFields.h"
 
 namespace zax {
 namespace {
@@ -33,37 +34,12 @@ void appendQuoted(std::string& out, std::string_view text) {
 std::vector<std::string> readProgramFields(std::string_view bytes) {
   std::vector<std::string> fields;
   std::size_t i = 0;
-  const std::size_t n = bytes.size();
-  while (i < n) {
+  for (;;) {
     // Blanks and line ends between fields.
-    while (i < n && (bytes[i] == ' ' || isLineEnd(bytes[i]))) ++i;
-    if (i >= n) break;
-    std::string field;
-    if (bytes[i] == '"') {
-      ++i;
-      while (i < n) {
-        if (bytes[i] == '"') {
-          if (i + 1 < n && bytes[i + 1] == '"') {
-            field += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        field += bytes[i++];
-      }
-      // Whatever stands between the closing quote and the delimiter is dropped.
-      while (i < n && bytes[i] != ',' && !isLineEnd(bytes[i])) ++i;
-    } else {
-      const std::size_t start = i;
-      while (i < n && bytes[i] != ',' && !isLineEnd(bytes[i])) ++i;
-      field = trim(bytes.substr(start, i - start));
-    }
-    if (i < n && bytes[i] == ',') ++i;
-    fields.push_back(std::move(field));
+    while (i < bytes.size() && (bytes[i] == ' ' || isLineEnd(bytes[i]))) ++i;
+    if (i >= bytes.size()) return fields;
+    fields.push_back(readCommaField(bytes, i));
   }
-  return fields;
 }
 
 std::vector<ProgramRecord> readProgramRecords(const std::filesystem::path& file) {

@@ -8,14 +8,14 @@ Person personInMemory(const ConversationState& state, const std::string& name) {
   Person person;
   person.name = name;
   person.gender = effectiveGender(state.text(Slot::gender));
-  for (const auto& counter : kPersonCounters) person.*counter.value = state.number(counter.slot);
+  loadMoodCounters(state, person);
   person.favouriteTopic = state.text(Slot::favouriteTopic);
   return person;
 }
 
 void storePerson(ConversationState& state, const Person& person) {
   state.set(Slot::gender, person.gender);
-  for (const auto& counter : kPersonCounters) state.setNumber(counter.slot, person.*counter.value);
+  storeMoodCounters(person, state);
   state.set(Slot::favouriteTopic, person.favouriteTopic);
 }
 

@@ -5,39 +5,15 @@
 #include <string>
 
 #include "engine/ConversationState.h"
+#include "engine/MoodCounters.h"
 
 namespace zax {
 
-struct Person {
+/// The counters come from MoodCounters (kMoodCounters walks them).
+struct Person : MoodCounters {
   std::string name;
   std::string gender;  ///< "M" or "F"
-  long annoyance = 0;
-  long insults = 0;
-  long swears = 0;
-  long hates = 0;
-  long unkindness = 0;
-  long keyboardBangs = 0;
-  long confusions = 0;
-  long compliments = 0;
-  long loves = 0;
-  long feelingsShared = 0;
   std::string favouriteTopic;
-};
-
-/// One counter: its slot in the state record and its field in a Person.
-struct PersonCounter {
-  Slot slot;
-  long Person::*value;
-};
-
-/// The ten counters in the order of the person file's lines 5 to 14
-/// (unkindness comes before keyboardBangs, unlike the slots).
-inline constexpr PersonCounter kPersonCounters[] = {
-    {Slot::annoyance, &Person::annoyance},   {Slot::insults, &Person::insults},
-    {Slot::swears, &Person::swears},         {Slot::hates, &Person::hates},
-    {Slot::unkindness, &Person::unkindness}, {Slot::keyboardBangs, &Person::keyboardBangs},
-    {Slot::confusions, &Person::confusions}, {Slot::compliments, &Person::compliments},
-    {Slot::loves, &Person::loves},           {Slot::feelingsShared, &Person::feelingsShared},
 };
 
 /// The gender a person is saved and summed up with: an empty one counts as "M".

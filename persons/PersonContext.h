@@ -9,11 +9,9 @@
 
 #include "engine/ConversationState.h"
 #include "engine/Dialogs.h"
+#include "engine/EngineHost.h"
 
 namespace zax {
-
-/// The persona's name in a newly opened chat window.
-inline constexpr std::string_view kDefaultComputerName = "OMNI ZAX";
 
 /// The names of the chat window: its three labels and the save item's caption.
 class ChatNames {

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <fstream>
-#include <system_error>
 
 #include "engine/Text.h"
+#include "knowledge/TextFiles.h"
 #include "persons/PersonSummary.h"
 
 namespace zax {
@@ -86,7 +86,7 @@ std::string personFileText(const Person& person) {
   line(kPersonFileMark);
   line(person.name);
   line(effectiveGender(person.gender));
-  for (const auto& counter : kPersonCounters) line(numberText(person.*counter.value));
+  for (const auto& counter : kMoodCounters) line(numberText(person.*counter.value));
   line(person.favouriteTopic);
   return text;
 }
@@ -104,26 +104,7 @@ bool writePersonFile(const std::filesystem::path& folder, std::string_view fileB
                      const Person& person) {
   if (!isSafeFileBase(fileBase)) return false;
   const std::filesystem::path target = folder / onDisk(std::string(fileBase) + ".ZAX");
-  std::filesystem::path temporary = target;
-  temporary += ".new";
-  std::error_code ignored;
-  std::filesystem::remove(temporary, ignored);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << personFileText(person);
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code renamed;
-  std::filesystem::rename(temporary, target, renamed);
-  if (renamed) {
-    std::filesystem::remove(temporary, ignored);
-    return false;
-  }
-  return true;
+  return !replaceFileBytes(target, personFileText(person));
 }
 
 bool savePerson(PersonContext& context, SaveCaller caller) {
@@ -170,7 +151,7 @@ PersonFileRead readPersonFile(const std::filesystem::path& file, LoadCaller call
   person.name = trim(lines[2]);
   person.gender = effectiveGender(trim(lines[3]));
   std::size_t index = 4;
-  for (const auto& counter : kPersonCounters) person.*counter.value = numberValue(lines[index++]);
+  for (const auto& counter : kMoodCounters) person.*counter.value = numberValue(lines[index++]);
   person.favouriteTopic = trim(lines[14]);
   return read;
 }

@@ -32,9 +32,9 @@ std::string personFileText(const Person& person);
 /// slash, a backslash, ".." or a control character.
 bool isSafeFileBase(std::string_view fileBase);
 
-/// Writes `fileBase`.ZAX in `folder`: completely to a new file, then renamed
-/// over the old one, which stays untouched when anything fails. False when
-/// the name is not safe or the file could not be written.
+/// Writes `fileBase`.ZAX in `folder` with replaceFileBytes, so the old file
+/// stays untouched when anything fails. False when the name is not safe or
+/// the file could not be written.
 bool writePersonFile(const std::filesystem::path& folder, std::string_view fileBase,
                      const Person& person);
 

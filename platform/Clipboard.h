@@ -19,11 +19,4 @@ class NullClipboard final : public Clipboard {
   void setText(std::string_view) override {}
 };
 
-/// A clipboard that remembers the last text, for tests.
-class RecordingClipboard final : public Clipboard {
- public:
-  void setText(std::string_view utf8) override { text = utf8; }
-  std::string text;
-};
-
 }  // namespace zax

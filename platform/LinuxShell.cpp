@@ -6,7 +6,6 @@
 #include <iostream>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "engine/Text.h"
 #include "launcher/DesktopEntry.h"
@@ -20,9 +19,17 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDefaultOpener = "xdg-open";
 
-bool failed(const std::string& file, std::string_view reason) {
-  std::cerr << "omnizax: cannot start " << file << ": " << reason << '\n';
-  return false;
+OpenPlan refuse(std::string why) {
+  OpenPlan plan;
+  plan.refusal = std::move(why);
+  return plan;
+}
+
+OpenPlan run(std::vector<std::string> arguments, std::string folder) {
+  OpenPlan plan;
+  plan.arguments = std::move(arguments);
+  plan.folder = std::move(folder);
+  return plan;
 }
 
 bool hasDesktopExtension(const std::string& file) {
@@ -31,65 +38,82 @@ bool hasDesktopExtension(const std::string& file) {
          toLower(std::string_view(file).substr(file.size() - extension.size())) == extension;
 }
 
-// "scheme:" before anything else, as in https://... or mailto:...
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "scheme:" before anything else, as in https://... or mailto:...: a letter,
+// then letters, digits, "+", "-" and ".". One letter alone is a drive
+// ("C:\..."), not a scheme.
 bool looksLikeAddress(std::string_view file) {
   const auto colon = file.find(':');
-  if (colon == std::string_view::npos || colon < 2) return false;
+  if (colon == std::string_view::npos || colon < 2 || !isLetter(file.front())) return false;
   for (char c : file.substr(0, colon)) {
-    const bool schemeChar = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                            (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    const bool schemeChar =
+        isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
     if (!schemeChar) return false;
   }
   return true;
 }
 
-bool start(const std::string& file, const std::vector<std::string>& arguments,
-           const std::string& workingFolder) {
-  std::error_code error;
-  if (!workingFolder.empty() && !fs::is_directory(workingFolder, error)) {
-    return failed(file, "the folder " + workingFolder + " does not exist");
-  }
-  const std::string reason = startDetached(arguments, workingFolder);
-  if (!reason.empty()) return failed(file, arguments.front() + ": " + reason);
-  return true;
+// A desktop entry runs its own command line, in its Path= or its folder.
+OpenPlan planDesktopEntry(const std::string& file) {
+  const auto entry = readDesktopEntry(file);
+  if (!entry) return refuse("the desktop entry cannot be read");
+  if (entry->type != "Application") return refuse("the desktop entry is not a program");
+  ExecLine command = parseExecLine(entry->exec);
+  if (!command.valid()) return refuse("its Exec line: " + command.error);
+  std::string folder = entry->path.empty() ? fs::path(file).parent_path().string() : entry->path;
+  return run(std::move(command.arguments), std::move(folder));
 }
 
-// A desktop entry runs its own command line, in its Path= or its folder.
-bool runDesktopEntry(const std::string& file) {
-  const auto entry = readDesktopEntry(file);
-  if (!entry) return failed(file, "the desktop entry cannot be read");
-  if (entry->type != "Application") return failed(file, "the desktop entry is not a program");
-  const ExecLine command = parseExecLine(entry->exec);
-  if (!command.valid()) return failed(file, "its Exec line: " + command.error);
-  const std::string folder =
-      entry->path.empty() ? fs::path(file).parent_path().string() : entry->path;
-  return start(file, command.arguments, folder);
+bool failed(const std::string& file, std::string_view reason) {
+  std::cerr << "omnizax: cannot start " << file << ": " << reason << '\n';
+  return false;
 }
 
 }  // namespace
 
-bool LinuxShell::open(const std::string& fileText, const std::string& directoryText, ShowStyle) {
-  const std::string directory = cp1252ToUtf8(directoryText);
-  std::string file = cp1252ToUtf8(fileText);
-  if (file.empty()) return failed(file, "no file was named");
-  if (looksLikeAddress(file)) return start(file, {kDefaultOpener, file}, "");
+OpenPlan planOpen(const std::string& file, const std::string& directory,
+                  const std::function<bool(const std::string& path)>& showsInside) {
+  if (file.empty()) return refuse("no file was named");
+  if (file.front() == '-') return refuse("a name that begins with - is not opened");
+  if (looksLikeAddress(file)) return run({kDefaultOpener, file}, "");
 
   fs::path target = file;
   if (target.is_relative() && !directory.empty()) target = fs::path(directory) / target;
   std::error_code error;
   target = fs::absolute(target, error);
+  if (error) return refuse("its folder cannot be found: " + error.message());
   const std::string path = target.string();
   const auto status = fs::status(target, error);
-  if (!fs::exists(status)) return failed(file, "no such file");
+  if (!fs::exists(status)) return refuse("no such file");
 
-  if (const FileOpener* opener = openerFor(path); opener && fs::is_regular_file(status)) {
-    return (*opener)(path) || failed(file, "it could not be shown");
+  const bool regular = fs::is_regular_file(status);
+  if (regular && showsInside && showsInside(path)) {
+    OpenPlan plan;
+    plan.shownInside = path;
+    return plan;
   }
-  if (fs::is_regular_file(status) && hasDesktopExtension(path)) return runDesktopEntry(path);
-  if (fs::is_regular_file(status) && ::access(path.c_str(), X_OK) == 0) {
-    return start(file, {path}, directory);
+  if (regular && hasDesktopExtension(path)) return planDesktopEntry(path);
+  if (regular && ::access(path.c_str(), X_OK) == 0) return run({path}, directory);
+  return run({kDefaultOpener, path}, directory);
+}
+
+bool LinuxShell::open(const std::string& fileText, const std::string& directoryText, ShowStyle) {
+  const std::string file = cp1252ToUtf8(fileText);
+  const auto showsInside = [this](const std::string& path) { return openerFor(path) != nullptr; };
+  const OpenPlan plan = planOpen(file, cp1252ToUtf8(directoryText), showsInside);
+  if (plan.refused()) return failed(file, plan.refusal);
+  if (!plan.shownInside.empty()) {
+    const FileOpener& opener = *openerFor(plan.shownInside);
+    return opener(plan.shownInside) || failed(file, "it could not be shown");
   }
-  return start(file, {kDefaultOpener, path}, directory);
+  std::error_code error;
+  if (!plan.folder.empty() && !fs::is_directory(plan.folder, error)) {
+    return failed(file, "the folder " + plan.folder + " does not exist");
+  }
+  const std::string reason = startDetached(plan.arguments, plan.folder);
+  if (!reason.empty()) return failed(file, plan.arguments.front() + ": " + reason);
+  return true;
 }
 
 void LinuxShell::setOpener(const std::string& extension, FileOpener opener) {

@@ -13,6 +13,26 @@ namespace zax {
 /// Shows a file inside the program (UTF-8 path); whether it was shown.
 using FileOpener = std::function<bool(const std::string& path)>;
 
+/// What opening one file comes to: the command line to start and the folder
+/// to start it in, the file to show inside the program, or why nothing is
+/// started.
+struct OpenPlan {
+  std::vector<std::string> arguments;  ///< the program first; empty when refused or shown inside
+  std::string folder;                  ///< "" keeps ours
+  std::string shownInside;             ///< the file's path when the program shows it itself
+  std::string refusal;                 ///< why nothing is started; "" when it can be
+
+  bool refused() const { return !refusal.empty(); }
+};
+
+/// How LinuxShell opens `file` (UTF-8) with `directory` (UTF-8) as its
+/// folder; `showsInside(path)` tells the files the program shows itself. An
+/// address goes to xdg-open only when its scheme starts with a letter; a
+/// name that begins with "-" is refused, so nothing reaches xdg-open or a
+/// program as an option.
+OpenPlan planOpen(const std::string& file, const std::string& directory,
+                  const std::function<bool(const std::string& path)>& showsInside = {});
+
 class LinuxShell final : public Shell {
  public:
   /// A relative `file` lies in `directory`. The window style is left to

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "support/RunProgram.h"
 
 namespace zax {
@@ -64,6 +66,49 @@ TEST(Console, TraceNamesEverySentenceOnStandardError) {
   EXPECT_NE(run.err.find("trace: \"ONE.\""), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("trace: \" TWO.\""), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("trace: \" THREE\""), std::string::npos) << run.err;
+}
+
+// UTF-8 `character` written `count` times.
+std::string repeated(std::string_view character, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += character;
+  return text;
+}
+
+TEST(Console, TypedLinesAreCutTo32767CharactersSayingSoOnce) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::string kept;  // as the trace shows the one sentence
+  };
+  const Case cases[] = {
+      {"exactly the limit", std::string(32767, 'A'), std::string(32767, 'A')},
+      {"one more", std::string(32768, 'B'), std::string(32767, 'B')},
+      {"far more", std::string(100000, 'C'), std::string(32767, 'C')},
+      {"two-byte characters", repeated("\xC3\xA9", 40000), repeated("\xC3\x89", 32767)},
+      {"three-byte characters past the bytes read", repeated("\xE2\x82\xAC", 45000),
+       repeated("\xE2\x82\xAC", 32767)},
+  };
+  std::string input;
+  for (const auto& c : cases) input += c.typed + "\n";
+  TempFolder folder;
+  const auto run = runProgram(folder, std::string(kBob) + " --trace", input);
+  EXPECT_EQ(run.status, 0);
+  const std::string notice = "omnizax: typed lines are cut to 32767 characters\n";
+  const auto told = run.err.find(notice);
+  ASSERT_NE(told, std::string::npos);
+  EXPECT_EQ(run.err.find(notice, told + 1), std::string::npos) << "said more than once";
+  // Each line is one sentence, shown by the trace as trace: "TEXT": ...
+  std::vector<std::string> shown;
+  std::istringstream lines(run.err);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("trace: \"")) continue;
+    shown.push_back(line.substr(8, line.find("\":", 8) - 8));
+  }
+  ASSERT_EQ(shown.size(), std::size(cases));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_TRUE(shown[i] == cases[i].kept) << cases[i].name << ": " << shown[i].size() << " bytes";
+  }
 }
 
 TEST(Console, UsageErrorsAndUnknownCommands) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/ProgramListBuild.h"
-#include "persons/RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
 #include "support/RunProgram.h"
 
 namespace zax {
@@ -86,7 +86,7 @@ TEST(ProgramListBuild, WritingTheListKeepsTheNameOfTheFileThereAndReportsEachFol
   makeDisk(folder);
   std::filesystem::create_directories(folder / "data");
   folder.write("data/programs.dat", "Old\r\n\"old.lnk\"\r\n");
-  test::RecordingDialogs dialogs;
+  RecordingDialogs dialogs;
   std::vector<std::string> folders;
   const std::string disk = (folder / "disk").string();
   const auto build = writeProgramList({disk}, folder / "data", dialogs,

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScriptedRandom.h"
+
 namespace zax {
 namespace {
 

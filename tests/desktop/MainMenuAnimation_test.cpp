@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "support/ScriptedRandom.h"
+
 namespace zax {
 namespace {
 

@@ -92,8 +92,8 @@ TEST_F(CommandRulesTest, ProgramsAreFoundByExactNameFirstThenByPartOfTheName) {
     host.openedPrograms.clear();
     EXPECT_EQ(answer(c.sentence), c.reply) << c.sentence;
     ASSERT_EQ(host.openedPrograms.size(), 1u) << c.sentence;
-    EXPECT_EQ(host.openedPrograms[0].file, c.file);
-    EXPECT_EQ(host.openedPrograms[0].directory, c.directory);
+    EXPECT_EQ(host.openedPrograms[0].file, c.file) << c.sentence;
+    EXPECT_EQ(host.openedPrograms[0].directory, c.directory) << c.sentence;
   }
 }
 
@@ -159,7 +159,9 @@ TEST_F(CommandRulesTest, QuestionsEchoTheRestWithOneOfTwoReplies) {
       {"UNDEFINED", 0.5, "@I KNOW NOTHING ABOUT D, OK?"},  // found inside a word
       {"WHERE WAS ROME", 0.0, "@WHAT AM I, AN ATLAS?@ROME IS SOMEWHERE."},
       {"IS THIS A JOKE?", 0.0, "@I DON'T KNOW IF THAT IS A JOKE OR NOT."},
-      // Only the first rule found answers: WHO IS comes before THIS IS.
+      // Only the first rule of the table found answers, wherever it stands
+      // in the sentence: WHO ARE comes before WHO IS, WHO IS before THIS IS.
+      {"WHO ARE THEY AND WHO IS HE", 0.0, "@I COULD CARE LESS WHO THEY AND WHO IS HE ARE."},
       {"THIS IS WHO IS HERE", 0.0, "@TELL ME WHY YOU CARE ABOUT WHO HERE IS."},
       {"WHAT DO YOU THINK ABOUT CATS", 0.5,
        "@I DON'T REALLY THINK OF ANYTHING SPECIAL WHEN I THINK OF CATS."},

@@ -46,6 +46,7 @@ TEST_F(FeelingsRules, APlainFeelingMayMoveToAnotherTopic) {
   };
   const Case cases[] = {
       {0.0, "YOU"},
+      {0.2, "YOU"},  // int(0.8) is 0: the draw is cut, not rounded
       {0.25, "YOUR FEELINGS"},
       {0.5, "UHH.  SOMETHING ELSE."},
       {0.75, "PETS"},

@@ -67,6 +67,7 @@ TEST_F(InitiativeRemarks, ARequestedChangeOfSubjectOpensTheRemarkOnce) {
       {0.99, "@DO YOU REALLY ENJOY TALKING ABOUT THIS. LET'S PLEASE CHANGE THE@SUBJECT.  UMM."},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.opening);
     state.changeSubjectRequested = true;
     const int reseeds = random.reseeds;
     random.push(c.r);

@@ -68,6 +68,10 @@ TEST_F(LateRulesTest, FallBackRepliesWithTheirDrawsAndExclusions) {
       // Both I WILL rows and WILL NOT fire.
       {"I WILL NOT", {}, "@WHY WILL YOU?@WHY WON'T YOU?@WHY?"},
       {"OK", {}, ""},
+      // A reply of the first part leaves the second part out.
+      {"SPELL MOTHER", {}, "@I KNOW HOW TO SPELL EVERYTHING."},
+      {"NO, NEVER", {0.0}, "@OK."},
+      {"I DO REMEMBER", {}, "@WHY DO YOU?"},
   };
   for (const auto& c : cases) {
     for (double r : c.draws) random.push(r);
@@ -102,6 +106,10 @@ TEST_F(LateRulesInPipelineTest, EachGroupRunsOnlyWhileItsGuardHolds) {
        "WHERE AM I?  WHO ARE YOU? I DON'Y KNOW, BUT I'LL CALL YOU RUDE|HI RUDE"},
   };
   for (const auto& c : cases) EXPECT_EQ(test::lines(press(c.line)), c.display) << c.line;
+  // A reply of three characters is no short reply: YES says "OK" (r = 0.3),
+  // and the OK of the sentence gets no "PLEASE GO ON." after it.
+  random.push(0.3);
+  EXPECT_EQ(test::lines(press("I LIKE CHEESE. YES OK")), "WHY?  DO YOU THINK I WOULD LIKE IT?|OK");
   // Only for that press: the next one is BOB's again.
   EXPECT_EQ(test::lines(press("HELLO")), "HI BOB");
 }

@@ -29,12 +29,22 @@ TEST_F(MoodRules, SwearingClimbsItsLadderOncePerSentence) {
   for (const auto& c : cases) {
     p.work.swears = c.before;
     // Two swear words in one sentence count once.
-    EXPECT_EQ(say(swearingCheck, "WHAT THE SHIT, YOU BASTARD"), std::string("@") + c.appended);
-    EXPECT_EQ(p.work.swears, c.before + 1);
+    EXPECT_EQ(say(swearingCheck, "WHAT THE SHIT, YOU BASTARD"), std::string("@") + c.appended)
+        << c.before;
+    EXPECT_EQ(p.work.swears, c.before + 1) << c.before;
   }
   p.work.swears = 3;
   EXPECT_EQ(say(swearingCheck, "WHAT THE HECK"), "@");
   EXPECT_EQ(p.work.swears, 3);
+}
+
+TEST_F(MoodRules, EverySwearWordTriggersTheCheck) {
+  for (const char* word : {"FUCK", "SHIT", "BITCH", "ASSHOLE", "BASTARD"}) {
+    p.work.swears = 0;
+    EXPECT_EQ(say(swearingCheck, std::string("OH ") + word + "!"), "@@PLEASE DON'T SWEAR")
+        << word;
+    EXPECT_EQ(p.work.swears, 1) << word;
+  }
 }
 
 TEST_F(MoodRules, PastFourSwearsThePersonaSwearsBackByTheDrawAndTheGender) {
@@ -61,7 +71,7 @@ TEST_F(MoodRules, PastFourSwearsThePersonaSwearsBackByTheDrawAndTheGender) {
     random.push(c.r);
     const int reseeds = random.reseeds;
     EXPECT_EQ(say(swearingCheck, "FUCK"), "@" + c.appended) << c.r << " " << c.gender;
-    EXPECT_EQ(random.reseeds, reseeds + 1);
+    EXPECT_EQ(random.reseeds, reseeds + 1) << c.r << " " << c.gender;
   }
 }
 
@@ -69,7 +79,7 @@ TEST_F(MoodRules, TheSeventeenthSwearIsIgnoredAndLaterOnesAskForAnApology) {
   p.work.swears = 16;
   random.push(0.0);
   EXPECT_EQ(say(swearingCheck, "SHIT", "@@SOMETHING SAID"), "@");
-  EXPECT_EQ(host.messages, std::vector<std::string>{"I'M JUST GOING TO IGNORE YOU NOW."});
+  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"I'M JUST GOING TO IGNORE YOU NOW."});
   EXPECT_FALSE(p.programEnds);
 
   EXPECT_EQ(say(swearingCheck, "SHIT", "@@SOMETHING SAID"), "@ PLEASE APOLOGIZE TO ME.");
@@ -136,7 +146,7 @@ TEST_F(MoodRules, AnOutburstDrawsItsLineAndThenItsEnding) {
     random.push(c.j);
     p.work.outbursts = 0;
     EXPECT_EQ(say(angryOutburst, "ANYTHING", ""), c.appended) << c.k << " " << c.j;
-    EXPECT_EQ(p.work.outbursts, 1);
+    EXPECT_EQ(p.work.outbursts, 1) << c.k << " " << c.j;
   }
 }
 

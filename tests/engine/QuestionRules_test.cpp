@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/TopicRules.h"
+#include "engine/QuestionRules.h"
 #include "support/RuleFixture.h"
 
 namespace zax {

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "support/ScriptedRandom.h"
+
 namespace zax {
 namespace {
 

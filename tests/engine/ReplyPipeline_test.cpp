@@ -77,6 +77,9 @@ TEST_F(PipelineTest, LinesAreCutAtTheFirstFullStopThenExclamationThenQuestionMar
       {"HELLO. OK", {"HELLO.", " OK"}},   // a rest of 3 characters is a sentence
       {"HELLO. K", {"HELLO."}},           // a rest of 2 is dropped
       {"ONE. TWO. THREE.", {"ONE.", " TWO.", " THREE."}},
+      // Each cut looks for the marks again from where it stands.
+      {"A! B? C. D! E? F", {"A! B? C.", " D!", " E?"}},
+      {"ONE! TWO. THREE! FOUR? FIVE?", {"ONE! TWO.", " THREE!", " FOUR?", " FIVE?"}},
       {"  spaced out  ", {"SPACED OUT"}},
   };
   for (const auto& c : cases) {
@@ -121,7 +124,8 @@ TEST_F(PipelineTest, TheSameTopicForAWholePressIsSometimesNagged) {
   };
   for (const auto& c : cases) {
     for (double r : c.draws) random.push(r);
-    EXPECT_EQ(finishReply(p, "@@FINE"), std::string("@@FINE") + c.appended);
+    EXPECT_EQ(finishReply(p, "@@FINE"), std::string("@@FINE") + c.appended)
+        << "first draw " << c.draws[0];
   }
   // A topic that changed during the press is not nagged.
   p.work.topicAtStart = "FOOD";
@@ -204,7 +208,7 @@ TEST(StartTalking, ALongReplyLowersTheTalkTicksFromWhereTheyStand) {
     ConversationState state;
     state.talkTicks = c.ticksBefore;
     startTalking(state, c.length);
-    EXPECT_TRUE(state.isTalking);
+    EXPECT_TRUE(state.isTalking) << c.length;
     EXPECT_EQ(state.talkTicks, c.ticksAfter) << c.length;
   }
 }

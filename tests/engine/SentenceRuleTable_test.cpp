@@ -15,7 +15,7 @@ TEST(SentenceRuleTable, HoldsRules1To234InOrder) {
   int expected = 1;
   for (const auto part : sentenceRuleTable()) {
     for (const SentenceRule& rule : part) {
-      EXPECT_EQ(rule.row.number, expected);
+      EXPECT_EQ(rule.row.number, expected) << "the rule after rule " << expected - 1;
       expected = rule.row.number + 1;
     }
   }

@@ -87,6 +87,12 @@ TEST(SentenceRules, RepliesTopicsKeysAndQuestions) {
        {},
        {21},
        "@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE."},
+      // Two rules whose keywords overlap both answer, in the table's order.
+      {"ARE YOU A HUMAN COMPUTER?",
+       {},
+       {21, 22},
+       "@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE.@NO WAY!  I AM A HUMAN JUST LIKE "
+       "YOU!"},
       // Each rule fires on its own keyword; 51 and 52 share a reply.
       {"YOU ARE RIGHT", {}, {51}, kAlwaysRight},
       {"YOU'RE RIGHT", {}, {52}, kAlwaysRight},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/FollowUps.h"
-#include "engine/TopicRules.h"
+#include "engine/SumRules.h"
 #include "support/RuleFixture.h"
 
 namespace zax {

@@ -27,10 +27,27 @@ TEST(Text, Utf8RoundTripsThroughTheCodePage) {
 }
 
 TEST(Text, CharactersOutsideTheCodePageAndBrokenBytesBecomeQuestionMarks) {
-  EXPECT_EQ(utf8ToCp1252("\xE4\xB8\xAD!"), "?!");          // a CJK character
-  EXPECT_EQ(utf8ToCp1252("\xF0\x9F\x98\x80"), "?");        // an emoji
-  EXPECT_EQ(utf8ToCp1252("A\xC3"), "A?");                  // cut off in the middle
-  EXPECT_EQ(utf8ToCp1252("\xFF\xFE" "B"), "??B");          // not UTF-8 at all
+  const struct {
+    const char* name;
+    std::string utf8;
+    std::string cp1252;
+  } cases[] = {
+      {"a CJK character", "\xE4\xB8\xAD!", "?!"},
+      {"an emoji", "\xF0\x9F\x98\x80", "?"},
+      {"cut off in the middle", "A\xC3", "A?"},
+      {"not UTF-8 at all", "\xFF\xFE" "B", "??B"},
+      {"the smallest two-byte form", "\xC2\xA0", "\xA0"},
+      {"overlong dots and slash", "\xC0\xAE\xC0\xAE\xC0\xAF" "X", "???X"},
+      {"overlong in three bytes", "\xE0\x80\xAE/", "?/"},
+      {"overlong in four bytes", "\xF0\x80\x80\xAF.", "?."},
+      {"overlong NUL", "\xC0\x80" "A", "?A"},
+      {"a high surrogate", "\xED\xA0\x80" "A", "?A"},
+      {"a low surrogate", "\xED\xBF\xBF", "?"},
+      {"the last code point", "\xF4\x8F\xBF\xBF", "?"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80" "A", "?A"},
+      {"a lead byte past F4", "\xF7\xBF\xBF\xBF", "?"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.name;
 }
 
 TEST(Text, CounterTextsReadAsNumbers) {

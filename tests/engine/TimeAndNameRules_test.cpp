@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/TopicRules.h"
+#include "engine/TimeAndNameRules.h"
 #include "support/RuleFixture.h"
 
 namespace zax {
@@ -11,7 +11,7 @@ using test::RuleFixture;
 class TimeAndNameRulesTest : public RuleFixture {};
 
 TEST_F(TimeAndNameRulesTest, EverySampleFiresItsRule) {
-  host.inputAnswer = "ALICE";
+  host.inputAnswers = {"ALICE"};
   expectSamplesFire(timeAndNameTable(), "time-and-name", timeAndNameRules);
 }
 
@@ -31,7 +31,7 @@ TEST_F(TimeAndNameRulesTest, TimeDateAndTheKnownName) {
     timeAndNameRules(p);
     EXPECT_EQ(p.reply, c.reply) << c.sentence;
   }
-  EXPECT_TRUE(host.prompts.empty());
+  EXPECT_TRUE(host.inputs.empty());
 }
 
 TEST_F(TimeAndNameRulesTest, AnEmptyUserNameIsNotFoundInEverySentence) {
@@ -39,7 +39,7 @@ TEST_F(TimeAndNameRulesTest, AnEmptyUserNameIsNotFoundInEverySentence) {
   p.userName.clear();
   timeAndNameRules(p);
   EXPECT_EQ(p.reply, "");
-  EXPECT_TRUE(host.prompts.empty());
+  EXPECT_TRUE(host.inputs.empty());
 }
 
 TEST_F(TimeAndNameRulesTest, SayingYouAreNotYourselfAsksForTheNewName) {
@@ -57,13 +57,14 @@ TEST_F(TimeAndNameRulesTest, SayingYouAreNotYourselfAsksForTheNewName) {
       {std::nullopt, "@@HELLO, , FORMER BOB", "", ""},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.value_or("(cancelled)"));
     host.person = "BOB";
-    host.inputAnswer = c.answer;
-    host.prompts.clear();
+    host.inputAnswers = {c.answer};
+    host.inputs.clear();
     host.messages.clear();
     Press& p = start("I'M NOT BOB", "@SAID BEFORE");
     timeAndNameRules(p);
-    EXPECT_EQ(host.prompts,
+    EXPECT_EQ(host.inputPrompts(),
               std::vector<std::string>{"YOU'RE NOT BOB?  THEN WHAT'S YOUR ``NEW NAME''?"});
     EXPECT_EQ(p.reply, c.reply);
     EXPECT_EQ(p.work.topic, "BOB, WHY DID YOU SAY YOU WERE THIS PERSON");
@@ -71,14 +72,14 @@ TEST_F(TimeAndNameRulesTest, SayingYouAreNotYourselfAsksForTheNewName) {
     EXPECT_EQ(p.userName, c.newName);
     const std::vector<std::string> messages =
         *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
-    EXPECT_EQ(host.messages, messages);
+    EXPECT_EQ(host.messageTexts(), messages);
   }
 }
 
 class NameChangeInPipelineTest : public test::EngineFixture {};
 
 TEST_F(NameChangeInPipelineTest, TheNewNameHoldsForTheRestOfThePressAndAfter) {
-  host.inputAnswer = "alice";
+  host.inputAnswers = {"alice"};
   const Outcome outcome = press("I AM NOT BOB. WHO AM I?");
   EXPECT_EQ(test::lines(outcome), "HELLO, ALICE, FORMER BOB|YOU ARE ALICE");
   EXPECT_EQ(host.person, "ALICE");

@@ -26,6 +26,7 @@ TEST_F(YouRules, InsultsClimbTheirLadderWithTheInsultWord) {
       {13, "@I'M PISSED OFF@YOU SHOULD TAKE A SHOWER.  YOU SMELL LIKE CRAP"},
   };
   for (const auto& step : steps) {
+    SCOPED_TRACE("before " + std::to_string(step.before));
     p.work.insults = step.before;
     p.work.topic = "WEATHER";
     if (step.before >= 4) {
@@ -81,6 +82,7 @@ TEST_F(YouRules, ComplimentsClimbTheirLadderWithTheUsersName) {
       {5, "@YOU DON'T HAVE TO BE SO KIND, BOB"},  // a man is not asked out
   };
   for (const auto& step : steps) {
+    SCOPED_TRACE("before " + std::to_string(step.before));
     p.work.compliments = step.before;
     EXPECT_EQ(say(youRules, "YOU ARE GOOD"), "@" + step.appended) << step.before;
     EXPECT_EQ(p.work.compliments, step.before + 1);
@@ -112,6 +114,7 @@ TEST_F(YouRules, DeniedComplimentsClimbTheUnkindnessLadderWithoutThanks) {
       {4, "@YOU ARE UGLY"},
   };
   for (const auto& step : steps) {
+    SCOPED_TRACE("before " + std::to_string(step.before));
     p.work.unkindness = step.before;
     if (step.before >= 4) {
       random.push(0.34);  // the outburst's line and ending
@@ -148,6 +151,7 @@ TEST_F(YouRules, PersonalQuestionsAnnoyThePersonaStepByStep) {
       {9, "@I HATE YOU."},
   };
   for (const auto& step : steps) {
+    SCOPED_TRACE("before " + std::to_string(step.before));
     p.work.annoyance = step.before;
     if (step.before >= 4) {
       random.push(0.99);  // the outburst's line and ending
@@ -162,7 +166,7 @@ TEST_F(YouRules, PersonalQuestionsAnnoyThePersonaStepByStep) {
 TEST_F(YouRules, TheFifteenthPersonalQuestionMakesItCryAndTheSeventeenthEndsTheProgram) {
   p.work.annoyance = 14;
   say(youRules, "ARE YOU OLD");
-  EXPECT_EQ(host.messages,
+  EXPECT_EQ(host.messageTexts(),
             std::vector<std::string>{"SOB, WIMPER, CRY, SNORT, SNIFF.  YOU HURT MY FEELINGS"});
   EXPECT_FALSE(p.programEnds);
 
@@ -204,6 +208,7 @@ TEST_F(YouRules, HateClimbsToTheEndOfTheConversation) {
       {2, "@CRY. WIMPER. SOB. WHY?@I HATE YOU."},
   };
   for (const auto& step : steps) {
+    SCOPED_TRACE("before " + std::to_string(step.before));
     p.work.hates = step.before;
     state.remarkTopic.clear();
     if (step.before == 2) {

@@ -35,6 +35,8 @@ TEST_F(FactLearningTest, StatementsAreCutAtTheirLinkingVerb) {
       // The length test counts the full stop that the clean-up then removes.
       {"DOG IS BIG", nullptr},
       {"DOG IS BIG.", "DOG IS BIG", "DOG", "BIG"},
+      // The subject as cut keeps its blank: "OX " is three characters, too short.
+      {"OX IS VERY STRONG", nullptr},
       {"MY CAT IS VERY FAT", "YOUR CAT IS VERY FAT", "MY CAT", "VERY FAT"},
       // A pronoun in the object rebuilds the sentence from the subject as cut,
       // with its trailing blank: two blanks before the verb.

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "engine/EngineHost.h"
 #include "support/KnowledgeRecords.h"
+#include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
 
 namespace zax {
+
+// Failures show the boxes' texts.
+void PrintTo(const EditorEntry& entry, std::ostream* out) {
+  *out << '{' << entry.trigger << " | " << entry.reply << " | "
+       << (entry.phrase ? "phrase" : "sentence") << '}';
+}
+
 namespace {
 
 using test::recordsText;
@@ -35,7 +42,7 @@ class KnowledgeEditorTest : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  BasicEngineHost dialogs;
+  RecordingDialogs dialogs;
   KnowledgeEditor editor{folder.path(), dialogs};
 };
 
@@ -44,7 +51,7 @@ TEST_F(KnowledgeEditorTest, AMissingOrTooShortFileIsReportedAndTheEditorStaysClo
   folder.write("LEARN.DAT", "True\r\nONLY TWO LINES\r\n");
   EXPECT_FALSE(editor.open());
   EXPECT_FALSE(editor.isOpen());
-  EXPECT_EQ(dialogs.messages,
+  EXPECT_EQ(dialogs.messageTexts(),
             (std::vector<std::string>{
                 "FILE IS EMPTY, PLEASE TEACH ME SOMETHING AND THE FILE WON'T BE EMPTY ANYMORE",
                 "THIS FILE IS EMPTY"}));
@@ -61,9 +68,28 @@ TEST_F(KnowledgeEditorTest, OpeningCopiesTheFileAndShowsTheFirstRecord) {
   EXPECT_FALSE(exists("LEARNTMP.TMP"));
 }
 
+TEST_F(KnowledgeEditorTest, KindLinesAreReadAsTheLookupReadsThem) {
+  openOn(recordsText({{"\"True\"", "A", "1"}, {"True, x", "B", "2"}, {"\"False\"", "C", "3"},
+                      {"Yes", "D", "4"}}));
+  const struct {
+    const char* kind;
+    EditorEntry shown;
+  } cases[] = {
+      {"\"True\"", {"A", "1", true}},
+      {"True, x", {"B", "2", true}},
+      {"\"False\"", {"C", "3", false}},
+      {"Yes", {"D", "4", false}},
+  };
+  std::size_t number = 0;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(editor.showRecord(++number)) << c.kind;
+    EXPECT_EQ(editor.entry(), c.shown) << c.kind;
+  }
+}
+
 TEST_F(KnowledgeEditorTest, NextAndPreviousBeepAtTheEnds) {
   // Any kind line other than "True" shows as a sentence.
-  openOn(recordsText({{"True", "A", "1"}, {"False", "B", "2"}, {" True", "C", "3"}}));
+  openOn(recordsText({{"True", "A", "1"}, {"False", "B", "2"}, {"TRUE", "C", "3"}}));
   editor.previous();
   EXPECT_EQ(dialogs.beeps, 1);
   editor.next();
@@ -141,7 +167,7 @@ TEST_F(KnowledgeEditorTest, DeleteEntryRewritesWithoutItAndTheLastOneDeletesTheF
   editor.deleteEntry();
   editor.deleteEntry();
   EXPECT_FALSE(editor.isOpen());
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"FILE IS NOW EMPTY"});
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"FILE IS NOW EMPTY"});
   EXPECT_FALSE(exists("LEARN.DAT"));
   EXPECT_FALSE(exists("LEARNTMP.TMP"));
 }
@@ -159,7 +185,7 @@ TEST_F(KnowledgeEditorTest, DeleteAllOnlyAfterYes) {
   EXPECT_FALSE(exists("LEARNTMP.TMP"));
   const std::string question =
       "ARE YOU SURE YOU WANT TO DELETE EVERYTHING YOU TAUGHT ME?  EVERYTHING?";
-  EXPECT_EQ(dialogs.messages,
+  EXPECT_EQ(dialogs.messageTexts(),
             (std::vector<std::string>{question, question,
                                       "EVERYTHING IS GONE!!!!!!! NO MORE!!!!!!!!!! NEVER TO "
                                       "RETURN!!!!!!!!  NOW YOU HAVE TO TEACH ME NEW THINGS!!!"}));
@@ -174,7 +200,7 @@ TEST_F(KnowledgeEditorTest, AFailedRewriteLeavesBothFilesAsTheyWere) {
   editor.acceptEntry();
   EXPECT_FALSE(editor.isOpen());
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0],
+  EXPECT_EQ(dialogs.messageTexts()[0],
             "AN UNEXPECTED ERROR HAS OCCURED (NUMBER " + std::to_string(EISDIR) + ") SORRY");
   EXPECT_EQ(learnDat(), bytes);
   EXPECT_EQ(folder.read("LEARNTMP.TMP"), bytes);
@@ -199,7 +225,7 @@ TEST_F(KnowledgeEditorTest, AWorkingCopyThatCannotBeReadClosesTheEditor) {
   std::filesystem::remove(folder / "LEARNTMP.TMP");
   editor.previous();
   EXPECT_FALSE(editor.isOpen());
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"ERROR NUMBER " + std::to_string(ENOENT) +
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"ERROR NUMBER " + std::to_string(ENOENT) +
                                                        " HAS OCCURED, SORRY"});
 }
 
@@ -226,9 +252,9 @@ TEST_F(KnowledgeEditorTest, FinishDropsAChangeAndHelpExplains) {
   EXPECT_FALSE(editor.isOpen());
   EXPECT_EQ(learnDat(), bytes);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].substr(0, 53),
+  EXPECT_EQ(dialogs.messageTexts()[0].substr(0, 53),
             "If you would like to change an entry in ZAX's memory ");
-  EXPECT_NE(dialogs.messages[0].find("wantto delete evrything click DELETE ALL. "),
+  EXPECT_NE(dialogs.messageTexts()[0].find("wantto delete evrything click DELETE ALL. "),
             std::string::npos);
 }
 

@@ -59,6 +59,14 @@ TEST(RecordKind, TheLookupReadsTheFirstItemOfTheKindLine) {
       {"Yes", RecordKind::other},
       {"", RecordKind::other},
       {"\tTrue", RecordKind::other},
+      // The item is read by the comma-separated rules: quotes come off.
+      {"\"True\"", RecordKind::phrase},
+      {"\"False\"", RecordKind::sentence},
+      {"  \"True\" , x", RecordKind::phrase},
+      {"\"True\"junk,x", RecordKind::phrase},
+      {"\"True,\"", RecordKind::other},
+      {"\"True", RecordKind::phrase},  // an unclosed quote runs to the line end
+      {"\" True\"", RecordKind::other},
   };
   for (const auto& c : cases) EXPECT_EQ(lookupKind(c.line), c.kind) << '"' << c.line << '"';
 }

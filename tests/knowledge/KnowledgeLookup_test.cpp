@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "engine/Text.h"
+#include "knowledge/TextFiles.h"
 #include "support/EngineFixture.h"
 #include "support/KnowledgeRecords.h"
 
@@ -18,7 +23,8 @@ class KnowledgeLookupTest : public test::EngineFixture {
     Press press{state, host, random, clock, engine.config(), knowledge};
     press.trace = &trace;
     trace.clear();
-    return knowledge.lookUp(press, upperTrim(typed), std::move(reply));
+    knowledge.startLine(upperTrim(typed));
+    return knowledge.lookUp(press, std::move(reply));
   }
   KnowledgeLookup knowledge;
 };
@@ -29,7 +35,9 @@ TEST_F(KnowledgeLookupTest, RecordsAnswerTheLinesTheyMatch) {
                                          {"True", "CAT", "MEOW"},
                                          {"True", "cat", "LOWER CASE"},
                                          {"Yes", "DOG", "ODD KIND"},
-                                         {" True ,x", "BIRD", "TWEET"}}));
+                                         {" True ,x", "BIRD", "TWEET"},
+                                         {"\"True\"", "FISH", "BLUB"},
+                                         {"\"False\"", "GOOD NIGHT", "SLEEP WELL"}}));
   const struct {
     const char* typed;
     const char* reply;
@@ -39,6 +47,8 @@ TEST_F(KnowledgeLookupTest, RecordsAnswerTheLinesTheyMatch) {
       {"how are you?", "@@FINE@AND YOU?"}, {"HOW ARE YOU!!", "@@FINE@AND YOU?"},
       {"HOW ARE YOU TODAY", "@SO FAR"},    {"I LIKE MY CATALOG", "@@MEOW"},
       {"A DOG BARKS", "@SO FAR"},          {"A BIRD SINGS", "@@TWEET"},
+      {"A FISH SWIMS", "@@BLUB"},          {"GOOD NIGHT.", "@@SLEEP WELL"},
+      {"GOOD NIGHT ALL", "@SO FAR"},
   };
   for (const auto& c : cases) EXPECT_EQ(lookUp(c.typed), c.reply) << c.typed;
 }
@@ -64,7 +74,8 @@ TEST_F(KnowledgeLookupTest, TheAddInFileIsFoundInTheAssetFoldersWhateverItsCase)
   EngineConfig config = engine.config();
   config.folders.assets = {assets.path()};
   Press press{state, host, random, clock, config, knowledge};
-  EXPECT_EQ(knowledge.lookUp(press, "OUTER SPACE", "@"), "@@STARS");
+  knowledge.startLine("OUTER SPACE");
+  EXPECT_EQ(knowledge.lookUp(press, "@"), "@@STARS");
 }
 
 TEST_F(KnowledgeLookupTest, AFactJustLearnedSkipsLearnDatOnce) {
@@ -91,6 +102,55 @@ TEST_F(KnowledgeLookupTest, MissingFilesAndBrokenRecordsChangeNothing) {
   EXPECT_EQ(lookUp("B"), "@@TWO");
   folder.write("LEARN.DAT", recordsText({{"True", "A", "ONE"}}) + "True\r\nB\r\n");
   EXPECT_EQ(lookUp("B"), "@SO FAR");
+}
+
+TEST_F(KnowledgeLookupTest, KeptFilesAreReadAgainOnceTheyChange) {
+  folder.write("LEARN.DAT", recordsText({{"True", "SKY", "BLUE"}}));
+  folder.write("MOREKNOW.zx", recordsText({{"True", "SEA", "WET"}}));
+  // Long enough unchanged that the lookup keeps what it reads.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  const std::string line = "THE SKY AND THE SEA";
+  EXPECT_EQ(lookUp(line), "@@BLUE");
+  // Each change is made between two presses, or, for a fact the press
+  // learned, between two sentences of one press.
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool learnedInThePress;
+    const char* reply;
+  } steps[] = {
+      {"a fact learned by the press",
+       [&] { appendFileBytes(folder / "LEARN.DAT", recordsText({{"True", "SKY", "RED"}})); },
+       true, "@@RED"},
+      {"LEARN.DAT changed in place, same size",
+       [&] { folder.write("LEARN.DAT", recordsText({{"True", "SKY", "GREY"}})); }, false,
+       "@@GREY"},
+      {"LEARN.DAT replaced by a rename",
+       [&] {
+         folder.write("NEW.DAT", recordsText({{"True", "SEA", "CALM"}}));
+         std::filesystem::rename(folder / "NEW.DAT", folder / "LEARN.DAT");
+       },
+       false, "@@CALM"},
+      {"LEARN.DAT removed", [&] { std::filesystem::remove(folder / "LEARN.DAT"); }, false,
+       "@@WET"},
+      {"the add-in changed",
+       [&] { folder.write("MOREKNOW.zx", recordsText({{"True", "SEA", "DRY"}})); }, false,
+       "@@DRY"},
+      {"the add-in removed", [&] { std::filesystem::remove(folder / "MOREKNOW.zx"); }, false,
+       "@"},
+  };
+  Press press{state, host, random, clock, engine.config(), knowledge};
+  for (const auto& step : steps) {
+    step.change();
+    if (step.learnedInThePress) {
+      // The sentence that learned the fact skips LEARN.DAT; the next sees it.
+      state.learnedNotice = true;
+      knowledge.lookUp(press, "@");
+    } else {
+      knowledge.startLine(line);
+    }
+    EXPECT_EQ(knowledge.lookUp(press, "@"), step.reply) << step.name;
+  }
 }
 
 TEST_F(KnowledgeLookupTest, EverySentenceOfALineIsAnsweredFromTheWholeLine) {

@@ -45,7 +45,8 @@ TEST_F(TeachingTest, TheNewerOfTwoTaughtRepliesIsTheOneGiven) {
   teachReplyRecord(folder.path(), "rover ran away", "NEW", TaughtKind::phrase);
   KnowledgeLookup knowledge;
   Press press{state, host, random, clock, engine.config(), knowledge};
-  EXPECT_EQ(knowledge.lookUp(press, "I THINK ROVER RAN AWAY AGAIN", "@"), "@@NEW");
+  knowledge.startLine("I THINK ROVER RAN AWAY AGAIN");
+  EXPECT_EQ(knowledge.lookUp(press, "@"), "@@NEW");
   EXPECT_EQ(folder.read("LEARN.DAT"),
             recordsText({{"True", "ROVER RAN AWAY", "OLD"}, {"True", "ROVER RAN AWAY", "NEW"}}));
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ShortcutTree.h"
-#include "engine/EngineHost.h"
 #include "engine/Text.h"
+#include "support/RecordingDialogs.h"
 
 namespace zax {
 namespace {
@@ -19,7 +19,7 @@ TEST(ProgramDatabaseBuild, TheShortcutTreeGivesTheseBytes) {
   const std::string root = disk.path().string();
   FailingLister lister;
   lister.failures[root + "/Locked"] = std::make_error_code(std::errc::permission_denied);
-  BasicEngineHost dialogs;
+  RecordingDialogs dialogs;
   const auto build = buildProgramDatabase({root}, data / "PROGRAMS.DAT", lister, dialogs);
 
   const std::string expected =
@@ -33,7 +33,7 @@ TEST(ProgramDatabaseBuild, TheShortcutTreeGivesTheseBytes) {
   EXPECT_TRUE(build.saved);
   EXPECT_EQ(build.written, 6u);
   EXPECT_EQ(build.found.size(), 11u);  // the left-out ones count too
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{root + "/Locked: Permission denied"});
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{root + "/Locked: Permission denied"});
 
   // Built again over an unchanged disk, the file is the same.
   buildProgramDatabase({root}, data / "PROGRAMS.DAT", lister, dialogs);
@@ -50,7 +50,7 @@ TEST(ProgramDatabaseBuild, RootsAreWalkedInTurnAndADiskWithoutShortcutsGivesAnEm
   disk.write("second/two.lnk", "");
   data.write("PROGRAMS.DAT", "Old\r\n\"/old.lnk\"\r\n");
   FailingLister lister;
-  BasicEngineHost dialogs;
+  RecordingDialogs dialogs;
   const std::string first = (disk / "first").string();
   const std::string second = (disk / "second").string();
   buildProgramDatabase({second, first}, data / "PROGRAMS.DAT", lister, dialogs);
@@ -73,15 +73,15 @@ TEST(ProgramDatabaseBuild, AFailedWriteIsReportedAndKeepsTheOldFile) {
   // The new file cannot be made where a folder of its name stands.
   std::filesystem::create_directory(data / "PROGRAMS.DAT.new");
   FailingLister lister;
-  BasicEngineHost dialogs;
+  RecordingDialogs dialogs;
   const auto build =
       buildProgramDatabase({disk.path().string()}, data / "PROGRAMS.DAT", lister, dialogs);
   EXPECT_FALSE(build.saved);
   EXPECT_EQ(build.found.size(), 1u);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_NE(dialogs.messages[0].find("PROGRAMS.DAT could not be written: Is a directory"),
+  EXPECT_NE(dialogs.messageTexts()[0].find("PROGRAMS.DAT could not be written: Is a directory"),
             std::string::npos)
-      << dialogs.messages[0];
+      << dialogs.messageTexts()[0];
   EXPECT_EQ(data.read("PROGRAMS.DAT"), "Old\r\n\"/old.lnk\"\r\n");
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "ShortcutTree.h"
-#include "engine/EngineHost.h"
+#include "support/RecordingDialogs.h"
 
 namespace zax {
 namespace {
@@ -41,7 +41,7 @@ TEST(ProgramScan, DeepestFirstSiblingsInReverseAndTheRootsShortcutsLast) {
   const std::string root = folder.path().string();
   FailingLister lister;
   lister.failures[root + "/Locked"] = std::make_error_code(std::errc::permission_denied);
-  BasicEngineHost dialogs;
+  RecordingDialogs dialogs;
   ProgramScan scan(lister, dialogs);
   scan.scanRoot(root + "/");
 
@@ -61,7 +61,7 @@ TEST(ProgramScan, DeepestFirstSiblingsInReverseAndTheRootsShortcutsLast) {
       "zed.lnk",
   };
   EXPECT_EQ(relativeTo(root, scan.found()), expected);
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{root + "/Locked: Permission denied"});
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{root + "/Locked: Permission denied"});
 }
 
 TEST(ProgramScan, ReportsEachFolderItEntersWithTheCountSoFar) {
@@ -69,7 +69,7 @@ TEST(ProgramScan, ReportsEachFolderItEntersWithTheCountSoFar) {
   lister.folders["/r"] = {{"a", "b"}, {"top.lnk"}};
   lister.folders["/r/b"] = {{}, {"one.lnk", "two.desktop", "readme.txt"}};
   lister.folders["/r/a"] = {{}, {}};
-  BasicEngineHost dialogs;
+  RecordingDialogs dialogs;
   std::vector<std::pair<std::string, std::size_t>> entered;
   ProgramScan scan(lister, dialogs, [&](const ScanProgress& progress) {
     EXPECT_EQ(progress.found.size(), progress.count);
@@ -86,7 +86,7 @@ TEST(ProgramScan, TheRunningSystemsFoldersAreNotEntered) {
   MemoryLister lister;
   lister.folders["/"] = {{"dev", "proc", "run", "sys", "usr"}, {}};
   lister.folders["/usr"] = {{}, {"app.desktop"}};
-  BasicEngineHost dialogs;
+  RecordingDialogs dialogs;
   ProgramScan scan(lister, dialogs);
   scan.scanRoot("/");
   EXPECT_EQ(scan.found(), std::vector<std::string>{"/usr/app.desktop"});
@@ -99,7 +99,7 @@ TEST(ProgramScan, AFullListEndsTheLevelAndItsParentButTheWalkGoesOn) {
   lister.folders["/r/b"] = {{"c"}, {"b.lnk"}};
   lister.folders["/r/b/c"] = {{}, {"c1.lnk", "c2.lnk"}};
   lister.folders["/r/a"] = {{}, {"a.lnk"}};
-  BasicEngineHost dialogs;
+  RecordingDialogs dialogs;
   std::vector<std::string> entered;
   ProgramScan scan(lister, dialogs,
                    [&](const ScanProgress& progress) { entered.emplace_back(progress.folder); });
@@ -109,7 +109,7 @@ TEST(ProgramScan, AFullListEndsTheLevelAndItsParentButTheWalkGoesOn) {
   // root goes on with a, where the list is still full.
   EXPECT_EQ(scan.found(), std::vector<std::string>{"/r/b/c/c1.lnk"});
   EXPECT_EQ(entered, (std::vector<std::string>{"/r", "/r/b", "/r/b/c", "/r/a"}));
-  EXPECT_EQ(dialogs.messages,
+  EXPECT_EQ(dialogs.messageTexts(),
             std::vector<std::string>(2, std::string(kOutOfMemoryMessage)));
 }
 

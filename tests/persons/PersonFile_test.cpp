@@ -5,14 +5,13 @@
 #include <filesystem>
 
 #include "persons/PersonSummary.h"
-#include "persons/RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
 
 namespace zax {
 namespace {
 
 namespace fs = std::filesystem;
-using test::RecordingDialogs;
 using test::TempFolder;
 
 constexpr const char* kMenuSaveFailed =
@@ -93,7 +92,7 @@ TEST_F(PersonFileTest, RoundTripRestoresCountersGenderTopicAndBothNames) {
 
   ASSERT_EQ(loadFile("BOB.ZAX", LoadCaller::chatMenu), LoadStatus::loaded);
   EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Omni ZAX Files (*.ZAX)|*.ZAX"});
-  for (const auto& counter : kPersonCounters) {
+  for (const auto& counter : kMoodCounters) {
     EXPECT_EQ(state.text(counter.slot), before.text(counter.slot)) << slotName(int(counter.slot));
   }
   EXPECT_EQ(state.text(Slot::gender), "M");  // saved without a gender

@@ -6,13 +6,12 @@
 
 #include "persons/PersonFile.h"
 #include "persons/PersonSummary.h"
-#include "persons/RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
 
 namespace zax {
 namespace {
 
-using test::RecordingDialogs;
 using test::TempFolder;
 
 constexpr const char* kRenameTitle = "Change Computer's Name";
@@ -55,7 +54,7 @@ TEST_F(PersonLifeCycleTest, StartingAPersonAppliesTheNameRulesToGenderAndBothLab
     dialogs.inputAnswers = {c.answer};
     const std::string typed = c.answer.value_or("(cancelled)");
     EXPECT_EQ(startNewPerson(context, c.gender), c.started) << typed;
-    EXPECT_EQ(dialogs.inputs.back().text, "WHAT IS YOUR NAME?");
+    EXPECT_EQ(dialogs.inputs.back().text, "WHAT IS YOUR NAME?") << typed;
     EXPECT_EQ(names.person, c.name) << typed;
     EXPECT_EQ(names.underInput, c.name) << typed;
     EXPECT_EQ(state.text(Slot::gender), c.started ? genderText(c.gender) : "") << typed;
@@ -79,6 +78,7 @@ TEST_F(PersonLifeCycleTest, RenamingTheComputer) {
       {std::nullopt, "OMNI ZAX", false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.value_or("(cancelled)"));
     names.computer = "OMNI ZAX";
     dialogs.messages.clear();
     dialogs.inputAnswers = {c.answer};

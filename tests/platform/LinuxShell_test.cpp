@@ -82,6 +82,40 @@ TEST(LinuxShell, FailuresToStartAreToldOnStandardError) {
   }
 }
 
+TEST(LinuxShell, OnlyAddressesWithALetterSchemeReachXdgOpenAndNothingAsAnOption) {
+  TempFolder folder;
+  folder.write("-x", "a file whose name looks like an option");
+  folder.write("--help:x", "and one that looked like an address");
+  folder.write("1http:x", "a scheme must start with a letter");
+  const std::string dir = folder.path().string();
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::string> arguments;  // empty: refused
+  };
+  const Case cases[] = {
+      {"an address", "https://example.org/", {"xdg-open", "https://example.org/"}},
+      {"a mail address", "mailto:bob@example.org", {"xdg-open", "mailto:bob@example.org"}},
+      {"a digit opens no scheme", "1http:x", {"xdg-open", dir + "/1http:x"}},
+      {"a dash that looked like a scheme", "--help:x", {}},
+      {"a dash name", "-x", {}},
+      {"a dash name that does not exist", "-y", {}},
+      {"a drive letter is no scheme", "C:\\x", {}},
+  };
+  for (const auto& c : cases) {
+    const OpenPlan plan = planOpen(c.file, dir);
+    EXPECT_EQ(plan.arguments, c.arguments) << c.name;
+    EXPECT_EQ(plan.refused(), c.arguments.empty()) << c.name;
+    for (std::size_t i = 1; i < plan.arguments.size(); ++i) {
+      EXPECT_NE(plan.arguments[i].front(), '-') << c.name;
+    }
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LinuxShell().open("--help:x", dir, ShowStyle::normal));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("a name that begins with - is not opened"),
+            std::string::npos);
+}
+
 TEST(LinuxShell, FilesOfARegisteredKindGoToTheirOpenerInAnyCase) {
   TempFolder folder;
   folder.write("OMNIZAX.HLP", "<html></html>");

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "engine/ReplyPipeline.h"
+#include "support/BasicEngineHost.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
 
 namespace zax::test {

@@ -8,6 +8,9 @@
 
 #include "engine/SentenceRules.h"
 #include "knowledge/KnowledgeLookup.h"
+#include "support/BasicEngineHost.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
 
 namespace zax::test {

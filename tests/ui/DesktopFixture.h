@@ -16,12 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "persons/RecordingDialogs.h"
+#include "support/FixedClock.h"
+#include "support/RecordingClipboard.h"
+#include "support/RecordingDialogs.h"
 #include "support/RecordingMusic.h"
 #include "support/RecordingTaskLauncher.h"
 #include "support/RecordingWindowControl.h"
-#include "platform/WorkingFolder.h"
+#include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
+#include "platform/WorkingFolder.h"
 #include "ui/ChatWindow.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Boxes that record what they were asked and answer from a script.
+// Boxes that record what they were asked and answer from a script. The
+// tests' engine host is a Dialogs too, and records its boxes the same way.
 
 #include <deque>
 #include <optional>
@@ -8,9 +9,12 @@
 
 #include "engine/Dialogs.h"
 
-namespace zax::test {
+namespace zax {
 
-class RecordingDialogs final : public Dialogs {
+/// The boxes of `Base` (Dialogs, or a host that is also its Dialogs),
+/// recorded and answered from a script.
+template <class Base>
+class RecordingBoxes : public Base {
  public:
   struct Box {
     std::string text;
@@ -37,21 +41,29 @@ class RecordingDialogs final : public Dialogs {
     filesToOpen.pop_front();
     return file;
   }
-  void beep() override {}
+  void beep() override { ++beeps; }
 
   /// The texts of the message boxes shown.
-  std::vector<std::string> messageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& box : messages) texts.push_back(box.text);
-    return texts;
-  }
+  std::vector<std::string> messageTexts() const { return texts(messages); }
+  /// The prompts of the input boxes shown.
+  std::vector<std::string> inputPrompts() const { return texts(inputs); }
 
   Answer answer = Answer::ok;                           ///< every message box's button
-  std::deque<std::optional<std::string>> inputAnswers;  ///< nothing: cancelled
+  std::deque<std::optional<std::string>> inputAnswers;  ///< then nothing: cancelled
   std::deque<std::string> filesToOpen;                  ///< then "" (cancelled)
   std::vector<Box> messages;
   std::vector<Box> inputs;
   std::vector<std::string> filters;
+  int beeps = 0;
+
+ private:
+  static std::vector<std::string> texts(const std::vector<Box>& boxes) {
+    std::vector<std::string> result;
+    for (const auto& box : boxes) result.push_back(box.text);
+    return result;
+  }
 };
 
-}  // namespace zax::test
+using RecordingDialogs = RecordingBoxes<Dialogs>;
+
+}  // namespace zax
