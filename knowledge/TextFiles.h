@@ -2,7 +2,8 @@
 // Whole-file reads, appends and rewrites of the data files. Every failure
 // comes back as an error code; nothing here throws. Every rewrite of a data
 // file (LEARN.DAT, LEARNTMP.TMP, PROGRAMS.DAT, person files, FACE.INI,
-// ZAX.INI) goes through replaceFileBytes, so none leaves a half-written file
+// ZAX.INI, and the speech program's dictionary, menu entries and installed
+// copy) goes through replaceFileBytes, so none leaves a half-written file
 // behind or can be sent elsewhere by a planted link.
 
 #include <cstdint>

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "SpeechFiles.h"
+
 namespace cliptalk {
 namespace {
 
@@ -113,23 +115,9 @@ std::optional<std::string> saveDictionary(const std::filesystem::path& file,
                                           const Dictionary& dictionary) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  const std::filesystem::path temporary = file.string() + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    for (const auto& entry : dictionary.entries()) out << entry.word << '\t' << entry.saying << '\n';
-    out.flush();
-    if (!out) {
-      const std::string reason = std::strerror(errno);
-      std::filesystem::remove(temporary, error);
-      return "Cannot write " + temporary.string() + ": " + reason;
-    }
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return "Cannot replace " + file.string() + ": " + error.message();
-  }
-  return std::nullopt;
+  std::string text;
+  for (const auto& entry : dictionary.entries()) text += entry.word + '\t' + entry.saying + '\n';
+  return writeWhole(file, text);
 }
 
 const Dictionary& WatchedDictionary::current() {

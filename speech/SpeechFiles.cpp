@@ -1,20 +1,14 @@
 #include "SpeechFiles.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <system_error>
+
+#include "knowledge/TextFiles.h"
 
 namespace cliptalk {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path homeFolder() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? fs::path(home) : fs::current_path();
-}
 
 fs::path xdgFolder(const char* variable, const char* fallbackBelowHome) {
   if (const char* value = std::getenv(variable); value && *value && fs::path(value).is_absolute()) {
@@ -23,19 +17,6 @@ fs::path xdgFolder(const char* variable, const char* fallbackBelowHome) {
   return homeFolder() / fallbackBelowHome;
 }
 
-std::optional<std::string> writeWhole(const fs::path& file, const std::string& text) {
-  const fs::path temporary = file.string() + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) return "Cannot write " + temporary.string() + ": " + std::strerror(errno);
-  }
-  std::error_code error;
-  fs::rename(temporary, file, error);
-  if (error) return "Cannot replace " + file.string() + ": " + error.message();
-  return std::nullopt;
-}
 
 std::string entryText(const std::string& name, const std::string& comment,
                       const std::string& exec, const std::string& icon) {
@@ -50,6 +31,18 @@ std::string entryText(const std::string& name, const std::string& comment,
 }
 
 }  // namespace
+
+fs::path homeFolder() {
+  const char* home = std::getenv("HOME");
+  return home && *home ? fs::path(home) : fs::current_path();
+}
+
+std::optional<std::string> writeWhole(const fs::path& file, std::string_view bytes) {
+  if (const auto error = zax::replaceFileBytes(file, bytes)) {
+    return "Cannot write " + file.string() + ": " + error.message();
+  }
+  return std::nullopt;
+}
 
 fs::path configFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config") / "cliptalk"; }
 

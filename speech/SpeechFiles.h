@@ -5,8 +5,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cliptalk {
+
+/// The user's home folder ($HOME), else the current folder.
+std::filesystem::path homeFolder();
+
+/// Replaces `file` by `bytes` completely or not at all (through a fresh
+/// FILE.new renamed over it, never through a link); the reason on failure.
+std::optional<std::string> writeWhole(const std::filesystem::path& file, std::string_view bytes);
 
 /// The speech program's own folder in the user's config folder:
 /// $XDG_CONFIG_HOME/cliptalk, else ~/.config/cliptalk.

@@ -1,33 +1,22 @@
 #include "setup/installer/SpeechInstall.h"
 
-#include <cstdlib>
-
 #include "SpeechFiles.h"
+#include "knowledge/TextFiles.h"
 
 namespace cliptalk {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path homeFolder() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? fs::path(home) : fs::current_path();
-}
-
-// Copies `from` to `to` through a file beside `to`, so `to` is either the
-// old file or the whole new one; the copy keeps the permissions of `from`.
+// Copies `from` to `to` completely or not at all; the copy gets the
+// permissions of `from` (the program stays executable).
 std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to) {
-  const fs::path temporary = to.string() + ".new";
   std::error_code error;
-  fs::remove(temporary, error);
-  fs::copy_file(from, temporary, error);
-  if (error) return "Cannot copy " + from.string() + " to " + temporary.string() + ": " + error.message();
-  fs::rename(temporary, to, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return "Cannot put " + to.string() + " in place: " + error.message();
-  }
+  const auto bytes = zax::readFileBytes(from, error);
+  if (!bytes) return "Cannot read " + from.string() + ": " + error.message();
+  if (auto failed = writeWhole(to, *bytes)) return failed;
+  fs::permissions(to, fs::status(from, error).permissions(), error);
+  if (error) return "Cannot make " + to.string() + " executable: " + error.message();
   return std::nullopt;
 }
 

@@ -78,6 +78,18 @@ TEST(Dictionary, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(folder.read("dictionary.txt"), before);
 }
 
+TEST(Dictionary, ASaveNeverWritesThroughAPlantedLink) {
+  zax::test::TempFolder folder;
+  folder.write("elsewhere.txt", "not yours");
+  const auto file = folder / "dictionary.txt";
+  std::filesystem::create_symlink(folder / "elsewhere.txt", file.string() + ".new");
+  ASSERT_FALSE(saveDictionary(file, sample()));
+  EXPECT_EQ(folder.read("elsewhere.txt"), "not yours");
+  Dictionary read;
+  ASSERT_FALSE(loadDictionary(file, read));
+  EXPECT_EQ(read.entries(), sample().entries());
+}
+
 TEST(Dictionary, AWatchedFileIsReadAgainOnceChanged) {
   zax::test::TempFolder folder;
   const auto file = folder / "dictionary.txt";
