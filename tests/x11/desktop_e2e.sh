@@ -21,19 +21,7 @@ fail() {
   exit 1
 }
 
-# The id of the visible window titled exactly $1 (of process $2, if given),
-# waiting up to 20 s. A search that meets a window closing meanwhile fails
-# with an X error and is simply tried again.
-window() {
-  local id pid=()
-  [ -n "${2:-}" ] && pid=(--pid "$2")
-  for _ in $(seq 1 200); do
-    id=$(xdotool search --all --onlyvisible "${pid[@]}" --name "^$1\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/x11-steps.sh"
 
 # Waits up to 10 s for file $1 to hold the text $2.
 wait_for_text() {
@@ -48,15 +36,6 @@ shot() {  # WINDOW-ID NAME
   import -window "$1" "$shots/$2.png"
 }
 
-# Clicks at (x, y) twips inside the client area of window $1.
-click_twips() {
-  local info x y
-  info=$(xwininfo -id "$1")
-  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  xdotool mousemove $((x + $2 / 15)) $((y + $3 / 15)) click 1
-}
-
 # Not the first use: the setup is done and the program list is there, so the
 # main menu comes first.
 : >"$data/ZAX.INI"
@@ -69,7 +48,7 @@ sleep 0.5
 # A second copy says so and ends; the first stays.
 "$program" --data "$data" 2>/dev/null &
 second=$!
-box=$(window "Omni ZAX" "$second") || fail "the second copy showed no message"
+box=$(window "Omni ZAX" 20 "$second") || fail "the second copy showed no message"
 shot "$box" already-running
 xdotool windowactivate --sync "$box" key Return
 status=0

@@ -34,48 +34,9 @@ fail() {
   exit 1
 }
 
-# The id of the visible window titled exactly $1, waiting up to $2 seconds.
-window() {
-  local id
-  for _ in $(seq 1 $((${2:-20} * 10))); do
-    id=$(xdotool search --all --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits until the active window is titled $1; prints its id.
-active_window() {
-  local id name
-  for _ in $(seq 1 $((${2:-20} * 10))); do
-    id=$(xdotool getactivewindow 2>/dev/null || true)
-    name=$(xdotool getwindowname "$id" 2>/dev/null || true)
-    [ "$name" = "$1" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits up to $2 seconds for the file $1.
-appears() {
-  for _ in $(seq 1 $((${2:-10} * 10))); do
-    [ -e "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/x11-steps.sh"
 
 shot() { import -window "$1" "$shots/$2.png"; }
-
-# Clicks at (x, y) twips inside the client area of window $1.
-click_twips() {
-  local info x y
-  info=$(xwininfo -id "$1")
-  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  xdotool mousemove $((x + $2 / 15)) $((y + $3 / 15)) click 1
-}
 
 # Installed as a user installs it, into a prefix of its own.
 prefix="$work/usr"

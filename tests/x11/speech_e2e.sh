@@ -20,15 +20,7 @@ fail() {
   exit 1
 }
 
-window() {  # TITLE: the id of its visible window, waiting up to 20 s
-  local id
-  for _ in $(seq 1 200); do
-    id=$(xdotool search --all --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/x11-steps.sh"
 
 # Waits up to $2 seconds for the folder $1 to hold $3 WAV files or more.
 wait_for_wavs() {

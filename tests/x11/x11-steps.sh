@@ -1,0 +1,46 @@
+# The steps the end-to-end scripts take on their desktop, sourced by them.
+
+# The id of the visible window titled exactly $1, waiting up to $2 seconds
+# (default 20); with $3, only a window of that process. A search that meets
+# a window closing meanwhile fails with an X error and is simply tried again.
+window() {
+  local id pid=()
+  [ -n "${3:-}" ] && pid=(--pid "$3")
+  for _ in $(seq 1 $((${2:-20} * 10))); do
+    id=$(xdotool search --all --onlyvisible "${pid[@]}" --name "^$1\$" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to $2 seconds (default 20) until the active window is titled $1;
+# prints its id.
+active_window() {
+  local id name
+  for _ in $(seq 1 $((${2:-20} * 10))); do
+    id=$(xdotool getactivewindow 2>/dev/null || true)
+    name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+    [ "$name" = "$1" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to $2 seconds (default 10) for the file $1.
+appears() {
+  for _ in $(seq 1 $((${2:-10} * 10))); do
+    [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks at (x, y) twips inside the client area of window $1.
+click_twips() {
+  local info x y
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  xdotool mousemove $((x + $2 / 15)) $((y + $3 / 15)) click 1
+}
