@@ -14,4 +14,9 @@ echo "== under Xvfb with openbox"
 tests/x11/with-desktop.sh "$bench" "$@"
 echo
 echo "== offscreen"
-QT_QPA_PLATFORM=offscreen "$bench" "$@"
+# A private runtime folder, as a desktop session gives one; the offscreen
+# platform's word on every raise is left out.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen "$bench" "$@" \
+  2> >(grep -v "does not support raise()" >&2)

@@ -69,6 +69,15 @@ Run runChild(const std::string& child, const std::vector<std::string>& arguments
   return run;
 }
 
+// The child's figure `key`; a child that ended without it (a window that
+// never painted, a crash) ends the benchmark with a message.
+double figure(const Run& run, const std::string& key) {
+  const auto found = run.values.find(key);
+  if (found != run.values.end()) return found->second;
+  std::fprintf(stderr, "bench_desktop: the child gave no %s\n", key.c_str());
+  std::exit(1);
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
@@ -90,12 +99,12 @@ int main(int argc, char** argv) {
   std::vector<double> minimalMs, menuMs, minimalKb, menuKb;
   for (int round = 0; round < rounds; ++round) {
     const Run bare = runChild(child, {"minimal"});
-    minimalMs.push_back((bare.values.at("first_paint_ns") - bare.startNs) / 1e6);
-    minimalKb.push_back(bare.values.at("rss_kb"));
+    minimalMs.push_back((figure(bare, "first_paint_ns") - bare.startNs) / 1e6);
+    minimalKb.push_back(figure(bare, "rss_kb"));
     const std::string folder = freshFolder();
     const Run menu = runChild(child, {"menu", folder});
-    menuMs.push_back((menu.values.at("first_paint_ns") - menu.startNs) / 1e6);
-    menuKb.push_back(menu.values.at("rss_kb"));
+    menuMs.push_back((figure(menu, "first_paint_ns") - menu.startNs) / 1e6);
+    menuKb.push_back(figure(menu, "rss_kb"));
     std::filesystem::remove_all(folder);
   }
   const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -109,8 +118,8 @@ int main(int argc, char** argv) {
   for (const char* face : {"COMPUTER", "FACE2", "FACE3"}) {
     const std::string folder = freshFolder();
     Run chat = runChild(child, {"chat", face, folder, seconds});
-    std::printf("%-28s %9.2f%% %8.1f MB\n", face, chat.values["cpu_percent"],
-                chat.values["rss_kb"] / 1024);
+    std::printf("%-28s %9.2f%% %8.1f MB\n", face, figure(chat, "cpu_percent"),
+                figure(chat, "rss_kb") / 1024);
     std::filesystem::remove_all(folder);
   }
   return 0;

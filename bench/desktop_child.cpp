@@ -83,7 +83,9 @@ class FirstPaint final : public QObject {
 
 zax::EngineConfig configFor(const std::string& folder) {
   zax::enterWorkingFolder(folder);
-  std::ofstream("ZAX.INI", std::ios::app);  // past the first-run setup
+  // Past the first use: no setup, no program seeker before the main menu.
+  std::ofstream("ZAX.INI", std::ios::app);
+  std::ofstream("PROGRAMS.DAT", std::ios::app);
   zax::EngineConfig config;
   config.folders.working = ".";
   config.folders.assets = zax::installedAssetFolders();
@@ -137,10 +139,19 @@ int idleChat(int argc, char** argv, const std::string& face, const std::string& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A window that never paints (a box waiting for a click, say) must not
+  // hold the benchmark up: two minutes on, the child ends without figures.
+  const unsigned kPatience = 120;
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "minimal") return minimal(argc, argv);
-  if (mode == "menu" && argc > 2) return mainMenu(argc, argv, argv[2]);
-  if (mode == "chat" && argc > 4) return idleChat(argc, argv, argv[2], argv[3], std::stod(argv[4]));
+  if (mode == "minimal" || (mode == "menu" && argc > 2)) {
+    alarm(kPatience);
+    return mode == "menu" ? mainMenu(argc, argv, argv[2]) : minimal(argc, argv);
+  }
+  if (mode == "chat" && argc > 4) {
+    const double seconds = std::stod(argv[4]);
+    alarm(kPatience + static_cast<unsigned>(seconds));
+    return idleChat(argc, argv, argv[2], argv[3], seconds);
+  }
   std::fprintf(stderr, "usage: desktop_child minimal | menu DATA | chat FACE DATA SECONDS\n");
   return 2;
 }
