@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "desktop/FaceSettings.h"
+#include "desktop/SetupFiles.h"
 #include "knowledge/KnowledgeEditor.h"
 #include "launcher/ProgramDatabaseBuild.h"
 #include "persons/PersonFile.h"
@@ -56,8 +58,8 @@ TEST(TextFiles, AFailedReplaceOrAppendLeavesTheFileAsItWas) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "B.DAT"));
 }
 
-// Every file the program rewrites, rewritten by its own writer. A
-// PROGRAMS.DAT.new or LEARN.DAT.new planted as a link must not send the
+// Every file the program rewrites, rewritten by its own writer. A NAME.new
+// such as PROGRAMS.DAT.new or LEARN.DAT.new planted as a link must not send the
 // rewrite elsewhere, and one left by a killed rewrite must not stay.
 struct Rewrite {
   const char* name;
@@ -101,8 +103,10 @@ const Rewrite kRewrites[] = {
      }},
     {"the face settings", "FACE.INI",
      [](const std::filesystem::path& folder) {
-       return !replaceFileBytes(folder / "FACE.INI", "NEW\r\n");
+       return writeChosenSpeed(folder, TalkingSpeed::fast);
      }},
+    {"the installation marker", "ZAX.INI",
+     [](const std::filesystem::path& folder) { return !writeInstallationMarker(folder); }},
 };
 
 class RewriteTest : public ::testing::Test {
