@@ -9,8 +9,12 @@ void KnowledgeLookup::startLine(std::string_view line) {
   matcher_.reset();
   addInLookedFor_ = false;
   learnFileLookedAt_ = false;
-  addIn_.answered = false;
-  learned_.answered = false;
+  for (KnownFile* known : {&addIn_, &learned_}) {
+    known->answered = false;
+    // A file changed a moment before it was read may change again within the
+    // same tick of its clock, unseen by its stamp: the next line reads it again.
+    if (!known->settled) known->stamp.reset();
+  }
 }
 
 const TriggerMatcher& KnowledgeLookup::matcher() {
@@ -22,6 +26,7 @@ const KnowledgeMatch* KnowledgeLookup::answer(KnownFile& known, const FoundFile&
   if (known.path.native() != file.path.native() || known.stamp != file.stamp) {
     known.path = file.path;
     known.stamp = file.stamp;
+    known.settled = isSettled(file.stamp);
     known.answered = false;
     known.bytesKept = false;
     std::error_code error;
@@ -44,10 +49,7 @@ const KnowledgeMatch* KnowledgeLookup::answer(KnownFile& known, const FoundFile&
     }
     known.answered = true;
   }
-  const KnowledgeMatch* found = known.match.found ? &known.match : nullptr;
-  // A file changed a moment ago is read again for the next sentence.
-  if (!isSettled(file.stamp)) known.stamp.reset();
-  return found;
+  return known.match.found ? &known.match : nullptr;
 }
 
 std::string KnowledgeLookup::lookUp(Press& press, std::string reply) {

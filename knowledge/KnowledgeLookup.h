@@ -42,6 +42,7 @@ class KnowledgeLookup {
   struct KnownFile {
     std::filesystem::path path;
     std::optional<FileStamp> stamp;  ///< set while what is kept may be used again
+    bool settled = true;             ///< read long enough after its last change
     bool bytesKept = false;
     std::string bytes;               ///< the content of a small file
     bool answered = false;           ///< `match` answers the current line

@@ -1,8 +1,8 @@
 #pragma once
 // Scanning a large knowledge file in two halves at once. The lookup reads
-// the whole file for every sentence; with a second processor the far half is
-// scanned on a helper thread while this thread scans the near half, and the
-// two answers are joined as if the file had been read from start to end.
+// the whole file once for every typed line; with a second processor the far
+// half is scanned on a helper thread while this thread scans the near half,
+// and the two answers are joined as if the file had been read from start to end.
 
 #include <cstddef>
 #include <cstdint>
