@@ -26,14 +26,12 @@ std::error_code lastError() {
   return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
 }
 
-std::error_code systemError() { return {errno, std::generic_category()}; }
-
 // Writes every byte, however the system splits the writes.
 std::error_code writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return systemError();
+    if (written < 0) return lastError();
     if (written == 0) return std::error_code(EIO, std::generic_category());
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -115,20 +113,20 @@ std::error_code replaceFileBytes(const std::filesystem::path& path, std::string_
   // A NAME.new left by a rewrite that was killed, or planted as a link to a
   // file elsewhere, goes first; the new one is then made afresh, and never
   // through a link: if one appears again in between, the rewrite fails.
-  if (::unlink(fresh.c_str()) != 0 && errno != ENOENT) return systemError();
+  if (::unlink(fresh.c_str()) != 0 && errno != ENOENT) return lastError();
   const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return systemError();
+  if (fd < 0) return lastError();
   std::error_code error = writeAll(fd, bytes);
   // The new file keeps the old one's permissions (a person file the user
   // made private stays private).
   struct stat old;
   if (!error && ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
       ::fchmod(fd, old.st_mode & 07777) != 0) {
-    error = systemError();
+    error = lastError();
   }
-  if (!error && ::fsync(fd) != 0) error = systemError();
-  if (::close(fd) != 0 && !error) error = systemError();
-  if (!error && ::rename(fresh.c_str(), path.c_str()) != 0) error = systemError();
+  if (!error && ::fsync(fd) != 0) error = lastError();
+  if (::close(fd) != 0 && !error) error = lastError();
+  if (!error && ::rename(fresh.c_str(), path.c_str()) != 0) error = lastError();
   if (error) {
     ::unlink(fresh.c_str());
     return error;

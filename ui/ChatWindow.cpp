@@ -13,6 +13,7 @@
 #include "app/ChatPress.h"
 #include "app/ExitStatus.h"
 #include "app/SpeechProgram.h"
+#include "engine/ReplyPipeline.h"
 #include "engine/Text.h"
 #include "persons/PersonFile.h"
 #include "platform/Speech.h"
@@ -163,7 +164,7 @@ void ChatWindow::buildControls() {
   text1_ = new QLineEdit(background);
   text1_->setObjectName("Text1");
   text1_->setGeometry(twipsRect(240, 4080, 8775, 420));
-  text1_->setMaxLength(32767);
+  text1_->setMaxLength(static_cast<int>(kLongestTypedLine));
   setDesignFont(*text1_, {DesignFace::sansSerif, 12, true});
   setDesignColors(*text1_, Qt::black, Qt::white);
   connect(text1_, &QLineEdit::returnPressed, command1_, &QPushButton::click);
@@ -390,10 +391,7 @@ void ChatWindow::teach() {
   text1_->selectAll();
 }
 
-void ChatWindow::editKnowledge() {
-  session_.showKnowledgeEditor();
-  session_.closeTeachWindow();
-}
+void ChatWindow::editKnowledge() { session_.showKnowledgeEditor(); }
 
 void ChatWindow::updateProgramList() { session_.updateProgramList(); }
 

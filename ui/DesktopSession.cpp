@@ -208,13 +208,8 @@ void DesktopSession::setChatFacePicture(FacePicture picture) {
 
 std::string DesktopSession::showTeachWindow(const std::string& teachInput) {
   TeachWindow teach(*this, teachInput, &chat());
-  teachWindow_ = &teach;
   showModal(teach);
   return teach.teachReply();
-}
-
-void DesktopSession::closeTeachWindow() {
-  if (teachWindow_) teachWindow_->reject();
 }
 
 void DesktopSession::showKnowledgeEditor() {

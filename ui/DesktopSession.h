@@ -132,6 +132,21 @@ class DesktopSession final : public QObject {
   /// The face style and talking speed in force.
   FaceMode faceMode;
 
+  // Teaching, the knowledge editor and the program list.
+  /// The teach window over the chat window until it closes, for the input
+  /// line `teachInput`; teachReply, the reply it stored ("" when none).
+  std::string showTeachWindow(const std::string& teachInput);
+  /// The knowledge editor until it closes; its working copy is deleted then.
+  void showKnowledgeEditor();
+  /// When the working folder holds no PROGRAMS.DAT, the program seeker
+  /// builds it before anything else shows.
+  void prepareForFirstUse();
+  /// The program seeker, with its update texts, rebuilds PROGRAMS.DAT.
+  void updateProgramList();
+  std::vector<std::string> scanRoots() const {
+    return services_.scanRoots ? services_.scanRoots() : std::vector<std::string>{};
+  }
+
  private:
   /// Shows `form` and makes it the program's active window.
   void showAndActivate(QWidget& form);
@@ -154,27 +169,6 @@ class DesktopSession final : public QObject {
   QPointer<ChatWindow> chat_;
   QPointer<NewPersonWindow> newPerson_;
   QPointer<SetupWindow> setup_;
-
-  // Teaching, the knowledge editor and the program list.
- public:
-  /// The teach window over the chat window until it closes, for the input
-  /// line `teachInput`; teachReply, the reply it stored ("" when none).
-  std::string showTeachWindow(const std::string& teachInput);
-  /// Closes the teach window if it is open.
-  void closeTeachWindow();
-  /// The knowledge editor until it closes; its working copy is deleted then.
-  void showKnowledgeEditor();
-  /// When the working folder holds no PROGRAMS.DAT, the program seeker
-  /// builds it before anything else shows.
-  void prepareForFirstUse();
-  /// The program seeker, with its update texts, rebuilds PROGRAMS.DAT.
-  void updateProgramList();
-  std::vector<std::string> scanRoots() const {
-    return services_.scanRoots ? services_.scanRoots() : std::vector<std::string>{};
-  }
-
- private:
-  QPointer<QDialog> teachWindow_;
 };
 
 }  // namespace zax
