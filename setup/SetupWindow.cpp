@@ -9,6 +9,7 @@
 
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
+#include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -27,17 +28,9 @@ QString labelText(std::string_view designText) {
 QPushButton* addButton(QWidget* parent, const char* name, std::string_view caption,
                        QRect geometry) {
   // A button shows "&&" as one "&" itself.
-  auto* button = new QPushButton(fromCp1252(caption), parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
+  QPushButton* button = formButton(parent, name, fromCp1252(caption), geometry);
   setDesignFont(*button, {DesignFace::sansSerif, 8.25, true});
   return button;
-}
-
-QTimer* addTimer(QObject* parent, const char* name) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(name);
-  return timer;
 }
 
 // Gives `timer` the design's state; a new interval restarts a running timer.
@@ -91,9 +84,9 @@ SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
   connect(command2_, &QPushButton::clicked, this, &SetupWindow::dontInstall);
   connect(command3_, &QPushButton::clicked, this, &SetupWindow::continueSetup);
 
-  timer1_ = addTimer(this, "Timer1");
+  timer1_ = formTimer(this, "Timer1");
   connect(timer1_, &QTimer::timeout, this, &SetupWindow::startInstaller);
-  timer2_ = addTimer(this, "Timer2");
+  timer2_ = formTimer(this, "Timer2");
   connect(timer2_, &QTimer::timeout, this, &SetupWindow::pollInstaller);
   showScreen();
 

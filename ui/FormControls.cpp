@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include "ui/DesignLook.h"
 
@@ -21,6 +23,21 @@ QLineEdit* formTextBox(QWidget* parent, const char* name, QRect geometry) {
   box->setGeometry(geometry);
   setDesignColors(*box, Qt::black, Qt::white);
   return box;
+}
+
+QPushButton* formButton(QWidget* parent, const char* name, const QString& caption,
+                        QRect geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  return button;
+}
+
+QTimer* formTimer(QObject* parent, const char* name, int intervalMs) {
+  auto* timer = new QTimer(parent);
+  timer->setObjectName(name);
+  timer->setInterval(intervalMs);
+  return timer;
 }
 
 }  // namespace zax

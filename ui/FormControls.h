@@ -3,9 +3,13 @@
 // and named with their design names.
 
 #include <QRect>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
+class QObject;
+class QPushButton;
+class QTimer;
 class QWidget;
 
 namespace zax {
@@ -15,5 +19,12 @@ QLabel* formLabel(QWidget* parent, const char* name, const char* text, QRect geo
 
 /// A one-line text box, black on white, at `geometry`.
 QLineEdit* formTextBox(QWidget* parent, const char* name, QRect geometry);
+
+/// A push button with `caption` at `geometry`.
+QPushButton* formButton(QWidget* parent, const char* name, const QString& caption,
+                        QRect geometry);
+
+/// A timer of the design, stopped, with its interval.
+QTimer* formTimer(QObject* parent, const char* name, int intervalMs = 0);
 
 }  // namespace zax

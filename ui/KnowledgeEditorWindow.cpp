@@ -66,9 +66,8 @@ KnowledgeEditorWindow::KnowledgeEditorWindow(DesktopSession& session, QWidget* p
   sentence_->setGeometry(twipsRect(4440, 1080, 1335, 375));
 
   for (const ButtonRow& row : kButtons) {
-    auto* pressed = new QPushButton(QString::fromUtf8(row.caption), this);
-    pressed->setObjectName(row.name);
-    pressed->setGeometry(twipsRect(row.left, row.top, kButtonWidth, kButtonHeight));
+    QPushButton* pressed = formButton(this, row.name, QString::fromUtf8(row.caption),
+                                      twipsRect(row.left, row.top, kButtonWidth, kButtonHeight));
     pressed->setAutoDefault(false);
     connect(pressed, &QPushButton::clicked, this, [this, row] { run(row.operation); });
   }

@@ -11,6 +11,7 @@
 #include "platform/Speech.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
+#include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/StrokePainter.h"
 #include "ui/Twips.h"
@@ -28,13 +29,6 @@ constexpr int kExitMs = 1862;
 QRectF boxRect(const TwipsBox& box) {
   return {box.left / kTwipsPerPixel, box.top / kTwipsPerPixel, box.width / kTwipsPerPixel,
           box.height / kTwipsPerPixel};
-}
-
-QTimer* designTimer(QObject* parent, const char* name, int intervalMs) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(name);
-  timer->setInterval(intervalMs);
-  return timer;
 }
 
 }  // namespace
@@ -77,15 +71,15 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
   setDesignColors(*label2_, Qt::black);
   label2_->hide();
 
-  timer1_ = designTimer(this, "Timer1", kIntroMs);
+  timer1_ = formTimer(this, "Timer1", kIntroMs);
   connect(timer1_, &QTimer::timeout, this, &MainMenuWindow::introTick);
-  timer2_ = designTimer(this, "Timer2", kFadeMs);
+  timer2_ = formTimer(this, "Timer2", kFadeMs);
   connect(timer2_, &QTimer::timeout, this, &MainMenuWindow::fadeTick);
-  timer3_ = designTimer(this, "Timer3", kBringBackMs);
+  timer3_ = formTimer(this, "Timer3", kBringBackMs);
   timer3_->setSingleShot(true);
   connect(timer3_, &QTimer::timeout, this,
           [this] { session_.windowControl().activateTitle("Omni ZAX"); });
-  timer4_ = designTimer(this, "Timer4", kExitMs);
+  timer4_ = formTimer(this, "Timer4", kExitMs);
   timer4_->setSingleShot(true);
   timer4_->setTimerType(Qt::PreciseTimer);
   connect(timer4_, &QTimer::timeout, this, [this] {
@@ -95,9 +89,8 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
 }
 
 QPushButton* MainMenuWindow::addButton(const char* name, const char* caption, double top) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), this);
-  button->setObjectName(name);
-  button->setGeometry(twipsRect(240, top, 2800, 400));
+  QPushButton* button = formButton(this, name, QString::fromUtf8(caption),
+                                   twipsRect(240, top, 2800, 400));
   setDesignFont(*button, {DesignFace::serif, 13.5, true});
   return button;
 }

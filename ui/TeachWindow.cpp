@@ -46,10 +46,9 @@ constexpr std::string_view kHelpLines[] = {
 constexpr double kWidth = 6960;
 constexpr double kHeight = 3120;
 
+// Only OK answers Enter.
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-  auto* pressed = new QPushButton(QString::fromUtf8(caption), parent);
-  pressed->setObjectName(name);
-  pressed->setGeometry(geometry);
+  QPushButton* pressed = formButton(parent, name, QString::fromUtf8(caption), geometry);
   pressed->setAutoDefault(false);
   return pressed;
 }
