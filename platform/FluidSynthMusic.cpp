@@ -5,50 +5,57 @@
 
 namespace zax {
 
-// The synthesizer, its sound output and the piece now playing. Lives on the
+// The synthesizer, the piece now playing and its sound output. Lives on the
 // player's thread only.
+//
+// The output is made after the piece and deleted before it. While an output
+// runs, its own thread renders from the synthesizer and, block by block,
+// calls the piece's timer; a piece deleted under it would be called after
+// it was freed. So every change of piece closes the output first and opens
+// a new one for the next piece; the synthesizer with its soundfont stays.
 class FluidSynthMusic::Player {
  public:
-  explicit Player(const MusicSetup& setup) : settings_(musicSettings()) {
-    const std::string driver = audioDriver(setup);
-    if (!settings_ || driver.empty()) return;
-    fluid_settings_setstr(settings_.get(), "audio.driver", driver.c_str());
-    if (driver == "file") {
-      fluid_settings_setstr(settings_.get(), "audio.file.name", setup.outputFile.c_str());
-    }
+  explicit Player(const MusicSetup& setup)
+      : settings_(musicSettings()), driver_(audioDriver(setup)), outputFolder_(setup.outputFolder) {
+    if (!settings_ || driver_.empty()) return;
+    fluid_settings_setstr(settings_.get(), "audio.driver", driver_.c_str());
     const auto soundFont = setup.soundFont.empty() ? installedSoundFont() : setup.soundFont;
     synth_ = loadSynthesizer(settings_.get(), soundFont);
-    if (!synth_) return;
-    output_ = new_fluid_audio_driver(settings_.get(), synth_.get());
-    if (!output_) synth_.reset();
   }
 
-  ~Player() {
-    stop();
-    // The output goes first: it calls into the synthesizer until deleted.
-    if (output_) delete_fluid_audio_driver(output_);
-  }
+  ~Player() { stop(); }
 
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
   void play(const std::filesystem::path& file) {
     stop();
-    if (!synth_) return;
+    if (!synth_ || !fluid_is_midifile(file.c_str())) return;
     piece_ = new_fluid_player(synth_.get());
     if (!piece_) return;
     if (fluid_player_add(piece_, file.c_str()) != FLUID_OK || fluid_player_play(piece_) != FLUID_OK) {
       stop();
+      return;
     }
+    if (driver_ == "file") {
+      const auto name = outputFolder_ / ("piece-" + std::to_string(++piecesWritten_) + ".wav");
+      fluid_settings_setstr(settings_.get(), "audio.file.name", name.c_str());
+    }
+    output_ = new_fluid_audio_driver(settings_.get(), synth_.get());
+    if (!output_) stop();
   }
 
   void stop() {
+    if (output_) {
+      delete_fluid_audio_driver(output_);
+      output_ = nullptr;
+    }
     if (piece_) {
-      fluid_player_stop(piece_);
       delete_fluid_player(piece_);
       piece_ = nullptr;
     }
-    // Notes still ringing end with the piece.
+    // Notes still ringing end with the piece, and do not sound again when
+    // the next piece's output opens.
     if (synth_) fluid_synth_all_sounds_off(synth_.get(), -1);
   }
 
@@ -64,9 +71,12 @@ class FluidSynthMusic::Player {
   }
 
   FluidSettings settings_;
+  const std::string driver_;
+  const std::filesystem::path outputFolder_;
   FluidSynth synth_;
-  fluid_audio_driver_t* output_ = nullptr;
   fluid_player_t* piece_ = nullptr;
+  fluid_audio_driver_t* output_ = nullptr;
+  int piecesWritten_ = 0;
 };
 
 FluidSynthMusic::FluidSynthMusic(MusicSetup setup)

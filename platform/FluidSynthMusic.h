@@ -2,7 +2,9 @@
 // Music played inside the program by FluidSynth with a General MIDI
 // soundfont. The synthesizer is made and the soundfont loaded on a thread
 // of the player's own, so no caller ever waits for them; every call only
-// leaves word for that thread and returns.
+// leaves word for that thread and returns. The synthesizer and its
+// soundfont stay loaded for the player's life; each piece gets a sound
+// output of its own, opened when it starts and closed when it ends.
 
 #include <condition_variable>
 #include <filesystem>
@@ -21,9 +23,11 @@ struct MusicSetup {
   DataFolders folders;                ///< where music files are looked up, without regard to case
   std::filesystem::path soundFont;    ///< empty: the installed General MIDI soundfont
   /// How the music is heard: "" picks the desktop's sound server, else ALSA,
-  /// else nothing; "file" writes it to `outputFile` as a WAV file, in real time.
+  /// else nothing; "file" writes each piece, in real time, from its start
+  /// until it is stopped or replaced, to `outputFolder`/piece-N.wav (N
+  /// counting the pieces from 1).
   std::string audioDriver;
-  std::filesystem::path outputFile;
+  std::filesystem::path outputFolder;
   /// Run on the player's thread before anything is loaded (tests hold it there).
   std::function<void()> beforeLoading;
 };

@@ -28,13 +28,19 @@ void writeBlip(const TempFolder& folder, const std::string& name) {
   folder.write(name, music::standardMidiFile(blip));
 }
 
-// The music the player writes to `file` in real time, for the tests below.
-MusicSetup fileOutput(const TempFolder& folder, const std::filesystem::path& file) {
+// The music the player writes to files in `folder`, one for each piece, in
+// real time, for the tests below.
+MusicSetup fileOutput(const TempFolder& folder) {
   MusicSetup setup;
   setup.folders.working = folder.path();
   setup.audioDriver = "file";
-  setup.outputFile = file;
+  setup.outputFolder = folder.path();
   return setup;
+}
+
+// The file of the `n`th piece played.
+std::filesystem::path pieceFile(const TempFolder& folder, int n) {
+  return folder / ("piece-" + std::to_string(n) + ".wav");
 }
 
 // Waits until the player has written `seconds` of sound to `file`: the
@@ -55,43 +61,74 @@ void waitForSound(const std::filesystem::path& file, double seconds) {
 class FluidSynthMusicTest : public testing::Test {
  protected:
   TempFolder folder;
-  std::filesystem::path output = folder / "heard.wav";
 };
 
 TEST_F(FluidSynthMusicTest, EachPlayStartsItsPieceFromTheBeginningOnce) {
   writeBlip(folder, "BLIP.MID");
   {
-    FluidSynthMusic music(fileOutput(folder, output));
+    FluidSynthMusic music(fileOutput(folder));
     music.playMusic("blip.mid");  // found without regard to case
-    waitForSound(output, 2.0);
+    waitForSound(pieceFile(folder, 1), 2.0);
     music.playMusic("Blip.Mid");  // long over: it sounds again from its start
-    waitForSound(output, 3.5);
+    waitForSound(pieceFile(folder, 2), 2.0);
   }
-  const auto sound = test::readWav(output);
-  ASSERT_TRUE(sound.valid);
-  // The output starts with the first play; the blip has died away a second
-  // after it was struck.
-  EXPECT_GT(sound.rmsDecibels(0, 0.5), kSounding) << "the first play";
-  EXPECT_LT(sound.rmsDecibels(1.3, 1.9), kSilent) << "it played once, without repeat";
-  EXPECT_GT(sound.rmsDecibels(2.0, 2.8), kSounding) << "the second play";
-  EXPECT_LT(sound.rmsDecibels(sound.seconds() - 0.3), kSilent) << "and once only";
+  for (int play : {1, 2}) {
+    SCOPED_TRACE(play);
+    const auto sound = test::readWav(pieceFile(folder, play));
+    ASSERT_TRUE(sound.valid);
+    // The blip sounds at once and has died away a second after it was struck.
+    EXPECT_GT(sound.rmsDecibels(0, 0.5), kSounding);
+    EXPECT_LT(sound.rmsDecibels(1.3, 1.9), kSilent) << "it played once, without repeat";
+  }
+  EXPECT_FALSE(std::filesystem::exists(pieceFile(folder, 3)));
 }
 
 TEST_F(FluidSynthMusicTest, StopEndsThePieceAndItsRingingNotes) {
   const music::Piece longNote{"LONG.MID", 60, {{"Organ", 0, 19, 127, 64, 0, 127, 100, "C4+G4/w"}}};
   folder.write("LONG.MID", music::standardMidiFile(longNote));
+  writeBlip(folder, "BLIP.MID");
   {
-    FluidSynthMusic music(fileOutput(folder, output));
+    FluidSynthMusic music(fileOutput(folder));
     music.playMusic("LONG.MID");
-    waitForSound(output, 1.0);
+    waitForSound(pieceFile(folder, 1), 1.0);
     music.stopMusic();
     music.waitUntilIdle();
-    waitForSound(output, 1.8);
+    // What rang when the music stopped must not sound again with the next piece.
+    music.playMusic("BLIP.MID");
+    waitForSound(pieceFile(folder, 2), 2.0);
   }
-  const auto sound = test::readWav(output);
-  ASSERT_TRUE(sound.valid);
-  EXPECT_GT(sound.rmsDecibels(0.4, 0.9), kSounding);
-  EXPECT_LT(sound.rmsDecibels(sound.seconds() - 0.4), kSilent);
+  const auto stopped = test::readWav(pieceFile(folder, 1));
+  ASSERT_TRUE(stopped.valid);
+  EXPECT_GT(stopped.rmsDecibels(0.4, 0.9), kSounding);
+  EXPECT_LT(stopped.seconds(), 3.0) << "its output ended with the stop";
+  const auto next = test::readWav(pieceFile(folder, 2));
+  ASSERT_TRUE(next.valid);
+  EXPECT_LT(next.rmsDecibels(1.3, 1.9), kSilent) << "the organ rang on into the next piece";
+}
+
+// Every change of piece while the output runs: the output's thread must
+// never meet a piece that is being deleted (it crashed once in a few
+// thousand changes when it could).
+TEST_F(FluidSynthMusicTest, ThousandsOfChangesWhileTheMusicPlays) {
+  writeBlip(folder, "BLIP.MID");
+  int plays = 0;
+  {
+    FluidSynthMusic music(fileOutput(folder));
+    for (int change = 0; change < 4000; ++change) {
+      if (change % 3 == 2) {
+        music.stopMusic();
+      } else {
+        music.playMusic("BLIP.MID");
+        ++plays;
+      }
+      music.waitUntilIdle();
+    }
+    music.playMusic("BLIP.MID");
+    waitForSound(pieceFile(folder, ++plays), 0.5);
+  }
+  const auto last = test::readWav(pieceFile(folder, plays));
+  ASSERT_TRUE(last.valid);
+  EXPECT_GT(last.rmsDecibels(0, 0.5), kSounding) << "the last piece is still heard";
 }
 
 TEST_F(FluidSynthMusicTest, WhatCannotPlayStaysSilentWithoutAMessage) {
@@ -111,11 +148,10 @@ TEST_F(FluidSynthMusicTest, WhatCannotPlayStaysSilentWithoutAMessage) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    std::filesystem::remove(output);
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     {
-      auto setup = fileOutput(folder, output);
+      auto setup = fileOutput(folder);
       setup.soundFont = row.soundFont;
       setup.audioDriver = row.driver;
       FluidSynthMusic music(std::move(setup));
@@ -125,10 +161,7 @@ TEST_F(FluidSynthMusicTest, WhatCannotPlayStaysSilentWithoutAMessage) {
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    const auto sound = test::readWav(output);
-    if (sound.valid) {
-      EXPECT_LT(sound.rmsDecibels(), kSilent);
-    }
+    EXPECT_FALSE(std::filesystem::exists(pieceFile(folder, 1))) << "an output was opened";
   }
 }
 
