@@ -13,15 +13,18 @@ bool openSpeechProgramPart(Shell& shell, const std::filesystem::path& folder,
   return shell.open(split.file, split.directory, ShowStyle::normal);
 }
 
-void bringSpeechProgramForward(WindowControl& windows) {
-  windows.activateTitle("Clip&Talk 2.0");
+std::optional<WindowId> bringSpeechProgramForward(WindowControl& windows) {
+  const auto program = windows.activateTitle("Clip&Talk 2.0");
   // The freeware edition's reminder, when it is up, goes in front of it.
-  windows.activateTitle("FREEWARE VERSION");
+  const auto reminder = windows.activateTitle("FREEWARE VERSION");
+  return reminder ? reminder : program;
 }
 
-void closeSpeechProgram(WindowControl& windows) {
-  windows.sendKeys("~");
-  windows.sendKeys("%({F4})");
+void closeSpeechProgram(WindowControl& windows, std::optional<WindowId> window) {
+  if (!window) return;
+  // Enter answers the reminder (and does nothing in the program's own
+  // window); Alt+F4 then closes the program.
+  if (windows.sendKeys(*window, "~")) windows.sendKeys(*window, "%({F4})");
 }
 
 }  // namespace zax

@@ -4,6 +4,7 @@
 // shell, and at the end it is closed with keystrokes.
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/Shell.h"
@@ -21,11 +22,14 @@ inline constexpr std::string_view kDictionaryEditorWord = "DICTIONARY EDITOR";
 bool openSpeechProgramPart(Shell& shell, const std::filesystem::path& folder,
                            std::string_view word);
 
-/// The first step of closing the speech program: its window to the front.
-/// Failures are passed over.
-void bringSpeechProgramForward(WindowControl& windows);
+/// The first step of closing the speech program: its window to the front,
+/// then its freeware reminder when one is up. The last of them brought
+/// forward; nothing when the speech program shows no window.
+std::optional<WindowId> bringSpeechProgramForward(WindowControl& windows);
 
-/// The last step: Enter and then Alt+F4 typed into the window in front.
-void closeSpeechProgram(WindowControl& windows);
+/// The last step: Enter and then Alt+F4 typed into the window in front, as
+/// long as that is still the speech program's `window`; nothing is typed
+/// without one.
+void closeSpeechProgram(WindowControl& windows, std::optional<WindowId> window);
 
 }  // namespace zax

@@ -2,6 +2,7 @@
 // Other programs' windows: bringing one to the front and typing into the
 // window in front, as the exit sequence and the setup's polling do.
 
+#include <optional>
 #include <string_view>
 
 namespace zax {
@@ -9,37 +10,45 @@ namespace zax {
 /// A started program, as the program launcher reports it (its process id).
 using TaskId = int;
 
+/// A top-level window on the display.
+using WindowId = unsigned long;
+
 class WindowControl {
  public:
   virtual ~WindowControl() = default;
 
-  /// Brings to the front the visible window titled `title`, without regard
-  /// to case; without such a window, one whose title begins with it. False
-  /// when there is none or it could not be brought to the front.
-  virtual bool activateTitle(std::string_view title) = 0;
+  /// Brings to the front the visible window whose whole title is `title`,
+  /// without regard to case (a title that merely holds it is another
+  /// program's). The window; nothing when there is none or it could not be
+  /// brought to the front.
+  virtual std::optional<WindowId> activateTitle(std::string_view title) = 0;
 
-  /// Brings to the front a visible window of the program `task`. False when
-  /// the program has ended, shows no window, or it could not be brought to
-  /// the front.
-  virtual bool activateTask(TaskId task) = 0;
+  /// Brings to the front a visible window of the program `task`. The
+  /// window; nothing when the program has ended, shows no window, or it
+  /// could not be brought to the front.
+  virtual std::optional<WindowId> activateTask(TaskId task) = 0;
 
   /// Whether the program `task` still runs.
   virtual bool taskRunning(TaskId task) = 0;
 
   /// Types `keys` (written as SendKeys.h describes) into the window in
-  /// front, returning once the display has delivered every keystroke. False
-  /// for keys that are not well formed or when there is no display.
-  virtual bool sendKeys(std::string_view keys) = 0;
+  /// front, keystroke by keystroke, while that window is `target` or
+  /// another window of the program that shows `target` (a dialog it opened
+  /// in front of it); returns once the display has delivered them. Stops,
+  /// false, as soon as another program's window is in front (the user may
+  /// have turned to it), and for keys that are not well formed or when
+  /// there is no display.
+  virtual bool sendKeys(WindowId target, std::string_view keys) = 0;
 };
 
 /// Window control where there are no windows (the console): every
 /// request fails, and a task runs while its process lives.
 class NoWindowControl final : public WindowControl {
  public:
-  bool activateTitle(std::string_view) override { return false; }
-  bool activateTask(TaskId) override { return false; }
+  std::optional<WindowId> activateTitle(std::string_view) override { return std::nullopt; }
+  std::optional<WindowId> activateTask(TaskId) override { return std::nullopt; }
   bool taskRunning(TaskId task) override;
-  bool sendKeys(std::string_view) override { return false; }
+  bool sendKeys(WindowId, std::string_view) override { return false; }
 };
 
 /// Whether the process `task` lives and has not ended (a zombie has).

@@ -27,6 +27,7 @@ namespace {
 
 std::atomic<Display*> ourDisplay{nullptr};
 XErrorHandler previousHandler = nullptr;
+int windowControls = 0;  // how many use the handler
 std::mutex handlerLock;
 
 int onXError(Display* display, XErrorEvent* error) {
@@ -36,8 +37,17 @@ int onXError(Display* display, XErrorEvent* error) {
 
 void installErrorHandler() {
   std::lock_guard lock(handlerLock);
-  const XErrorHandler before = XSetErrorHandler(onXError);
-  if (before != onXError) previousHandler = before;
+  if (windowControls++ == 0) previousHandler = XSetErrorHandler(onXError);
+}
+
+// The last window control gone: the handler that was there before is back,
+// unless somebody has put up a handler of their own since.
+void removeErrorHandler() {
+  std::lock_guard lock(handlerLock);
+  if (--windowControls > 0) return;
+  const XErrorHandler current = XSetErrorHandler(previousHandler);
+  if (current != onXError) XSetErrorHandler(current);
+  previousHandler = nullptr;
 }
 
 // How long a window manager gets to make a window active.
@@ -81,12 +91,25 @@ std::string windowName(xdo* handle, Window window) {
   return text;
 }
 
-// How well a window's title answers a wanted one: 2 the same, 1 it begins
-// with it, 0 not at all; case does not count.
-int titleMatch(const std::string& title, std::string_view wanted) {
-  const std::string upperTitle = toUpper(title), upperWanted = toUpper(wanted);
-  if (upperTitle == upperWanted) return 2;
-  return upperTitle.compare(0, upperWanted.size(), upperWanted) == 0 ? 1 : 0;
+// Whether a window's title is the wanted one; case does not count.
+bool titleIs(const std::string& title, std::string_view wanted) {
+  return toUpper(title) == toUpper(wanted);
+}
+
+// The process that says it shows `window` (_NET_WM_PID); 0 when it does not say.
+unsigned long windowProcess(Display* display, Window window) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  unsigned long pid = 0;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False,
+                         XA_CARDINAL, &actualType, &format, &count, &after, &data) == Success &&
+      data && count > 0 && format == 32) {
+    pid = reinterpret_cast<unsigned long*>(data)[0];
+  }
+  if (data) XFree(data);
+  return pid;
 }
 
 }  // namespace
@@ -100,49 +123,71 @@ XdoWindowControl::XdoWindowControl() {
 }
 
 XdoWindowControl::~XdoWindowControl() {
-  if (!xdo_) return;
-  Display* display = displayOf(xdo_);
-  xdo_free(xdo_);  // closes the display as well
-  ourDisplay.compare_exchange_strong(display, nullptr);
+  if (xdo_) {
+    Display* display = displayOf(xdo_);
+    xdo_free(xdo_);  // closes the display as well
+    ourDisplay.compare_exchange_strong(display, nullptr);
+  }
+  removeErrorHandler();
 }
 
-bool XdoWindowControl::activateTitle(std::string_view title) {
-  if (!xdo_ || title.empty()) return false;
-  Window best = None;
-  int bestMatch = 0;
+std::optional<WindowId> XdoWindowControl::activateTitle(std::string_view title) {
+  if (!xdo_ || title.empty()) return std::nullopt;
   for (const auto window : visibleWindows(0)) {
-    const int match = titleMatch(windowName(xdo_, window), title);
-    if (match > bestMatch) {
-      best = window;
-      bestMatch = match;
-      if (match == 2) break;
+    if (titleIs(windowName(xdo_, window), title)) {
+      return activateWindow(window) ? std::optional<WindowId>(window) : std::nullopt;
     }
   }
-  return best != None && activateWindow(best);
+  return std::nullopt;
 }
 
-bool XdoWindowControl::activateTask(TaskId task) {
-  if (!xdo_ || !processRunning(task)) return false;
+std::optional<WindowId> XdoWindowControl::activateTask(TaskId task) {
+  if (!xdo_ || !processRunning(task)) return std::nullopt;
   for (const auto window : visibleWindows(task)) {
-    if (activateWindow(window)) return true;
+    if (activateWindow(window)) return window;
   }
-  return false;
+  return std::nullopt;
 }
 
 bool XdoWindowControl::taskRunning(TaskId task) { return processRunning(task); }
 
-bool XdoWindowControl::sendKeys(std::string_view keys) {
+bool XdoWindowControl::sendKeys(WindowId target, std::string_view keys) {
   if (!xdo_) return false;
   const auto strokes = parseSendKeys(keys);
   if (!strokes) return false;
   bool sent = true;
   for (const auto& stroke : *strokes) {
+    // Asked afresh before each keystroke: the one before may have closed a
+    // dialog, or the user may have clicked into another program meanwhile.
+    if (!sameProgram(frontWindow(), target)) return false;
     sent = xdo_send_keysequence_window(xdo_, CURRENTWINDOW, stroke.c_str(),
                                        kKeyDelayMicroseconds) == XDO_SUCCESS && sent;
+    // Every keystroke has reached the server and gone out to the window.
+    XSync(displayOf(xdo_), False);
   }
-  // Every keystroke has reached the server and gone out to the window.
-  XSync(displayOf(xdo_), False);
   return sent;
+}
+
+// The window the keyboard's keystrokes go to: the one the window manager
+// calls active; without a window manager, the top-level window that has
+// the keyboard. None when there is none.
+unsigned long XdoWindowControl::frontWindow() {
+  Window window = None;
+  if (windowManagerActivates()) {
+    if (xdo_get_active_window(xdo_, &window) != XDO_SUCCESS) return None;
+  } else if (xdo_get_focused_window_sane(xdo_, &window) != XDO_SUCCESS) {
+    return None;
+  }
+  return window;
+}
+
+// `window` is `target`, or both say they belong to the same process.
+bool XdoWindowControl::sameProgram(unsigned long window, unsigned long target) {
+  if (window == None || target == None) return false;
+  if (window == target) return true;
+  Display* display = displayOf(xdo_);
+  const unsigned long process = windowProcess(display, window);
+  return process != 0 && process == windowProcess(display, target);
 }
 
 bool XdoWindowControl::activateWindow(unsigned long window) {

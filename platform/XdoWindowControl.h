@@ -3,6 +3,8 @@
 // installs an X error handler: a window that vanishes while it is being
 // looked at (or a display without a window manager) makes the X server
 // report an error, and Xlib's own handler would end the program for it.
+// The handler that was there before comes back when the last window
+// control is gone.
 
 #include <string>
 #include <vector>
@@ -21,10 +23,10 @@ class XdoWindowControl final : public WindowControl {
   XdoWindowControl(const XdoWindowControl&) = delete;
   XdoWindowControl& operator=(const XdoWindowControl&) = delete;
 
-  bool activateTitle(std::string_view title) override;
-  bool activateTask(TaskId task) override;
+  std::optional<WindowId> activateTitle(std::string_view title) override;
+  std::optional<WindowId> activateTask(TaskId task) override;
   bool taskRunning(TaskId task) override;
-  bool sendKeys(std::string_view keys) override;
+  bool sendKeys(WindowId target, std::string_view keys) override;
 
   /// Brings the X window `window` to the front and waits (briefly) until the
   /// window manager reports it active; without a window manager, raises it
@@ -35,6 +37,8 @@ class XdoWindowControl final : public WindowControl {
   bool focusWindow(unsigned long window);
   std::vector<unsigned long> visibleWindows(int task);
   bool windowManagerActivates();
+  unsigned long frontWindow();
+  bool sameProgram(unsigned long window, unsigned long target);
 
   xdo* xdo_ = nullptr;
 };

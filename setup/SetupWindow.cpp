@@ -112,11 +112,12 @@ void SetupWindow::startInstaller() {
 
 void SetupWindow::pollInstaller() {
   WindowControl& windows = session_.windowControl();
-  const PollOutcome outcome = zax::pollInstaller(screen_, windows.activateTask(screen_.installer));
+  const auto installerWindow = windows.activateTask(screen_.installer);
+  const PollOutcome outcome = zax::pollInstaller(screen_, installerWindow.has_value());
   // The window shows its new state before it comes forward with it.
   showScreen();
   if (outcome == PollOutcome::installerInFront) {
-    windows.sendKeys("{END}");
+    windows.sendKeys(*installerWindow, "{END}");
   } else {
     windows.activateTitle(kSetupCaption);
   }

@@ -83,7 +83,7 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
   timer4_->setSingleShot(true);
   timer4_->setTimerType(Qt::PreciseTimer);
   connect(timer4_, &QTimer::timeout, this, [this] {
-    closeSpeechProgram(session_.windowControl());
+    closeSpeechProgram(session_.windowControl(), speechWindow_);
     session_.endProgram(kExitNormal);
   });
 }
@@ -159,7 +159,7 @@ void MainMenuWindow::exitProgram() {
     findChild<QPushButton*>(name)->setEnabled(false);
   }
   timer4_->start();
-  bringSpeechProgramForward(session_.windowControl());
+  speechWindow_ = bringSpeechProgramForward(session_.windowControl());
 }
 
 }  // namespace zax

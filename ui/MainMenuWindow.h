@@ -7,7 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 #include "desktop/MainMenuAnimation.h"
+#include "platform/WindowControl.h"
 
 class QLabel;
 class QPushButton;
@@ -59,6 +62,7 @@ class MainMenuWindow final : public QWidget {
   QPointer<QTimer> timer2_;
   QPointer<QTimer> timer3_;
   QPointer<QTimer> timer4_;
+  std::optional<WindowId> speechWindow_;  // brought forward at Exit, closed by Timer4
 };
 
 }  // namespace zax

@@ -251,7 +251,7 @@ void SetupWindowTest::thePollsBringTheInstallerForwardUntilItEndsThenContinueIsO
   fixture.clock->advance(10999);
   QVERIFY(calls.empty());
   fixture.clock->advance(1);  // 11 s after the installer started
-  QCOMPARE(calls, (std::vector<std::string>{"activate task 4242", "keys {END}"}));
+  QCOMPARE(calls, (std::vector<std::string>{"activate task 4242", "keys {END} to task 4242"}));
   fixture.clock->advance(3152);
   QCOMPARE(calls.size(), std::size_t{2});
   fixture.clock->advance(1);  // then every 3153 ms

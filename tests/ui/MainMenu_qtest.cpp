@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <set>
 
 #include "DesktopFixture.h"
 #include "ui/AboutWindow.h"
@@ -229,6 +230,7 @@ class MainMenuTest : public QObject {
   void exitGreysTheButtonsAtOnceAndEndsTheProgram1862msLater() {
     DesktopFixture fixture;
     MainMenuWindow& menu = fixture.start().mainMenu();
+    fixture.windows->activeTitles = {"Clip&Talk 2.0"};
     fixture.music->calls.clear();
     QElapsedTimer clock;
     clock.start();
@@ -247,8 +249,39 @@ class MainMenuTest : public QObject {
     QCOMPARE(fixture.endings, std::vector<int>{0});
     QCOMPARE(fixture.windows->calls,
              (std::vector<std::string>{"activate title Clip&Talk 2.0",
-                                       "activate title FREEWARE VERSION", "keys ~",
-                                       "keys %({F4})"}));
+                                       "activate title FREEWARE VERSION",
+                                       "keys ~ to Clip&Talk 2.0", "keys %({F4}) to Clip&Talk 2.0"}));
+  }
+
+  // The keys that close the speech program go only to its own windows: the
+  // reminder when it is up, and nowhere when neither window is there or
+  // another program's window has come in front by then.
+  void exitTypesOnlyIntoTheSpeechProgramsWindows() {
+    struct Row {
+      const char* name;
+      std::set<std::string> windows;
+      bool anotherProgramInFront;
+      std::vector<std::string> keys;
+    };
+    const Row rows[] = {
+        {"the reminder is up", {"Clip&Talk 2.0", "FREEWARE VERSION"}, false,
+         {"keys ~ to FREEWARE VERSION", "keys %({F4}) to FREEWARE VERSION"}},
+        {"no speech program", {}, false, {}},
+        {"another program in front at the end", {"Clip&Talk 2.0"}, true, {}},
+    };
+    for (const Row& row : rows) {
+      DesktopFixture fixture;
+      MainMenuWindow& menu = fixture.start().mainMenu();
+      fixture.windows->activeTitles = row.windows;
+      fixture.windows->refuseKeys = row.anotherProgramInFront;
+      button(menu, "Command3")->click();
+      QTRY_VERIFY_WITH_TIMEOUT(!fixture.endings.empty(), 4000);
+      std::vector<std::string> keys;
+      for (const auto& call : fixture.windows->calls) {
+        if (call.rfind("keys ", 0) == 0) keys.push_back(call);
+      }
+      QVERIFY2(keys == row.keys, row.name);
+    }
   }
 };
 

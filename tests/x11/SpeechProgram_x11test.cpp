@@ -168,12 +168,13 @@ TEST_F(SpeechProgramWithDictionaryTest, TheDictionaryChangesWhatIsSaid) {
 // (there is none), then Enter and Alt+F4 to the window in front.
 TEST_F(SpeechProgramTest, TheExitKeysCloseIt) {
   zax::XdoWindowControl control;
-  EXPECT_TRUE(control.activateTitle("Clip&Talk 2.0"));
+  const auto window = control.activateTitle("Clip&Talk 2.0");
+  ASSERT_TRUE(window);
   EXPECT_FALSE(control.activateTitle("FREEWARE VERSION"));
-  ASSERT_TRUE(control.sendKeys("~"));
+  ASSERT_TRUE(control.sendKeys(*window, "~"));
   EXPECT_FALSE(program_.waitForFinished(500)) << "Enter must not close it";
   EXPECT_FALSE(fs::exists(said_ / "utterance-001.txt")) << "nor make it speak";
-  ASSERT_TRUE(control.sendKeys("%({F4})"));
+  ASSERT_TRUE(control.sendKeys(*window, "%({F4})"));
   EXPECT_TRUE(program_.waitForFinished(5000)) << "Alt+F4 closed it";
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);

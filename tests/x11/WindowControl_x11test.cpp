@@ -38,13 +38,13 @@ class Desktop {
     return property(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK") != 0;
   }
 
-  /// A mapped window titled `title` that says it belongs to our process,
-  /// takes key presses and asks to be told of a close request.
-  Window openWindow(const std::string& title) {
+  /// A mapped window titled `title` that says it belongs to the process
+  /// `pid` (ours unless told), takes key presses and asks to be told of a
+  /// close request.
+  Window openWindow(const std::string& title, long pid = ::getpid()) {
     const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, 200,
                                               100, 0, 0, 0xFFFFFF);
     XStoreName(display_, window, title.c_str());
-    const long pid = ::getpid();
     XChangeProperty(display_, window, atom("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&pid), 1);
     Atom deleteWindow = atom("WM_DELETE_WINDOW");
@@ -116,16 +116,17 @@ class WindowControlTest : public testing::Test {
   XdoWindowControl control;
 };
 
-TEST_F(WindowControlTest, TitlesAreFoundWholeFirstThenByTheirBeginning) {
-  const Window longer = desktop.openWindow("Clip&Talk 2.0 - speaking");
-  const Window other = desktop.openWindow("Omni ZAX");
-  EXPECT_TRUE(control.activateTitle("CLIP&TALK 2.0"));
-  EXPECT_EQ(desktop.activeWindow(), longer);
-  EXPECT_TRUE(control.activateTitle("omni zax"));
-  EXPECT_EQ(desktop.activeWindow(), other);
+TEST_F(WindowControlTest, OnlyAWholeTitleIsFound) {
+  for (const char* other : {"Clip&Talk 2.0 - my notes.txt", "My Clip&Talk 2.0"}) {
+    desktop.openWindow(other);
+  }
+  EXPECT_FALSE(control.activateTitle("Clip&Talk 2.0")) << "a title that only holds it";
   const Window exact = desktop.openWindow("Clip&Talk 2.0");
-  EXPECT_TRUE(control.activateTitle("Clip&Talk 2.0"));
+  const Window menu = desktop.openWindow("Omni ZAX");
+  EXPECT_EQ(control.activateTitle("CLIP&TALK 2.0"), exact) << "case does not count";
   EXPECT_EQ(desktop.activeWindow(), exact);
+  EXPECT_EQ(control.activateTitle("omni zax"), menu);
+  EXPECT_EQ(desktop.activeWindow(), menu);
   EXPECT_FALSE(control.activateTitle("FREEWARE VERSION"));
 }
 
@@ -133,7 +134,7 @@ TEST_F(WindowControlTest, ATaskIsBroughtToTheFrontUntilItHasEnded) {
   const Window ours = desktop.openWindow("Our task");
   XSetInputFocus(desktop.display(), PointerRoot, RevertToPointerRoot, CurrentTime);
   XSync(desktop.display(), False);
-  EXPECT_TRUE(control.activateTask(::getpid()));
+  EXPECT_EQ(control.activateTask(::getpid()), ours);
   EXPECT_EQ(desktop.activeWindow(), ours);
   EXPECT_TRUE(control.taskRunning(::getpid()));
 
@@ -146,12 +147,12 @@ TEST_F(WindowControlTest, ATaskIsBroughtToTheFrontUntilItHasEnded) {
 
 TEST_F(WindowControlTest, KeysGoToTheWindowInFront) {
   const Window window = desktop.openWindow("Omni ZAX keys");
-  ASSERT_TRUE(control.activateTitle("Omni ZAX keys"));
-  ASSERT_TRUE(control.sendKeys("~"));
+  ASSERT_EQ(control.activateTitle("Omni ZAX keys"), window);
+  ASSERT_TRUE(control.sendKeys(window, "~"));
   EXPECT_TRUE(desktop.keyArrives(window, XK_Return));
-  ASSERT_TRUE(control.sendKeys("{END}"));
+  ASSERT_TRUE(control.sendKeys(window, "{END}"));
   EXPECT_TRUE(desktop.keyArrives(window, XK_End));
-  ASSERT_TRUE(control.sendKeys("%({F4})"));
+  ASSERT_TRUE(control.sendKeys(window, "%({F4})"));
   if (desktop.hasWindowManager()) {
     // The window manager takes Alt+F4 and asks the window to close.
     EXPECT_TRUE(desktop.waitFor([&](const XEvent& event) {
@@ -161,7 +162,24 @@ TEST_F(WindowControlTest, KeysGoToTheWindowInFront) {
   } else {
     EXPECT_TRUE(desktop.keyArrives(window, XK_F4, Mod1Mask));
   }
-  EXPECT_FALSE(control.sendKeys("{NOSUCHKEY}"));
+  EXPECT_FALSE(control.sendKeys(window, "{NOSUCHKEY}"));
+}
+
+// Keys meant for one program never reach another program's window that has
+// come in front meanwhile; a dialog of the same program gets them.
+TEST_F(WindowControlTest, KeysAreTypedOnlyIntoTheTargetsProgram) {
+  const Window speaker = desktop.openWindow("Clip&Talk 2.0");
+  ASSERT_EQ(control.activateTitle("Clip&Talk 2.0"), speaker);
+  const Window editor = desktop.openWindow("Clip&Talk 2.0 - my notes.txt", ::getpid() + 100000);
+  ASSERT_TRUE(control.activateWindow(editor));
+  EXPECT_FALSE(control.sendKeys(speaker, "~"));
+  EXPECT_FALSE(control.sendKeys(speaker, "%({F4})"));
+  EXPECT_FALSE(desktop.keyArrives(editor, XK_Return)) << "Enter reached the editor";
+
+  const Window reminder = desktop.openWindow("FREEWARE VERSION");
+  ASSERT_TRUE(control.activateWindow(reminder));
+  EXPECT_TRUE(control.sendKeys(speaker, "~"));
+  EXPECT_TRUE(desktop.keyArrives(reminder, XK_Return));
 }
 
 // Windows that are gone make the X server report errors; they are failures
@@ -174,6 +192,24 @@ TEST_F(WindowControlTest, FailuresAreReportedAndSurvived) {
   EXPECT_FALSE(control.activateWindow(0x7FFFFFF));
   EXPECT_FALSE(control.activateTitle("Soon gone"));
   EXPECT_TRUE(control.taskRunning(::getpid()));
+}
+
+// Xlib has one error handler for the whole process: the one that was there
+// before comes back when the last window control has gone.
+int probeHandler(Display*, XErrorEvent*) { return 0; }
+
+TEST(WindowControlErrorHandler, TheHandlerBeforeComesBackWithTheLastWindowControl) {
+  const XErrorHandler before = XSetErrorHandler(probeHandler);
+  {
+    XdoWindowControl first;
+    {
+      XdoWindowControl second;
+    }
+    const XErrorHandler current = XSetErrorHandler(nullptr);
+    XSetErrorHandler(current);
+    EXPECT_NE(current, probeHandler) << "gone while a window control still needs it";
+  }
+  EXPECT_EQ(XSetErrorHandler(before), probeHandler);
 }
 
 }  // namespace
