@@ -96,13 +96,16 @@ xdotool windowactivate --sync "$installer" key alt+f
 timeout 10 tail --pid="$installer_pid" -f /dev/null || fail "Finish did not end the installer"
 installer_pid=""
 
-# The next poll, within 3153 ms, finds the installer gone: the setup comes
-# forward with "Continue Setup" where the window was blue before.
+# The next poll finds the installer gone: the setup comes forward with
+# "Continue Setup" where the window was blue before. The polls begin 11 s
+# after the installer started (a quick install and finish come before the
+# first), then follow every 3153 ms.
 continue_shown() {
   import -window "$setup" "$work/setup.png" 2>/dev/null &&
     [ "$(convert "$work/setup.png" -format '%[pixel:p{300,317}]' info:)" != "srgb(0,0,255)" ]
 }
-for _ in $(seq 1 50); do
+deadline=$((SECONDS + 16))
+while [ "$SECONDS" -lt "$deadline" ]; do
   continue_shown && break
   sleep 0.1
 done
