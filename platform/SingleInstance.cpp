@@ -21,6 +21,22 @@ bool isPrivateFolder(const std::filesystem::path& folder) {
   return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
+// `folder`, made private when missing (its parents as the user's own
+// folders); nothing when what is there is not a private folder of ours.
+std::optional<std::filesystem::path> privateFolder(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder.parent_path(), ignored);
+  ::mkdir(folder.c_str(), 0700);
+  if (isPrivateFolder(folder)) return folder;
+  return std::nullopt;
+}
+
+std::filesystem::path cacheFolder() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') return cache;
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : "/") / ".cache";
+}
+
 }  // namespace
 
 SingleInstanceLock::SingleInstanceLock(SingleInstanceLock&& other) noexcept
@@ -39,15 +55,17 @@ SingleInstanceLock::~SingleInstanceLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<std::filesystem::path> SingleInstance::runtimeFolder() {
+std::optional<std::filesystem::path> SingleInstance::runtimeFolder(const std::string& program) {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
     if (isPrivateFolder(runtime)) return std::filesystem::path(runtime);
   }
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("omnizax-" + std::to_string(::getuid()));
-  ::mkdir(folder.c_str(), 0700);
-  if (isPrivateFolder(folder)) return folder;
-  return std::nullopt;
+  std::error_code error;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  if (!error) {
+    const std::string name = program + "-" + std::to_string(::getuid());
+    if (auto folder = privateFolder(temporary / name)) return folder;
+  }
+  return privateFolder(cacheFolder() / program);
 }
 
 SingleInstanceLock SingleInstance::acquire(const std::filesystem::path& folder,

@@ -30,10 +30,14 @@ class SingleInstanceLock {
 };
 
 struct SingleInstance {
-  /// The lock file's folder: $XDG_RUNTIME_DIR when it is a folder of ours
-  /// that only we may enter, else a folder of ours under the temporary
-  /// folder, made so when missing. Nothing when neither can be had.
-  static std::optional<std::filesystem::path> runtimeFolder();
+  /// The folder for the lock files of `program` ("omnizax", "cliptalk"): a
+  /// real folder of ours that nobody else may enter or change. The first
+  /// such of $XDG_RUNTIME_DIR; PROGRAM-UID under the temporary folder (made
+  /// so when missing); PROGRAM under $XDG_CACHE_HOME, else ~/.cache (made
+  /// so when missing). Another user can pre-create a name under the shared
+  /// temporary folder, but not keep us from our own cache folder. Nothing
+  /// when none of them can be had.
+  static std::optional<std::filesystem::path> runtimeFolder(const std::string& program);
 
   /// Takes the lock `name` in `folder`. An empty lock when another process
   /// holds it. When the lock file cannot be made at all, the lock is given

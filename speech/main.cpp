@@ -1,10 +1,7 @@
 // Clip&Talk 2.0: speaks every text put on the clipboard, with libespeak-ng.
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +14,7 @@
 #include "DictionaryEditor.h"
 #include "SpeechFiles.h"
 #include "WavFileSink.h"
+#include "platform/SingleInstance.h"
 
 namespace cliptalk {
 namespace {
@@ -66,10 +64,11 @@ int runEditor() {
 
 int runSpeaker(const ClipTalkOptions& options) {
   // One speaker a desktop session: a second would talk over the first.
-  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  QLockFile lock(QDir(runtime.isEmpty() ? QDir::tempPath() : runtime).filePath("cliptalk.lock"));
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock(0)) return 0;
+  zax::SingleInstanceLock lock;
+  if (const auto runtime = zax::SingleInstance::runtimeFolder("cliptalk")) {
+    lock = zax::SingleInstance::acquire(*runtime, "cliptalk.lock");
+    if (!lock.held()) return 0;
+  }
 
   std::unique_ptr<TimingLog> timing;
   if (options.timingLog) timing = std::make_unique<TimingLog>(*options.timingLog);

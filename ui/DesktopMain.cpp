@@ -77,7 +77,7 @@ int runDesktop(int& argc, char** argv, const Options& options, EngineConfig conf
   QApplication::setWindowIcon(programIcon());
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const auto runtime = SingleInstance::runtimeFolder();
+  const auto runtime = SingleInstance::runtimeFolder("omnizax");
   SingleInstanceLock lock;
   if (runtime) {
     lock = SingleInstance::acquire(*runtime, "omnizax.lock");

@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "support/TempFolder.h"
 
 namespace zax {
@@ -57,28 +61,105 @@ TEST(SingleInstanceTest, ALockFileThatCannotBeMadeDoesNotKeepTheProgramFromStart
   EXPECT_FALSE(std::filesystem::exists("/nonexistent/target"));
 }
 
+// Sets environment variables for one test and puts them back after it.
+class ScopedEnvironment {
+ public:
+  void set(const char* name, const std::string& value) {
+    keep(name);
+    ::setenv(name, value.c_str(), 1);
+  }
+  void unset(const char* name) {
+    keep(name);
+    ::unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  void keep(const char* name) {
+    if (saved_.count(name)) return;
+    const char* value = std::getenv(name);
+    saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// The lock's folder is one that only we may enter or change: a folder
+// that another user made, or made open to others, is passed over, and the
+// next place is taken, down to the user's own cache folder.
 TEST(SingleInstanceTest, TheRuntimeFolderIsOneOnlyWeMayEnter) {
   TempFolder folder;
-  const std::filesystem::path open = folder / "open";
-  const std::filesystem::path closed = folder / "closed";
-  ::mkdir(open.c_str(), 0755);
-  ::mkdir(closed.c_str(), 0700);
-  const char* saved = std::getenv("XDG_RUNTIME_DIR");
-  const std::string before = saved ? saved : "";
-  ::setenv("XDG_RUNTIME_DIR", closed.c_str(), 1);
-  EXPECT_EQ(SingleInstance::runtimeFolder(), closed);
-  ::setenv("XDG_RUNTIME_DIR", open.c_str(), 1);
-  const auto fallback = SingleInstance::runtimeFolder();
-  ASSERT_TRUE(fallback.has_value());
-  EXPECT_NE(*fallback, open);
-  struct stat info {};
-  ASSERT_EQ(::stat(fallback->c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 077, 0u);
-  if (saved) {
-    ::setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
-  } else {
-    ::unsetenv("XDG_RUNTIME_DIR");
+  const auto runtime = folder / "runtime";
+  const auto temporary = folder / "tmp";
+  const auto ourTemporary = temporary / ("omnizax-" + std::to_string(::getuid()));
+  const auto cache = folder / "cache";
+  std::filesystem::create_directories(temporary);
+  struct Row {
+    const char* name;
+    int runtimeMode;    // 0: no such folder
+    int temporaryMode;  // of omnizax-UID in the temporary folder; 0: not there yet
+    std::filesystem::path chosen;
+  };
+  const Row rows[] = {
+      {"a private runtime folder", 0700, 0, runtime},
+      {"an open runtime folder", 0777, 0, ourTemporary},
+      {"a runtime folder the group may read", 0750, 0, ourTemporary},
+      {"a runtime folder others may enter", 0705, 0, ourTemporary},
+      {"no runtime folder: ours in the temporary folder", 0, 0700, ourTemporary},
+      {"an open one there: the cache", 0, 0777, cache / "omnizax"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(runtime);
+    std::filesystem::remove_all(ourTemporary);
+    std::filesystem::remove_all(cache);
+    ScopedEnvironment environment;
+    environment.set("TMPDIR", temporary.string());
+    environment.set("XDG_CACHE_HOME", cache.string());
+    if (row.runtimeMode) {
+      ::mkdir(runtime.c_str(), 0700);
+      ::chmod(runtime.c_str(), row.runtimeMode);
+      environment.set("XDG_RUNTIME_DIR", runtime.string());
+    } else {
+      environment.unset("XDG_RUNTIME_DIR");
+    }
+    if (row.temporaryMode) {
+      ::mkdir(ourTemporary.c_str(), 0700);
+      ::chmod(ourTemporary.c_str(), row.temporaryMode);
+    }
+    EXPECT_EQ(SingleInstance::runtimeFolder("omnizax"), row.chosen);
+    struct stat info {};
+    ASSERT_EQ(::lstat(row.chosen.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u);
   }
+}
+
+// Another user's folder, or a link, under our name in the shared temporary
+// folder is passed over (changing owners needs root).
+TEST(SingleInstanceTest, AFolderPlantedByAnotherUserIsPassedOver) {
+  TempFolder folder;
+  const auto temporary = folder / "tmp";
+  const auto ours = temporary / ("cliptalk-" + std::to_string(::getuid()));
+  std::filesystem::create_directories(temporary);
+  ScopedEnvironment environment;
+  environment.unset("XDG_RUNTIME_DIR");
+  environment.set("TMPDIR", temporary.string());
+  environment.set("XDG_CACHE_HOME", (folder / "cache").string());
+  std::filesystem::create_directory_symlink(folder.path(), ours);
+  EXPECT_EQ(SingleInstance::runtimeFolder("cliptalk"), folder / "cache" / "cliptalk");
+  if (::getuid() != 0) GTEST_SKIP() << "another owner needs root";
+  std::filesystem::remove(ours);
+  ::mkdir(ours.c_str(), 0700);
+  ASSERT_EQ(::chown(ours.c_str(), 65534, 65534), 0);
+  EXPECT_EQ(SingleInstance::runtimeFolder("cliptalk"), folder / "cache" / "cliptalk");
 }
 
 }  // namespace
