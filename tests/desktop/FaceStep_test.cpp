@@ -32,6 +32,16 @@ TEST(MouthBendTest, TheMoodCountersBendTheMouth) {
        stateWith({{Slot::annoyance, 5}, {Slot::confusions, 25}}), 1.3 * 5 * 0.5},
       {"compliments and feelings weigh once, loves twice",
        stateWith({{Slot::compliments, 1}, {Slot::feelingsShared, 1}}), 1.3 * 5 * -4},
+      // Each counter alone, so that each weight shows.
+      {"insults 1", stateWith({{Slot::insults, 1}}), 1.3 * 5 * 0.25},
+      {"swears 1", stateWith({{Slot::swears, 1}}), 1.3 * 5 * 0.25},
+      {"unkindness 1", stateWith({{Slot::unkindness, 1}}), 1.3 * 5 * 1.25},
+      {"annoyance 5", stateWith({{Slot::annoyance, 5}}), 1.3 * 5 * 0.25},
+      {"confusions 25", stateWith({{Slot::confusions, 25}}), 1.3 * 5 * 0.25},
+      {"hates 1: twice an insult", stateWith({{Slot::hates, 1}}), 3.25},
+      {"compliments 1", stateWith({{Slot::compliments, 1}}), 1.3 * 5 * -2},
+      {"loves 1: twice a compliment", stateWith({{Slot::loves, 1}}), 1.3 * 5 * -4},
+      {"feelings shared 1", stateWith({{Slot::feelingsShared, 1}}), 1.3 * 5 * -2},
   };
   for (const auto& row : rows) EXPECT_DOUBLE_EQ(mouthBend(row.state), row.bend) << row.name;
 }

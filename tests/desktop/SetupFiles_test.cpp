@@ -43,6 +43,7 @@ TEST(SetupFilesTest, TheUnpackerAndTheArchiveComeFromTheWorkingFolderFirst) {
     std::vector<fs::path> files;
     fs::path unpacker;
     fs::path archive;
+    std::vector<fs::path> folders = {};
   };
   const Row rows[] = {
       {"installed only", {share / "clntk200.zip", tools / "pkunzip"}, tools / "pkunzip",
@@ -52,12 +53,16 @@ TEST(SetupFilesTest, TheUnpackerAndTheArchiveComeFromTheWorkingFolderFirst) {
        working / "PKUNZIP", working / "Clntk200.ZIP"},
       // Named where they would be, so that nothing of that name elsewhere runs.
       {"nowhere", {}, working / "pkunzip", working / "clntk200.zip"},
+      {"folders of their names beside the program are not taken for them",
+       {share / "clntk200.zip", tools / "pkunzip"}, tools / "pkunzip", share / "clntk200.zip",
+       {working / "PKUNZIP", working / "clntk200.zip"}},
   };
   for (const Row& row : rows) {
     for (const auto& folder : {working.path(), share.path(), tools.path()}) {
-      for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+      for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
     }
     for (const auto& file : row.files) std::ofstream(file) << "x";
+    for (const auto& folder : row.folders) fs::create_directory(folder);
     EXPECT_EQ(unpackCommand(places),
               (std::vector<std::string>{row.unpacker.string(), row.archive.string()}))
         << row.name;

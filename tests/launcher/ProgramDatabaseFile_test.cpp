@@ -21,6 +21,8 @@ TEST(ProgramDatabaseFile, FieldsFollowTheCommaSeparatedRules) {
       {"Sol, Deluxe\r\n\"x\"\r\n", {"Sol", "Deluxe", "x"}},
       {"\"Sol, Deluxe\"\r\n\"x\"\r\n", {"Sol, Deluxe", "x"}},
       {"\"Say \"\"Hi\"\"\"\r\n\"x\"\r\n", {"Say \"Hi\"", "x"}},
+      // After a closing quote, the rest up to the comma is dropped.
+      {"\"x\"junk,y\r\n", {"x", "y"}},
       {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(readProgramFields(c.bytes), c.fields) << c.bytes;
@@ -33,6 +35,7 @@ TEST(ProgramDatabaseFile, EveryDisplayNameReadsBackIntact) {
       {"Sol, Deluxe", "/apps/sol.desktop"},
       {"Say \"Hi\"", "/apps/hi.desktop"},
       {" padded ", "/apps/padded.desktop"},
+      {"trailing ", "/apps/trailing.desktop"},
       {"", "/apps/.lnk"},  // unquoted, the empty line would shift every later pair
       {"Two\r\nLines", "/apps/odd \"name\".lnk"},
       {"Last", "/apps/last.desktop"},

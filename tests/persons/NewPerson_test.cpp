@@ -19,6 +19,7 @@ TEST(NewPerson, NameRules) {
       {"   ", Gender::male, false, "", ""},
       {"", Gender::female, true, "ANONYMOUS", "Your name is ANONYMOUS."},
       {"x", Gender::male, true, "ANONYMOUS", "Your name is ANONYMOUS."},
+      {"al", Gender::male, true, "AL", ""},  // two letters are a name
       {"gazaxi", Gender::male, true, "VEK",
        "That can't be your name.  THAT'S MY NAME!  I'll call you VEK."},
       {"Zax", Gender::female, true, "VEKA",

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -83,27 +84,48 @@ TEST_F(FluidSynthMusicTest, EachPlayStartsItsPieceFromTheBeginningOnce) {
   EXPECT_FALSE(std::filesystem::exists(pieceFile(folder, 3)));
 }
 
+// A stop ends the piece, and so does a piece that cannot play: the music
+// before it is silent either way.
 TEST_F(FluidSynthMusicTest, StopEndsThePieceAndItsRingingNotes) {
   const music::Piece longNote{"LONG.MID", 60, {{"Organ", 0, 19, 127, 64, 0, 127, 100, "C4+G4/w"}}};
   folder.write("LONG.MID", music::standardMidiFile(longNote));
   writeBlip(folder, "BLIP.MID");
-  {
-    FluidSynthMusic music(fileOutput(folder));
-    music.playMusic("LONG.MID");
-    waitForSound(pieceFile(folder, 1), 1.0);
-    music.stopMusic();
-    music.waitUntilIdle();
-    // What rang when the music stopped must not sound again with the next piece.
-    music.playMusic("BLIP.MID");
-    waitForSound(pieceFile(folder, 2), 2.0);
+  struct Row {
+    const char* name;
+    std::function<void(FluidSynthMusic&)> end;
+  };
+  const Row rows[] = {
+      {"stop", [](FluidSynthMusic& music) { music.stopMusic(); }},
+      {"a missing piece", [](FluidSynthMusic& music) { music.playMusic("NOSUCH.MID"); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (entry.path().extension() == ".wav") std::filesystem::remove(entry.path());
+    }
+    std::uintmax_t endedAt = 0;
+    std::uintmax_t aMomentLater = 0;
+    {
+      FluidSynthMusic music(fileOutput(folder));
+      music.playMusic("LONG.MID");
+      waitForSound(pieceFile(folder, 1), 1.0);
+      row.end(music);
+      music.waitUntilIdle();
+      endedAt = std::filesystem::file_size(pieceFile(folder, 1));
+      std::this_thread::sleep_for(400ms);
+      aMomentLater = std::filesystem::file_size(pieceFile(folder, 1));
+      // What rang when the music stopped must not sound again with the next piece.
+      music.playMusic("BLIP.MID");
+      waitForSound(pieceFile(folder, 2), 2.0);
+    }
+    EXPECT_EQ(aMomentLater, endedAt) << "the organ played on";
+    const auto stopped = test::readWav(pieceFile(folder, 1));
+    ASSERT_TRUE(stopped.valid);
+    EXPECT_GT(stopped.rmsDecibels(0.4, 0.9), kSounding);
+    const auto next = test::readWav(pieceFile(folder, 2));
+    ASSERT_TRUE(next.valid);
+    EXPECT_LT(next.rmsDecibels(1.3, 1.9), kSilent) << "the organ rang on into the next piece";
   }
-  const auto stopped = test::readWav(pieceFile(folder, 1));
-  ASSERT_TRUE(stopped.valid);
-  EXPECT_GT(stopped.rmsDecibels(0.4, 0.9), kSounding);
-  EXPECT_LT(stopped.seconds(), 3.0) << "its output ended with the stop";
-  const auto next = test::readWav(pieceFile(folder, 2));
-  ASSERT_TRUE(next.valid);
-  EXPECT_LT(next.rmsDecibels(1.3, 1.9), kSilent) << "the organ rang on into the next piece";
 }
 
 // Every change of piece while the output runs: the output's thread must

@@ -92,7 +92,13 @@ class ChatWindowTest : public QObject {
     DesktopFixture fixture;
     fixture.startChat();
     QCOMPARE(fixture.display(), QString("HI!  TYPE TO ME."));
+    // The face rests between ticks of over two seconds; the mouth moves
+    // with the reply at once, not at the face's next tick.
+    auto* faceTimer = fixture.session->chat().findChild<QTimer*>("Timer2");
+    QTRY_VERIFY_WITH_TIMEOUT(faceTimer->isActive() && faceTimer->remainingTime() > 1500, 10000);
     fixture.say("you are stupid");
+    QVERIFY(faceTimer->isActive());
+    QVERIFY2(faceTimer->remainingTime() < 500, qPrintable(QString::number(faceTimer->remainingTime())));
     QCOMPARE(fixture.display(), QString("DON'T CALL ME RUDE NAMES.  I DON'T CALL YOU RUDE NAMES."));
     QCOMPARE(fixture.clipboard->text, std::string("don't call me rude names.  i don't call you rude names."));
     QVERIFY(fixture.session->state().isTalking);
@@ -101,13 +107,13 @@ class ChatWindowTest : public QObject {
     QCOMPARE(input->selectedText(), QString("you are stupid"));  // ready to be typed over
 
     // Esc presses OK too; a line of one character gets the fixed prompt,
-    // nothing spoken.
-    fixture.clipboard->text.clear();
+    // nothing spoken: what the user had copied stays on the clipboard.
+    fixture.clipboard->text = "earlier";
     QVERIFY(QTest::qWaitForWindowActive(&fixture.session->chat()));
     input->setText("A");
     QTest::keyClick(input, Qt::Key_Escape);
     QCOMPARE(fixture.display(), QString("TALK TO ME DON'T BE SHY."));
-    QVERIFY(fixture.clipboard->text.empty());
+    QCOMPARE(fixture.clipboard->text, std::string("earlier"));
   }
 
   void aReplyOfSeveralSegmentsIsShownOnSeveralLines() {

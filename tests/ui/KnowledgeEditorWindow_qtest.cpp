@@ -28,6 +28,7 @@ constexpr const char* kFinish = "Command3";
 constexpr const char* kAccept = "Command4";
 constexpr const char* kDeleteEntry = "Command5";
 constexpr const char* kDeleteAll = "Command6";
+constexpr const char* kHelp = "Command7";
 
 void press(QWidget& window, const char* button) { control<QPushButton>(window, button).click(); }
 
@@ -84,6 +85,12 @@ void KnowledgeEditorWindowTest::opensOnTheFirstRecord() {
     QCOMPARE(shown(window), QString("1: TRIGGER 1 / REPLY 1 (sentence)"));
     workingCopy = fixture.folder.read("LEARNTMP.TMP") == records(2);
     press(window, kNext);
+    QCOMPARE(shown(window), QString("2: TRIGGER 2 / REPLY 2 (phrase)"));
+    // HELP explains, and the editor stays where it was.
+    press(window, kHelp);
+    QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{1});
+    QCOMPARE(fixture.dialogs->boxes.back().title, std::string("HELP"));
+    QVERIFY(window.isVisible());
     QCOMPARE(shown(window), QString("2: TRIGGER 2 / REPLY 2 (phrase)"));
     press(window, kFinish);
     QVERIFY(!window.isVisible());

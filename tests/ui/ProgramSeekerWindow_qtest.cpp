@@ -127,12 +127,24 @@ void ProgramSeekerWindowTest::theCountMovesWhileTheWalkGoes() {
   }
   ScriptedSession fixture({(probe / "disk").string()});
   // A timer that only runs when the walk lets the window handle its events.
+  // Once, the user tries to close the window (Esc, then its close button):
+  // the walk goes on in it all the same.
   QStringList counts;
   QTimer sampler;
   sampler.setInterval(0);
-  connect(&sampler, &QTimer::timeout, [&counts] {
-    if (auto* seeker = qobject_cast<ProgramSeekerWindow*>(QApplication::activeModalWidget())) {
-      counts << control<QLabel>(*seeker, "lblCount").text();
+  bool closeTried = false;
+  QString shownAfterClose;
+  connect(&sampler, &QTimer::timeout, [&] {
+    auto* seeker = qobject_cast<ProgramSeekerWindow*>(QApplication::activeModalWidget());
+    if (!seeker) return;
+    counts << control<QLabel>(*seeker, "lblCount").text();
+    if (closeTried && shownAfterClose.isEmpty()) {
+      shownAfterClose = seeker->isVisible() ? "shown" : "hidden";
+    }
+    if (!closeTried && counts.size() > 3) {
+      closeTried = true;
+      QTest::keyClick(seeker, Qt::Key_Escape);
+      seeker->close();
     }
   });
   sampler.start();
@@ -140,6 +152,8 @@ void ProgramSeekerWindowTest::theCountMovesWhileTheWalkGoes() {
   sampler.stop();
 
   QVERIFY2(!counts.isEmpty(), "the walk never let the window handle its events");
+  QVERIFY(closeTried);
+  QCOMPARE(shownAfterClose, QString("shown"));
   QCOMPARE(counts.front(), QString("0"));
   int before = 0;
   for (const QString& count : counts) {
