@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pkunzip: %s: refused, %s\n", entry.name.c_str(), entry.reason.c_str());
   }
   if (!result.error.empty()) {
-    std::fprintf(stderr, "pkunzip: %s: %s\n", argv[1], result.error.c_str());
+    std::fprintf(stderr, "pkunzip: %s: %s\n", archive.filename().c_str(), result.error.c_str());
   }
   return result.ok() ? 0 : 1;
 }
