@@ -134,7 +134,7 @@ class Unpacker {
       return failTooLarge();
     }
     archive_entry_set_perm(entry, plainMode(entry));
-    noteFoldersMadeFor(name, !isFile);
+    std::vector<fs::path> newFolders = foldersMissingFor(name, !isFile);
     if (archive_write_header(writer_, entry) < ARCHIVE_WARN) {
       // libarchive's own refusal (no system error) is the guard against
       // landing outside; anything else is a failure of the disk.
@@ -144,6 +144,7 @@ class Unpacker {
       }
       return fail("cannot write " + name + ": " + message(writer_));
     }
+    madeFolders_.insert(madeFolders_.end(), newFolders.begin(), newFolders.end());
     if (isFile) {
       madeFiles_.push_back(name);
       if (!copyData(name)) return false;
@@ -180,17 +181,19 @@ class Unpacker {
   }
 
   // The folders on the way to `name` (and `name` itself when it is one)
-  // that do not exist yet: the disk writer is about to make them.
-  void noteFoldersMadeFor(const std::string& name, bool isFolder) {
+  // that do not exist yet: writing its header makes them.
+  static std::vector<fs::path> foldersMissingFor(const std::string& name, bool isFolder) {
     const fs::path path = fs::path(name).lexically_normal();
+    std::vector<fs::path> missing;
     fs::path folder;
     for (auto part = path.begin(); part != path.end(); ++part) {
       if (std::next(part) == path.end() && !isFolder) break;
       if (part->empty() || *part == ".") continue;
       folder /= *part;
       std::error_code error;
-      if (!fs::exists(fs::symlink_status(folder, error))) madeFolders_.push_back(folder);
+      if (!fs::exists(fs::symlink_status(folder, error))) missing.push_back(folder);
     }
+    return missing;
   }
 
   // Removes every file and then every folder this unpacking made (a folder
