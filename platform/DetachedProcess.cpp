@@ -85,7 +85,8 @@ SpawnedProcess spawnDetached(const std::vector<std::string>& arguments,
   if (arguments.empty()) return {0, "nothing to start"};
   SpawnSetup setup;
   // The program's output must not mix with a conversation on our terminal;
-  // its error output stays, where a user can see why it failed.
+  // its error output stays, where a user can see why it failed (kept, it
+  // reaches ours through its reaper).
   posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
   ErrorPipe errorPipe;
