@@ -1,16 +1,67 @@
 #include "desktop/SetupSteps.h"
 
-namespace zax {
+#include "engine/Text.h"
 
-std::string_view installPressed(SetupScreen& screen, bool unpackerStarted) {
-  if (!unpackerStarted) {
+namespace zax {
+namespace {
+
+// The last line of `text` that holds more than blanks.
+std::string_view lastLine(std::string_view text) {
+  std::string_view last;
+  while (!text.empty()) {
+    const auto lineEnd = text.find('\n');
+    std::string_view line = text.substr(0, lineEnd);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!trimView(line).empty()) last = line;
+    if (lineEnd == std::string_view::npos) break;
+    text.remove_prefix(lineEnd + 1);
+  }
+  return last;
+}
+
+// In the window's texts "&&" stands for one "&".
+std::string doubledAmpersands(std::string_view text) {
+  std::string doubled;
+  for (const char c : text) {
+    doubled += c;
+    if (c == '&') doubled += '&';
+  }
+  return doubled;
+}
+
+}  // namespace
+
+std::string_view installPressed(SetupScreen& screen, std::optional<TaskId> unpacker) {
+  if (!unpacker) {
     // The button stays, for another try.
     screen.status = kUnpackFailedText;
     return kUnpackFailedMessage;
   }
+  screen.unpacker = *unpacker;
   screen.status = kUnpackingText;
   screen.timer1.on = true;
   return {};
+}
+
+AfterUnpacking unpackerChecked(SetupScreen& screen, const std::optional<TaskEnd>& unpacker) {
+  if (!unpacker || !unpacker->failed()) return AfterUnpacking::startInstaller;
+  // The install buttons stay, for another try or for Don't Install.
+  screen.timer1.on = false;
+  screen.status = unpackFailedStatus(*unpacker);
+  return AfterUnpacking::unpackFailed;
+}
+
+std::string unpackFailedStatus(const TaskEnd& end) {
+  std::string reason = utf8ToCp1252(trim(lastLine(end.errorOutput)));
+  if (reason.empty()) {
+    reason = end.signal != 0
+                 ? "the unpacker was ended by signal " + std::to_string(end.signal)
+                 : "the unpacker ended with exit status " + std::to_string(end.exitCode);
+  }
+  if (reason.size() > kUnpackerReasonLength)
+    reason = reason.substr(0, kUnpackerReasonLength) + "...";
+  return std::string(kUnpackerFailedTextStart) + doubledAmpersands(reason) +
+         std::string(kUnpackerFailedTextEnd);
 }
 
 void unpackingTimeUp(SetupScreen& screen, std::optional<TaskId> installer) {

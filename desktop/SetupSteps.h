@@ -5,10 +5,12 @@
 // installer to "Continue Setup". The window shows this state and carries
 // out what each step asks of the other programs.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/TaskLauncher.h"
 #include "platform/WindowControl.h"
 
 namespace zax {
@@ -28,6 +30,14 @@ inline constexpr std::string_view kUnpackFailedText =
     "An error occured.  Please try again or just don't install Clip&&talk";
 inline constexpr std::string_view kUnpackFailedMessage =
     "An error occured. Cannot decompress Clip&Talk files.  Clip&Talk cannot be installed";
+/// The status when the unpacker has ended with a failure: these two around
+/// why (see unpackFailedStatus).
+inline constexpr std::string_view kUnpackerFailedTextStart =
+    "An error occured.  Clip&&Talk files could not be decompressed (";
+inline constexpr std::string_view kUnpackerFailedTextEnd =
+    ").  Please try again or just don't install Clip&&Talk.";
+/// How much of the unpacker's own message the status shows.
+inline constexpr std::size_t kUnpackerReasonLength = 160;
 inline constexpr std::string_view kInstallerFailedText =
     "An error occured.  Please try again or just don't install Clip&&Talk.";
 inline constexpr std::string_view kInstallerEndedText =
@@ -60,13 +70,31 @@ struct SetupScreen {
   bool continueShown = false;           ///< Continue Setup
   DesignTimer timer1{false, kUnpackWaitMs};
   DesignTimer timer2{false, kFirstPollMs};
+  TaskId unpacker = 0;   ///< the unpacker started by the last Install
   TaskId installer = 0;  ///< the running installer, kept between polls
 };
 
 /// "Install Clip&&Talk", once the unpacker's start was tried: while it
-/// unpacks, Timer1 waits; when it could not start, the status says so and
-/// the returned text is shown in a message box ("" when there is none).
-std::string_view installPressed(SetupScreen& screen, bool unpackerStarted);
+/// unpacks (`unpacker` is its task id), Timer1 waits; when it could not
+/// start, the status says so and the returned text is shown in a message
+/// box ("" when there is none).
+std::string_view installPressed(SetupScreen& screen, std::optional<TaskId> unpacker);
+
+/// What Timer1 leads to once unpacking has had its time.
+enum class AfterUnpacking {
+  startInstaller,  ///< the unpacker has succeeded, or still runs
+  unpackFailed,    ///< the unpacker has ended with a failure
+};
+
+/// Timer1, before the installer is started: `unpacker` is how the unpacker
+/// ended (nothing while it still runs). When it failed, Timer1 stops, the
+/// status says why, and the installer is not started: Install can be
+/// pressed again. Otherwise the installer's start comes next.
+AfterUnpacking unpackerChecked(SetupScreen& screen, const std::optional<TaskEnd>& unpacker);
+
+/// The status for an unpacker that failed as `end` tells: the last line of
+/// its error output (shortened), else its exit status or signal.
+std::string unpackFailedStatus(const TaskEnd& end);
 
 /// Timer1: unpacking has had its time and the installer's start was tried;
 /// `installer` is its task id when it started. Timer1 stops; Timer2 polls

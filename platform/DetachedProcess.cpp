@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <string_view>
 #include <system_error>
-#include <thread>
+#include <utility>
+
+#include "platform/ChildExits.h"
+#include "platform/ChildReaper.h"
 
 extern char** environ;
 
@@ -33,6 +37,21 @@ class SpawnSetup {
 
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
+};
+
+// The pipe of a started program's error output; the writing end is the
+// program's, the reading end goes to its reaper.
+struct ErrorPipe {
+  int ends[2] = {-1, -1};
+  ErrorPipe() = default;
+  ~ErrorPipe() {
+    for (int end : ends) {
+      if (end >= 0) ::close(end);
+    }
+  }
+  ErrorPipe(const ErrorPipe&) = delete;
+  ErrorPipe& operator=(const ErrorPipe&) = delete;
+  int takeReadingEnd() { return std::exchange(ends[0], -1); }
 };
 
 // Our environment with `extra` put over it.
@@ -61,13 +80,22 @@ std::vector<char*> pointers(const std::vector<std::string>& texts) {
 
 SpawnedProcess spawnDetached(const std::vector<std::string>& arguments,
                              const std::string& workingFolder,
-                             const std::vector<std::string>& extraEnvironment) {
+                             const std::vector<std::string>& extraEnvironment,
+                             ErrorOutput errorOutput) {
   if (arguments.empty()) return {0, "nothing to start"};
   SpawnSetup setup;
   // The program's output must not mix with a conversation on our terminal;
-  // its error output stays, where a user can see why it failed.
+  // its error output stays, where a user can see why it failed (kept, it
+  // reaches ours through its reaper).
   posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
+  ErrorPipe errorPipe;
+  if (errorOutput == ErrorOutput::kept) {
+    if (::pipe2(errorPipe.ends, O_CLOEXEC) != 0) {
+      return {0, std::generic_category().message(errno)};
+    }
+    posix_spawn_file_actions_adddup2(&setup.actions, errorPipe.ends[1], 2);
+  }
   if (!workingFolder.empty()) {
     posix_spawn_file_actions_addchdir_np(&setup.actions, workingFolder.c_str());
   }
@@ -88,8 +116,9 @@ SpawnedProcess spawnDetached(const std::vector<std::string>& arguments,
   const int error =
       posix_spawnp(&pid, argv[0], &setup.actions, &setup.attributes, argv.data(), envp.data());
   if (error != 0) return {0, std::generic_category().message(error)};
-  // Someone has to collect the program's end, or it stays a zombie while we run.
-  std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  // Written down before its reaper can see it end.
+  ourChildren().started(pid);
+  reapWhenEnded(pid, errorPipe.takeReadingEnd());
   return {pid, ""};
 }
 

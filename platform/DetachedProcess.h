@@ -1,7 +1,9 @@
 #pragma once
 // Starting a program that lives on by itself: its own session, no terminal
-// input or output, and nobody waiting for it but a reaper.
+// input or output, and nobody waiting for it but a reaper, which writes down
+// its end (ChildExits.h) before it collects it.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,23 @@ struct SpawnedProcess {
   std::string error;  ///< the system's reason when it could not be started
 };
 
+/// Where a started program's standard error goes.
+enum class ErrorOutput {
+  ours,  ///< our own standard error
+  kept,  ///< passed on to ours, and its last kKeptErrorBytes kept with the program's end
+};
+
+/// How much of a program's error output is kept with its end.
+inline constexpr std::size_t kKeptErrorBytes = 4096;
+
 /// Starts `arguments` (the program first, looked up on PATH when it holds no
 /// "/") in `workingFolder` ("" keeps ours), with our environment and the
 /// `extraEnvironment` entries ("NAME=value", replacing ours of that name).
+/// Its end is written down in ourChildren() once it has ended.
 SpawnedProcess spawnDetached(const std::vector<std::string>& arguments,
                              const std::string& workingFolder,
-                             const std::vector<std::string>& extraEnvironment = {});
+                             const std::vector<std::string>& extraEnvironment = {},
+                             ErrorOutput errorOutput = ErrorOutput::ours);
 
 /// spawnDetached without the process id: the system's reason when the
 /// program could not be started; "" when it runs.

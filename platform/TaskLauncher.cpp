@@ -11,7 +11,8 @@ std::optional<TaskId> ProcessTaskLauncher::startTask(const std::vector<std::stri
                                                      ShowStyle style) {
   const std::string styleEntry =
       std::string(kWindowStyleVariable) + "=" + std::string(windowStyleName(style));
-  const SpawnedProcess started = spawnDetached(commandLine, workingFolder.string(), {styleEntry});
+  const SpawnedProcess started =
+      spawnDetached(commandLine, workingFolder.string(), {styleEntry}, ErrorOutput::kept);
   if (started.pid <= 0) {
     std::cerr << "omnizax: cannot start "
               << (commandLine.empty() ? std::string("nothing") : commandLine.front()) << ": "
@@ -19,6 +20,10 @@ std::optional<TaskId> ProcessTaskLauncher::startTask(const std::vector<std::stri
     return std::nullopt;
   }
   return started.pid;
+}
+
+std::optional<TaskEnd> ProcessTaskLauncher::taskEnded(TaskId task) {
+  return ourChildren().end(task);
 }
 
 }  // namespace zax

@@ -1,7 +1,8 @@
 #pragma once
 // Starting another program with a window style and keeping its task id, so
-// that its window can be brought to the front later and its end noticed (the
-// first-run setup starts the unpacker and the installer this way).
+// that its window can be brought to the front later and its end noticed,
+// with its exit status and the last of its error output (the first-run
+// setup starts the unpacker and the installer this way).
 
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ChildExits.h"
 #include "platform/Shell.h"
 #include "platform/WindowControl.h"
 
@@ -45,6 +47,10 @@ constexpr ShowStyle windowStyleNamed(std::string_view name) {
   return ShowStyle::normal;
 }
 
+/// How a started task ended: its exit status or signal, and the last of
+/// what it wrote on its standard error.
+using TaskEnd = ProcessEnd;
+
 class TaskLauncher {
  public:
   virtual ~TaskLauncher() = default;
@@ -55,15 +61,22 @@ class TaskLauncher {
   virtual std::optional<TaskId> startTask(const std::vector<std::string>& commandLine,
                                           const std::filesystem::path& workingFolder,
                                           ShowStyle style) = 0;
+
+  /// How `task`, started here, ended; nothing while it runs or for a task
+  /// that is not one of ours.
+  virtual std::optional<TaskEnd> taskEnded(TaskId task) = 0;
 };
 
 /// Starts programs as processes of their own (posix_spawn); the task id is
-/// the process id. A program named without a "/" is looked up on PATH.
+/// the process id. A program named without a "/" is looked up on PATH. Its
+/// error output still reaches ours, and its last kKeptErrorBytes are kept
+/// with its end.
 class ProcessTaskLauncher final : public TaskLauncher {
  public:
   std::optional<TaskId> startTask(const std::vector<std::string>& commandLine,
                                   const std::filesystem::path& workingFolder,
                                   ShowStyle style) override;
+  std::optional<TaskEnd> taskEnded(TaskId task) override;
 };
 
 }  // namespace zax

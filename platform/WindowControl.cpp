@@ -6,10 +6,15 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ChildExits.h"
+
 namespace zax {
 
-bool processRunning(TaskId task) {
+bool processRunning(TaskId task) { return processRunning(task, ourChildren()); }
+
+bool processRunning(TaskId task, const ChildRecords& children) {
   if (task <= 0) return false;
+  if (children.state(task) == ChildState::ended) return false;
   if (::kill(task, 0) != 0 && errno != EPERM) return false;
   // An ended child nobody has collected yet still answers kill(); its state
   // in /proc says it is a zombie.

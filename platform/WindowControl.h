@@ -51,7 +51,14 @@ class NoWindowControl final : public WindowControl {
   bool sendKeys(WindowId, std::string_view) override { return false; }
 };
 
-/// Whether the process `task` lives and has not ended (a zombie has).
+class ChildRecords;
+
+/// Whether the process `task` lives and has not ended (a zombie has). A
+/// child of ours whose end was written down has ended, whatever process
+/// has its id now.
 bool processRunning(TaskId task);
+
+/// processRunning with `children` as the record of our children.
+bool processRunning(TaskId task, const ChildRecords& children);
 
 }  // namespace zax

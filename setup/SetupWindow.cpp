@@ -98,14 +98,19 @@ SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
 void SetupWindow::install() {
   const auto unpacker = session_.tasks().startTask(unpackCommand(places_), places_.working,
                                                    ShowStyle::minimisedNoFocus);
-  const std::string_view message = installPressed(screen_, unpacker.has_value());
+  const std::string_view message = installPressed(screen_, unpacker);
   showScreen();
   if (!message.empty()) session_.dialogs().messageBox(message);
 }
 
 void SetupWindow::startInstaller() {
-  const auto installer = session_.tasks().startTask(installerCommand(places_.working),
-                                                    places_.working, ShowStyle::maximised);
+  TaskLauncher& tasks = session_.tasks();
+  if (unpackerChecked(screen_, tasks.taskEnded(screen_.unpacker)) == AfterUnpacking::unpackFailed) {
+    showScreen();
+    return;
+  }
+  const auto installer =
+      tasks.startTask(installerCommand(places_.working), places_.working, ShowStyle::maximised);
   unpackingTimeUp(screen_, installer);
   showScreen();
 }

@@ -39,7 +39,8 @@ class SetupWindow final : public QDialog {
   void reject() override {}
 
  private:
-  /// Timer1: unpacking has had its time; the installer starts, maximised.
+  /// Timer1: unpacking has had its time; unless the unpacker has failed,
+  /// the installer starts, maximised.
   void startInstaller();
   /// Timer2: the installer's window to the front with an End key, until it has ended.
   void pollInstaller();

@@ -2,19 +2,25 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/stat.h>
 
 #include <memory>
+#include <string_view>
+#include <system_error>
 
 namespace zax {
 namespace {
 
+namespace fs = std::filesystem;
+
 using ArchiveReader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 using ArchiveWriter = std::unique_ptr<archive, decltype(&archive_write_free)>;
 
-// The guards that keep every entry inside the current folder.
-constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM |
-                              ARCHIVE_EXTRACT_UNLINK | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                              ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+// The disk writer's guards keep every entry inside the current folder. The
+// archive's permissions are not taken (no ARCHIVE_EXTRACT_PERM): each entry
+// gets plainMode(), narrowed by the umask.
+constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_UNLINK |
+                              ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                               ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
 
 std::string message(archive* handle) {
@@ -22,68 +28,216 @@ std::string message(archive* handle) {
   return text ? text : "unknown error";
 }
 
-// Copies the entry's data to the disk writer; an error text when it fails.
-std::string copyData(archive* reader, archive* writer) {
-  const void* block = nullptr;
-  size_t size = 0;
-  la_int64_t offset = 0;
-  for (;;) {
-    const int status = archive_read_data_block(reader, &block, &size, &offset);
-    if (status == ARCHIVE_EOF) return {};
-    if (status < ARCHIVE_WARN) return message(reader);
-    if (archive_write_data_block(writer, block, size, offset) < ARCHIVE_WARN) {
-      return message(writer);
-    }
+// "", ".", "./", "./." and the like: the current folder itself.
+bool namesThisFolder(std::string_view name) {
+  while (!name.empty()) {
+    const auto slash = name.find('/');
+    const std::string_view part = name.substr(0, slash);
+    if (!part.empty() && part != ".") return false;
+    if (slash == std::string_view::npos) break;
+    name.remove_prefix(slash + 1);
+  }
+  return true;
+}
+
+// Why an entry is left out; "" when it may be unpacked. Where it would land
+// is the disk writer's check.
+std::string refusalOf(archive_entry* entry, std::string_view name) {
+  if (namesThisFolder(name)) return "it names this folder itself";
+  switch (archive_entry_filetype(entry)) {
+    case AE_IFREG:
+    case AE_IFDIR:
+      return {};
+    case AE_IFLNK:
+      return "symbolic links are not unpacked";
+    default:
+      return "not a file or a folder";
   }
 }
 
+// Folders 0755; files 0644, or 0755 when the archive marks them executable.
+mode_t plainMode(archive_entry* entry) {
+  if (archive_entry_filetype(entry) == AE_IFDIR) return 0755;
+  return (archive_entry_perm(entry) & 0111) != 0 ? 0755 : 0644;
+}
+
+// While it lives, the umask also takes away group and other write, so the
+// folders the disk writer makes on the way are 0755 as well.
+class NoSharedWriting {
+ public:
+  NoSharedWriting() : saved_(::umask(022)) { ::umask(saved_ | 022); }
+  ~NoSharedWriting() { ::umask(saved_); }
+  NoSharedWriting(const NoSharedWriting&) = delete;
+  NoSharedWriting& operator=(const NoSharedWriting&) = delete;
+
+ private:
+  mode_t saved_;
+};
+
+// One unpacking: reads the archive entry by entry, writes what may be
+// written and keeps account of it, so that it can be taken back.
+class Unpacker {
+ public:
+  explicit Unpacker(const UnpackLimits& limits) : limits_(limits) {}
+
+  UnpackResult run(const fs::path& archivePath) {
+    const NoSharedWriting umaskGuard;
+    ArchiveReader reader(archive_read_new(), &archive_read_free);
+    ArchiveWriter writer(archive_write_disk_new(), &archive_write_free);
+    reader_ = reader.get();
+    writer_ = writer.get();
+    // Zip alone, and no filters: nothing else is unpacked, and no outside
+    // decompression program is ever run.
+    archive_read_support_format_zip(reader_);
+    archive_write_disk_set_options(writer_, kExtractFlags);
+    if (archive_read_open_filename(reader_, archivePath.c_str(), 64 * 1024) != ARCHIVE_OK) {
+      result_.error = "not a readable zip archive: " + message(reader_);
+      return std::move(result_);
+    }
+    while (unpackNext()) {
+    }
+    if (result_.error.empty() && entries_ == 0) result_.error = "the archive holds nothing";
+    // Closed before anything is taken back: the writer sets the last
+    // entry's times and the folders' on its close.
+    archive_write_close(writer_);
+    if (removeAllMade_) {
+      removeAllMade();
+      result_.error += "; nothing of it is kept";
+    } else if (removeDamagedFile_ && !madeFiles_.empty()) {
+      std::error_code ignored;
+      fs::remove(madeFiles_.back(), ignored);
+    }
+    return std::move(result_);
+  }
+
+ private:
+  // Unpacks the next entry; false when there is none or unpacking ends.
+  bool unpackNext() {
+    archive_entry* entry = nullptr;
+    const int status = archive_read_next_header(reader_, &entry);
+    if (status == ARCHIVE_EOF) return false;
+    // A warning here is an inconsistent or unreadable header.
+    if (status != ARCHIVE_OK) return fail("damaged archive: " + message(reader_));
+    if (++entries_ > limits_.maxEntries) {
+      removeAllMade_ = true;
+      return fail("it holds more than " + std::to_string(limits_.maxEntries) + " entries");
+    }
+    const char* rawName = archive_entry_pathname(entry);
+    const std::string name = rawName ? rawName : "";
+    if (std::string reason = refusalOf(entry, name); !reason.empty()) {
+      result_.refused.push_back({name, std::move(reason)});
+      return true;
+    }
+    const bool isFile = archive_entry_filetype(entry) == AE_IFREG;
+    if (isFile && archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0 &&
+        static_cast<std::uint64_t>(archive_entry_size(entry)) > limits_.maxBytes - bytes_) {
+      return failTooLarge();
+    }
+    archive_entry_set_perm(entry, plainMode(entry));
+    std::vector<fs::path> newFolders = foldersMissingFor(name, !isFile);
+    if (archive_write_header(writer_, entry) < ARCHIVE_WARN) {
+      // libarchive's own refusal (no system error) is the guard against
+      // landing outside; anything else is a failure of the disk.
+      if (archive_errno(writer_) <= 0) {
+        result_.refused.push_back({name, "it would land outside this folder"});
+        return true;
+      }
+      return fail("cannot write " + name + ": " + message(writer_));
+    }
+    madeFolders_.insert(madeFolders_.end(), newFolders.begin(), newFolders.end());
+    if (isFile) {
+      madeFiles_.push_back(name);
+      if (!copyData(name)) return false;
+    }
+    if (archive_write_finish_entry(writer_) < ARCHIVE_WARN) {
+      return fail("cannot write " + name + ": " + message(writer_));
+    }
+    result_.written.push_back(name);
+    return true;
+  }
+
+  // Copies the entry's data to the disk; false, with the error, when the
+  // data does not read back whole (a warning is a bad check value or a
+  // wrong size), cannot be written, or goes past the cap.
+  bool copyData(const std::string& name) {
+    const void* block = nullptr;
+    size_t size = 0;
+    la_int64_t offset = 0;
+    for (;;) {
+      const int status = archive_read_data_block(reader_, &block, &size, &offset);
+      if (status == ARCHIVE_EOF) return true;
+      if (status != ARCHIVE_OK) {
+        removeDamagedFile_ = true;
+        return fail("damaged archive: " + name + ": " + message(reader_));
+      }
+      if (size > limits_.maxBytes - bytes_) return failTooLarge();
+      bytes_ += size;
+      // A warning here means not all of the block reached the file.
+      if (archive_write_data_block(writer_, block, size, offset) != ARCHIVE_OK) {
+        removeDamagedFile_ = true;
+        return fail("cannot write " + name + ": " + message(writer_));
+      }
+    }
+  }
+
+  // The folders on the way to `name` (and `name` itself when it is one)
+  // that do not exist yet: writing its header makes them.
+  static std::vector<fs::path> foldersMissingFor(const std::string& name, bool isFolder) {
+    const fs::path path = fs::path(name).lexically_normal();
+    std::vector<fs::path> missing;
+    fs::path folder;
+    for (auto part = path.begin(); part != path.end(); ++part) {
+      if (std::next(part) == path.end() && !isFolder) break;
+      if (part->empty() || *part == ".") continue;
+      folder /= *part;
+      std::error_code error;
+      if (!fs::exists(fs::symlink_status(folder, error))) missing.push_back(folder);
+    }
+    return missing;
+  }
+
+  // Removes every file and then every folder this unpacking made (a folder
+  // that holds something else stays).
+  void removeAllMade() {
+    std::error_code ignored;
+    for (auto file = madeFiles_.rbegin(); file != madeFiles_.rend(); ++file) {
+      fs::remove(*file, ignored);
+    }
+    for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder) {
+      fs::remove(*folder, ignored);
+    }
+  }
+
+  bool failTooLarge() {
+    removeAllMade_ = true;
+    const std::uint64_t mib = std::uint64_t{1} << 20;
+    const std::string cap = limits_.maxBytes % mib == 0
+                                ? std::to_string(limits_.maxBytes / mib) + " MiB"
+                                : std::to_string(limits_.maxBytes) + " bytes";
+    return fail("it unpacks to more than " + cap);
+  }
+
+  bool fail(std::string error) {
+    result_.error = std::move(error);
+    return false;
+  }
+
+  UnpackLimits limits_;
+  archive* reader_ = nullptr;
+  archive* writer_ = nullptr;
+  UnpackResult result_;
+  std::size_t entries_ = 0;
+  std::uint64_t bytes_ = 0;
+  std::vector<std::string> madeFiles_;
+  std::vector<fs::path> madeFolders_;
+  bool removeAllMade_ = false;
+  bool removeDamagedFile_ = false;
+};
+
 }  // namespace
 
-UnpackResult unpackHere(const std::filesystem::path& archivePath) {
-  UnpackResult result;
-  ArchiveReader reader(archive_read_new(), &archive_read_free);
-  ArchiveWriter writer(archive_write_disk_new(), &archive_write_free);
-  archive_read_support_format_all(reader.get());
-  archive_read_support_filter_all(reader.get());
-  archive_write_disk_set_options(writer.get(), kExtractFlags);
-  archive_write_disk_set_standard_lookup(writer.get());
-  if (archive_read_open_filename(reader.get(), archivePath.c_str(), 64 * 1024) != ARCHIVE_OK) {
-    result.error = message(reader.get());
-    return result;
-  }
-  for (;;) {
-    archive_entry* entry = nullptr;
-    const int status = archive_read_next_header(reader.get(), &entry);
-    if (status == ARCHIVE_EOF) break;
-    if (status < ARCHIVE_WARN) {
-      result.error = message(reader.get());
-      break;
-    }
-    const std::string name = archive_entry_pathname(entry) ? archive_entry_pathname(entry) : "";
-    if (archive_write_header(writer.get(), entry) < ARCHIVE_WARN) {
-      // The disk writer refuses what would land outside; anything else
-      // going wrong here is a failure of the disk.
-      const int code = archive_errno(writer.get());
-      if (code <= 0) {  // libarchive's own refusal, not a system error
-        result.refused.push_back(name);
-        continue;
-      }
-      result.error = name + ": " + message(writer.get());
-      break;
-    }
-    if (archive_entry_size(entry) > 0) {
-      if (std::string failure = copyData(reader.get(), writer.get()); !failure.empty()) {
-        result.error = name + ": " + failure;
-        break;
-      }
-    }
-    if (archive_write_finish_entry(writer.get()) < ARCHIVE_WARN) {
-      result.error = name + ": " + message(writer.get());
-      break;
-    }
-    result.written.push_back(name);
-  }
-  return result;
+UnpackResult unpackHere(const fs::path& archivePath, const UnpackLimits& limits) {
+  return Unpacker(limits).run(archivePath);
 }
 
 }  // namespace zax

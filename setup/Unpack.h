@@ -1,25 +1,46 @@
 #pragma once
-// Unpacking the speech program's archive into the current folder, as the
-// first-run setup's unpacking tool does: every entry lands inside that
-// folder or is refused.
+// Unpacking the speech program's zip archive into the current folder, as the
+// first-run setup's unpacking tool does. The archive is not trusted: only
+// files and folders are unpacked, each inside this folder, with plain
+// permissions, and within caps on size and count; anything that does not
+// read back whole fails the unpacking.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zax {
 
+/// How much one unpacking may write: far above the speech program's package
+/// (three entries, about 300 KB), far below a disk.
+struct UnpackLimits {
+  std::uint64_t maxBytes = std::uint64_t{128} << 20;  ///< all entries' data together
+  std::size_t maxEntries = 4096;                      ///< entries in the archive
+};
+
+/// An entry that was not unpacked, and why.
+struct RefusedEntry {
+  std::string name;
+  std::string reason;  ///< e.g. "it would land outside this folder"
+};
+
 /// What unpacking did.
 struct UnpackResult {
-  std::vector<std::string> written;  ///< entries unpacked, in archive order
-  std::vector<std::string> refused;  ///< entries that would land outside the folder
-  std::string error;                 ///< why the archive could not be read to its end
+  std::vector<std::string> written;   ///< entries unpacked, in archive order
+  std::vector<RefusedEntry> refused;  ///< entries left out
+  std::string error;                  ///< why unpacking failed as a whole; "" when it did not
   bool ok() const { return refused.empty() && error.empty(); }
 };
 
-/// Unpacks `archive` (zip, or any format libarchive reads) into the current
-/// folder. Absolute names, names with "..", and links that lead out are
-/// refused; files keep their permissions.
-UnpackResult unpackHere(const std::filesystem::path& archive);
+/// Unpacks the zip archive `archive` into the current folder. Refused:
+/// absolute names, names with "..", the folder itself ("./"), symbolic links,
+/// devices, FIFOs and sockets. Files get 0644, or 0755 when the archive marks
+/// them executable, and folders 0755 (a stricter umask narrows these). An
+/// archive that is not a zip, is damaged, holds no entry, or goes past
+/// `limits` is an error; past the limits, everything this unpacking wrote is
+/// removed again, and an entry whose data was damaged is removed too.
+UnpackResult unpackHere(const std::filesystem::path& archive, const UnpackLimits& limits = {});
 
 }  // namespace zax

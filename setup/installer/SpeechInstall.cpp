@@ -8,15 +8,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Copies `from` to `to` completely or not at all; the copy gets the
-// permissions of `from` (the program stays executable).
+// 0755 for a file its owner may run, else 0644: only whether it runs is
+// taken from the unpacked package, never who may write it or a setuid bit.
+fs::perms installedPermissions(fs::perms source) {
+  using enum fs::perms;
+  const fs::perms readable = owner_read | owner_write | group_read | others_read;
+  if ((source & owner_exec) == none) return readable;
+  return readable | owner_exec | group_exec | others_exec;
+}
+
+// Copies `from` to `to` completely or not at all; the copy is 0755 or 0644.
 std::optional<std::string> copyWhole(const fs::path& from, const fs::path& to) {
   std::error_code error;
   const auto bytes = zax::readFileBytes(from, error);
   if (!bytes) return "Cannot read " + from.string() + ": " + error.message();
+  const fs::perms permissions = installedPermissions(fs::status(from, error).permissions());
   if (auto failed = writeWhole(to, *bytes)) return failed;
-  fs::permissions(to, fs::status(from, error).permissions(), error);
-  if (error) return "Cannot make " + to.string() + " executable: " + error.message();
+  fs::permissions(to, permissions, error);
+  if (error) return "Cannot set the permissions of " + to.string() + ": " + error.message();
   return std::nullopt;
 }
 

@@ -1,10 +1,11 @@
-// pkunzip: unpacks the archive named on the command line into the current
-// folder, as the first-run setup runs it ("Pkunzip Clntk200.zip"). The name
-// is matched without regard to case. Entries that would land outside the
-// folder are refused; a damaged archive ends the unpacking.
+// pkunzip: unpacks the zip archive named on the command line into the
+// current folder, as the first-run setup runs it ("Pkunzip Clntk200.zip").
+// The name is matched without regard to case. Entries that are not plain
+// files or folders inside this folder are refused; an archive that is not a
+// zip, is damaged, holds nothing or is too large ends the unpacking.
 //
-// Exit status: 0 everything unpacked, 1 something refused or the archive
-// damaged or missing, 2 usage.
+// Exit status: 0 everything unpacked, 1 something refused or the unpacking
+// failed (each with a line on standard error), 2 usage.
 
 #include <cstdio>
 #include <filesystem>
@@ -24,12 +25,11 @@ int main(int argc, char** argv) {
   }
   const zax::UnpackResult result = zax::unpackHere(archive);
   for (const auto& name : result.written) std::printf("  inflating: %s\n", name.c_str());
-  for (const auto& name : result.refused) {
-    std::fprintf(stderr, "pkunzip: %s: refused, it would land outside this folder\n",
-                 name.c_str());
+  for (const auto& entry : result.refused) {
+    std::fprintf(stderr, "pkunzip: %s: refused, %s\n", entry.name.c_str(), entry.reason.c_str());
   }
   if (!result.error.empty()) {
-    std::fprintf(stderr, "pkunzip: %s: damaged archive: %s\n", argv[1], result.error.c_str());
+    std::fprintf(stderr, "pkunzip: %s: %s\n", archive.filename().c_str(), result.error.c_str());
   }
   return result.ok() ? 0 : 1;
 }

@@ -1,7 +1,14 @@
 #include "platform/TaskLauncher.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/DetachedProcess.h"
 #include "support/Appears.h"
 #include "support/TempFolder.h"
 
@@ -11,6 +18,46 @@ namespace {
 namespace fs = std::filesystem;
 using test::appears;
 using test::TempFolder;
+using Clock = std::chrono::steady_clock;
+
+/// How `task` ended, once it has (waiting up to 10 s for it).
+std::optional<TaskEnd> endOf(TaskLauncher& launcher, TaskId task) {
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < deadline) {
+    if (auto end = launcher.taskEnded(task)) return end;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
+}
+
+/// Whether our child `pid` has been collected within 5 s.
+bool collected(int pid) {
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (Clock::now() < deadline) {
+    if (::waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+/// Our standard error goes to a file while it lives.
+class CapturedStandardError {
+ public:
+  CapturedStandardError() : saved_(::dup(2)) {
+    const int file = ::open((folder_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    ::close(file);
+  }
+  ~CapturedStandardError() {
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+  std::string text() const { return folder_.read("stderr"); }
+
+ private:
+  TempFolder folder_;
+  int saved_;
+};
 
 TEST(ProcessTaskLauncher, StartsInTheFolderWithTheStyleAskedForAndGivesItsRunningTask) {
   struct Row {
@@ -24,8 +71,9 @@ TEST(ProcessTaskLauncher, StartsInTheFolderWithTheStyleAskedForAndGivesItsRunnin
   };
   for (const Row& row : rows) {
     TempFolder folder;
-    folder.write("tool", "#!/bin/sh\necho \"$ZAX_WINDOW_STYLE $1\" > told.new\n"
-                         "mv told.new told\nsleep 2\n");
+    folder.write("tool",
+                 "#!/bin/sh\necho \"$ZAX_WINDOW_STYLE $1\" > told.new\n"
+                 "mv told.new told\nsleep 2\n");
     fs::permissions(folder / "tool", fs::perms::owner_all);
     ProcessTaskLauncher launcher;
     const auto task =
@@ -48,6 +96,102 @@ TEST(ProcessTaskLauncher, AProgramThatCannotStartGivesNoTask) {
   }
   EXPECT_FALSE(launcher.startTask({}, folder.path(), ShowStyle::normal));
   EXPECT_EQ(windowStyleNamed("sideways"), ShowStyle::normal);
+}
+
+TEST(ProcessTaskLauncher, AnEndedTaskIsReportedWithItsStatusAndErrorOutputAndCollected) {
+  struct Row {
+    const char* script;
+    int exitCode;
+    int signal;
+    const char* errorOutput;
+  };
+  const Row rows[] = {
+      {"exit 0", 0, 0, ""},
+      {"echo 'pkunzip: damaged archive' >&2; exit 3", 3, 0, "pkunzip: damaged archive\n"},
+      {"echo going >&2; kill -9 $$", 0, 9, "going\n"},
+  };
+  for (const Row& row : rows) {
+    TempFolder folder;
+    ProcessTaskLauncher launcher;
+    const CapturedStandardError ours;
+    const auto task = launcher.startTask({"/bin/sh", "-c", row.script}, folder.path(),
+                                         ShowStyle::minimisedNoFocus);
+    ASSERT_TRUE(task) << row.script;
+    const auto end = endOf(launcher, *task);
+    ASSERT_TRUE(end) << row.script;
+    EXPECT_TRUE(end->known) << row.script;
+    EXPECT_EQ(end->exitCode, row.exitCode) << row.script;
+    EXPECT_EQ(end->signal, row.signal) << row.script;
+    EXPECT_EQ(end->failed(), row.exitCode != 0 || row.signal != 0) << row.script;
+    EXPECT_EQ(end->errorOutput, row.errorOutput) << row.script;
+    EXPECT_TRUE(collected(*task)) << row.script;
+    // Its end stays known after it was collected, and wins over the system.
+    EXPECT_EQ(launcher.taskEnded(*task)->exitCode, row.exitCode) << row.script;
+    EXPECT_FALSE(processRunning(*task)) << row.script;
+    EXPECT_FALSE(NoWindowControl().taskRunning(*task)) << row.script;
+    // Its error output still reaches ours.
+    EXPECT_EQ(ours.text(), row.errorOutput) << row.script;
+  }
+}
+
+TEST(ProcessTaskLauncher, ARunningTaskHasNoEnd) {
+  TempFolder folder;
+  ProcessTaskLauncher launcher;
+  const auto task = launcher.startTask({"sleep", "0.5"}, folder.path(), ShowStyle::normal);
+  ASSERT_TRUE(task);
+  EXPECT_FALSE(launcher.taskEnded(*task));
+  EXPECT_TRUE(processRunning(*task));
+  EXPECT_FALSE(launcher.taskEnded(::getpid()));  // not one of ours
+  EXPECT_TRUE(endOf(launcher, *task));
+}
+
+TEST(ProcessTaskLauncher, OnlyTheLastOfALongErrorOutputIsKeptAndTheTaskNeverWaitsForIt) {
+  TempFolder folder;
+  ProcessTaskLauncher launcher;
+  const CapturedStandardError ours;
+  // A megabyte, far more than a pipe holds, and then the line that counts.
+  const auto task = launcher.startTask(
+      {"/bin/sh", "-c", "head -c 1000000 /dev/zero | tr '\\0' x >&2; echo ' the end' >&2; exit 1"},
+      folder.path(), ShowStyle::normal);
+  ASSERT_TRUE(task);
+  const auto end = endOf(launcher, *task);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->exitCode, 1);
+  EXPECT_EQ(end->errorOutput.size(), kKeptErrorBytes);
+  EXPECT_TRUE(end->errorOutput.ends_with("xxx the end\n")) << end->errorOutput.substr(4000);
+  EXPECT_EQ(ours.text().size(), 1000000u + 9u);
+}
+
+TEST(ProcessTaskLauncher, ATaskEndsWhenItEndsEvenIfItsOwnChildKeepsItsErrorOutput) {
+  TempFolder folder;
+  ProcessTaskLauncher launcher;
+  const CapturedStandardError ours;
+  const auto started = Clock::now();
+  const auto task =
+      launcher.startTask({"/bin/sh", "-c", "(sleep 5; echo late >&2) & echo early >&2; exit 4"},
+                         folder.path(), ShowStyle::normal);
+  ASSERT_TRUE(task);
+  const auto end = endOf(launcher, *task);
+  ASSERT_TRUE(end);
+  EXPECT_LT(Clock::now() - started, std::chrono::seconds(4));
+  EXPECT_EQ(end->exitCode, 4);
+  EXPECT_EQ(end->errorOutput, "early\n");
+}
+
+TEST(ProcessRunning, AChildWhoseEndWasWrittenDownHasEndedWhoeverHasItsIdNow) {
+  // This test's own process stands for another process that got the id.
+  const int reused = ::getpid();
+  ChildRecords children;
+  EXPECT_TRUE(processRunning(reused, children));  // not our child: the system knows
+  children.started(reused);
+  EXPECT_TRUE(processRunning(reused, children));
+  children.ended(reused, {.exitCode = 2});
+  EXPECT_FALSE(processRunning(reused, children));
+  EXPECT_EQ(children.end(reused)->exitCode, 2);
+  // A new child of ours with that id runs again.
+  children.started(reused);
+  EXPECT_TRUE(processRunning(reused, children));
+  EXPECT_FALSE(children.end(reused));
 }
 
 }  // namespace

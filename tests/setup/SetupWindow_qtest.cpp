@@ -1,6 +1,7 @@
 // UNZIP, the first-run setup: shown in place of the main menu while ZAX.INI
-// is missing; Install through the unpacker, the installer and its polls on
-// a fake clock; Don't Install; Continue Setup and the first-use greetings.
+// is missing; Install through the unpacker (and its failure), the installer
+// and its polls on a fake clock; Don't Install; Continue Setup and the
+// first-use greetings.
 
 #include <QApplication>
 #include <QLabel>
@@ -114,6 +115,7 @@ class SetupWindowTest : public QObject {
   void controlsCarryTheirDesignNamesPlacesAndTexts();
   void anUnpackerThatCannotStartGivesTheFirstErrorAndAnotherTry();
   void anInstallerNotStartableAfterFifteenSecondsGivesTheSecondText();
+  void aFailedUnpackingIsShownAfterFifteenSecondsInsteadOfTheInstaller();
   void thePollsBringTheInstallerForwardUntilItEndsThenContinueIsOffered();
   void dontInstallAnsweredNoChangesNothingAndYesGoesToTheMainMenu();
   void continueSetupCleansUpAndTheGreetingsAreTheFirstUseOnes();
@@ -241,6 +243,44 @@ void SetupWindowTest::anInstallerNotStartableAfterFifteenSecondsGivesTheSecondTe
   QVERIFY(!SetupFixture::timer(setup, "Timer2").isActive());
   QVERIFY(SetupFixture::button(setup, "Command1").isVisible());
   QVERIFY(fixture.desktop.windows->calls.empty());
+}
+
+void SetupWindowTest::aFailedUnpackingIsShownAfterFifteenSecondsInsteadOfTheInstaller() {
+  SetupFixture fixture;
+  SetupWindow& setup = fixture.start();
+  auto& tasks = *fixture.desktop.tasks;
+  tasks.answers = {100};
+  tasks.ends[100] = {.exitCode = 1,
+                     .errorOutput = "pkunzip: clntk200.zip: damaged archive: Setup: ZIP bad CRC\n"};
+  SetupFixture::button(setup, "Command1").click();
+  fixture.clock->advance(14999);
+  QCOMPARE(SetupFixture::status(setup).left(29), QString("Decompressing Clip&Talk Files"));
+  fixture.clock->advance(1);
+
+  QCOMPARE(tasks.starts.size(), std::size_t{1});  // no installer
+  QCOMPARE(SetupFixture::status(setup),
+           QString("An error occured.  Clip&Talk files could not be decompressed (pkunzip: "
+                   "clntk200.zip: damaged archive: Setup: ZIP bad CRC).  Please try again or "
+                   "just don't install Clip&Talk."));
+  QVERIFY(!SetupFixture::timer(setup, "Timer1").isActive());
+  QVERIFY(!SetupFixture::timer(setup, "Timer2").isActive());
+  QVERIFY(SetupFixture::button(setup, "Command1").isVisible());
+  QVERIFY(SetupFixture::button(setup, "Command2").isVisible());
+  QVERIFY(!SetupFixture::button(setup, "Command3").isVisible());
+  QVERIFY(fixture.dialogs->boxes.empty());
+  QVERIFY(fixture.desktop.windows->calls.empty());
+  fixture.clock->advance(60000);
+  QCOMPARE(tasks.starts.size(), std::size_t{1});
+
+  // Another try, with an unpacker still at work after 15 s: the installer
+  // starts as it always did.
+  tasks.answers = {101, 4242};
+  SetupFixture::button(setup, "Command1").click();
+  fixture.clock->advance(15000);
+  QCOMPARE(tasks.starts.size(), std::size_t{3});
+  QCOMPARE(tasks.starts.back().commandLine,
+           std::vector<std::string>{(fixture.desktop.folder / "Setup").string()});
+  QVERIFY(SetupFixture::timer(setup, "Timer2").isActive());
 }
 
 void SetupWindowTest::thePollsBringTheInstallerForwardUntilItEndsThenContinueIsOffered() {

@@ -53,6 +53,32 @@ TEST(SpeechInstallTest, TheProgramGoesToItsFolderAndItsEntriesStartThatCopy) {
   EXPECT_EQ(editor->exec, "\"" + installed.string() + "\" --dictionary");
 }
 
+TEST(SpeechInstallTest, InstalledFilesAre0755Or0644WhateverThePackageSays) {
+  struct Row {
+    const char* name;
+    unsigned unpacked;  // the file's mode in the unpacked package
+    unsigned installed;
+  };
+  const Row rows[] = {
+      {"setuid and writable by all", 04777, 0755},
+      {"the owner's only", 0700, 0755},
+      {"writable by all", 0666, 0644},
+      {"private", 0600, 0644},
+  };
+  for (const Row& row : rows) {
+    Package package;
+    for (const char* file : {"cliptalk", "README.TXT"}) {
+      fs::permissions(package.plan.source / file, static_cast<fs::perms>(row.unpacked));
+    }
+    ASSERT_EQ(installSpeechProgram(package.plan), std::nullopt) << row.name;
+    for (const char* file : {"cliptalk", "README.TXT"}) {
+      struct stat info {};
+      ASSERT_EQ(::stat((package.plan.programFolder / file).c_str(), &info), 0) << row.name;
+      EXPECT_EQ(info.st_mode & 07777, row.installed) << row.name << ": " << file;
+    }
+  }
+}
+
 TEST(SpeechInstallTest, APackageWithoutTheProgramIsRefusedAndNothingIsInstalled) {
   Package package;
   fs::remove(package.plan.source / "cliptalk");

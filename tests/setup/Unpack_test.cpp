@@ -5,113 +5,352 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 
 #include "support/TempFolder.h"
 
 namespace zax {
 namespace {
 
+namespace fs = std::filesystem;
 using test::TempFolder;
 
 struct Entry {
   std::string name;
   std::string content;
   int mode = 0644;
-  std::string linkTarget;  // a symbolic link when not empty
+  int type = AE_IFREG;
+  std::string linkTarget;  // for AE_IFLNK
 };
 
-// Writes a zip archive of `entries` at `path`.
-void writeZip(const std::filesystem::path& path, const std::vector<Entry>& entries) {
-  archive* zip = archive_write_new();
-  archive_write_set_format_zip(zip);
-  ASSERT_EQ(archive_write_open_filename(zip, path.c_str()), ARCHIVE_OK);
+/// How an archive is written: libarchive's format and its options, an
+/// outside filter, and whether the entries' sizes are left to the data
+/// descriptors that follow their data.
+struct Packing {
+  int format = ARCHIVE_FORMAT_ZIP;
+  const char* options = nullptr;  // e.g. "zip:compression=store"
+  int filter = ARCHIVE_FILTER_NONE;
+  bool sizesAfterData = false;
+};
+
+// The bytes of an archive of `entries`.
+std::string archiveBytes(const std::vector<Entry>& entries, const Packing& packing = {}) {
+  std::vector<char> buffer(8 << 20);
+  size_t used = 0;
+  archive* out = archive_write_new();
+  archive_write_set_format(out, packing.format);
+  if (packing.filter != ARCHIVE_FILTER_NONE) archive_write_add_filter(out, packing.filter);
+  if (packing.options) archive_write_set_options(out, packing.options);
+  archive_write_open_memory(out, buffer.data(), buffer.size(), &used);
   for (const Entry& item : entries) {
     archive_entry* entry = archive_entry_new();
     archive_entry_set_pathname(entry, item.name.c_str());
-    if (item.linkTarget.empty()) {
-      archive_entry_set_filetype(entry, AE_IFREG);
-      archive_entry_set_size(entry, static_cast<la_int64_t>(item.content.size()));
-    } else {
-      archive_entry_set_filetype(entry, AE_IFLNK);
-      archive_entry_set_symlink(entry, item.linkTarget.c_str());
-    }
+    archive_entry_set_filetype(entry, static_cast<unsigned>(item.type));
     archive_entry_set_perm(entry, static_cast<mode_t>(item.mode));
-    archive_write_header(zip, entry);
-    archive_write_data(zip, item.content.data(), item.content.size());
+    if (item.type == AE_IFLNK) archive_entry_set_symlink(entry, item.linkTarget.c_str());
+    if (item.type == AE_IFREG && !packing.sizesAfterData) {
+      archive_entry_set_size(entry, static_cast<la_int64_t>(item.content.size()));
+    }
+    EXPECT_EQ(archive_write_header(out, entry), ARCHIVE_OK) << item.name;
+    archive_write_data(out, item.content.data(), item.content.size());
     archive_entry_free(entry);
   }
-  archive_write_close(zip);
-  archive_write_free(zip);
+  archive_write_close(out);
+  archive_write_free(out);
+  return {buffer.data(), used};
 }
 
+// Gives the `index`th entry of a zip's central directory the file type and
+// mode `mode` (libarchive's zip writer makes no devices or FIFOs).
+std::string withUnixMode(std::string zip, int index, unsigned mode) {
+  size_t at = 0;
+  for (int i = 0; i <= index; ++i) at = zip.find("PK\x01\x02", i == 0 ? 0 : at + 4);
+  zip[at + 40] = static_cast<char>(mode & 0xff);
+  zip[at + 41] = static_cast<char>((mode >> 8) & 0xff);
+  return zip;
+}
+
+/// An archive in a folder of its own, unpacked by pkunzip into the folder
+/// `here`, which is the current folder of the run.
 struct ToolRun {
   int status = -1;
   std::string err;
 };
+class Unpacking {
+ public:
+  Unpacking() { fs::create_directories(here()); }
+  fs::path here() const { return root_ / "here"; }
+  fs::path archive() const { return root_ / "clntk200.zip"; }
 
-// Runs pkunzip on `name` in `folder`.
-ToolRun pkunzip(const TempFolder& folder, const std::string& name) {
-  const std::string command = "cd '" + folder.path().string() + "' && '" PKUNZIP_BINARY "' '" +
-                              name + "' > out.txt 2> err.txt";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, folder.read("err.txt")};
-}
+  ToolRun run(const std::string& bytes, const std::string& environment = "") const {
+    root_.write("clntk200.zip", bytes);
+    const std::string command = "cd '" + here().string() + "' && umask 002 && " + environment +
+                                " '" PKUNZIP_BINARY "' '" + archive().string() + "' > '" +
+                                (root_ / "out.txt").string() + "' 2> '" +
+                                (root_ / "err.txt").string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, root_.read("err.txt")};
+  }
 
-TEST(PkunzipTest, UnpacksEveryEntryIntoTheCurrentFolderKeepingPermissions) {
-  TempFolder folder;
-  writeZip(folder / "clntk200.zip", {{"Setup", "#!/bin/sh\n", 0755},
-                                     {"cliptalk/README", "speaks"}});
-  const ToolRun run = pkunzip(folder, "Clntk200.zip");  // the setup's spelling
+  /// Each thing in `here`, with its type and permission bits (as "file 0644").
+  std::map<std::string, std::string> contents() const {
+    std::map<std::string, std::string> found;
+    for (const auto& item : fs::recursive_directory_iterator(here())) {
+      struct stat info {};
+      ::lstat(item.path().c_str(), &info);
+      const char* kind = S_ISREG(info.st_mode)   ? "file"
+                         : S_ISDIR(info.st_mode) ? "folder"
+                         : S_ISLNK(info.st_mode) ? "link"
+                                                 : "other";
+      char text[32];
+      std::snprintf(text, sizeof text, "%s %04o", kind, info.st_mode & 07777);
+      found[fs::relative(item.path(), here()).string()] = text;
+    }
+    return found;
+  }
+  std::string read(const std::string& name) const { return root_.read("here/" + name); }
+
+ private:
+  TempFolder root_;
+};
+
+using Contents = std::map<std::string, std::string>;
+
+TEST(PkunzipTest, UnpacksThePackageIntoTheCurrentFolderWithPlainPermissions) {
+  Unpacking unpacking;
+  const ToolRun run = unpacking.run(archiveBytes({
+      {"Setup", "#!/bin/sh\n", 0755},
+      {"README.TXT", "read me", 0666},
+      {"setuid", "x", 04777},
+      {"voices/", "", 0777, AE_IFDIR},
+      {"lib/cliptalk/README", "speaks", 0600},
+  }));
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(folder.read("Setup"), "#!/bin/sh\n");
-  EXPECT_EQ(folder.read("cliptalk/README"), "speaks");
-  struct stat info {};
-  ASSERT_EQ(::stat((folder / "Setup").c_str(), &info), 0);
-  EXPECT_TRUE(info.st_mode & S_IXUSR);
+  EXPECT_EQ(unpacking.read("Setup"), "#!/bin/sh\n");
+  EXPECT_EQ(unpacking.read("lib/cliptalk/README"), "speaks");
+  // Only the executable bit comes from the archive, and even with the umask
+  // 002 nothing is group-writable.
+  EXPECT_EQ(unpacking.contents(), (Contents{{"Setup", "file 0755"},
+                                            {"README.TXT", "file 0644"},
+                                            {"setuid", "file 0755"},
+                                            {"voices", "folder 0755"},
+                                            {"lib", "folder 0755"},
+                                            {"lib/cliptalk", "folder 0755"},
+                                            {"lib/cliptalk/README", "file 0644"}}));
 }
 
-TEST(PkunzipTest, EntriesThatWouldLandOutsideAreRefusedAndNothingIsWrittenThere) {
+TEST(PkunzipTest, EntriesThatAreNotPlainFilesOrFoldersInsideAreRefused) {
   struct Row {
     const char* name;
-    std::vector<Entry> entries;
-    bool refused;  // else the entry is put inside the folder
+    std::string archive;
+    const char* message;  // in the refusal; "" when nothing is refused
+    Contents contents;    // what is unpacked all the same
   };
   TempFolder outside;
   const std::string away = (outside / "away").string();
+  const std::string file = archiveBytes({{"device", ""}, {"kept", "k"}});
   const Row rows[] = {
-      {"dot-dot", {{"../away", "x"}}, true},
-      {"absolute", {{away, "x"}}, true},
-      // The link on the way is replaced by a folder of this one.
-      {"through a link", {{"out", "", 0777, outside.path().string()}, {"out/away", "x"}}, false},
+      {"this folder itself",
+       archiveBytes({{"./", "", 0777, AE_IFDIR}, {"kept", "k"}}),
+       "./: refused, it names this folder itself",
+       {{"kept", "file 0644"}}},
+      {"character device",
+       withUnixMode(file, 0, S_IFCHR | 0666),
+       "device: refused, not a file or a folder",
+       {{"kept", "file 0644"}}},
+      {"block device",
+       withUnixMode(file, 0, S_IFBLK | 0666),
+       "device: refused, not a file or a folder",
+       {{"kept", "file 0644"}}},
+      // libarchive's zip reader reads a FIFO as a plain file.
+      {"FIFO",
+       withUnixMode(file, 0, S_IFIFO | 0666),
+       "",
+       {{"device", "file 0644"}, {"kept", "file 0644"}}},
+      {"socket",
+       withUnixMode(file, 0, S_IFSOCK | 0666),
+       "device: refused, not a file or a folder",
+       {{"kept", "file 0644"}}},
+      {"dot-dot",
+       archiveBytes({{"../away", "x"}}),
+       "../away: refused, it would land outside this folder",
+       {}},
+      {"absolute", archiveBytes({{away, "x"}}), "refused, it would land outside this folder", {}},
+      {"link leaving the folder",
+       archiveBytes({{"out", "", 0777, AE_IFLNK, outside.path()}}),
+       "out: refused, symbolic links are not unpacked",
+       {}},
+      {"link leading up",
+       archiveBytes({{"up", "", 0777, AE_IFLNK, "../.."}}),
+       "up: refused, symbolic links are not unpacked",
+       {}},
+      // A file behind a refused link lands in a folder of this one.
+      {"through a link",
+       archiveBytes({{"out", "", 0777, AE_IFLNK, outside.path()}, {"out/away", "x"}}),
+       "out: refused",
+       {{"out", "folder 0755"}, {"out/away", "file 0644"}}},
   };
   for (const Row& row : rows) {
-    TempFolder folder;
-    writeZip(folder / "bad.zip", row.entries);
-    const ToolRun run = pkunzip(folder, "bad.zip");
-    EXPECT_FALSE(std::filesystem::exists(outside / "away")) << row.name;
-    if (row.refused) {
-      EXPECT_EQ(run.status, 1) << row.name;
-      EXPECT_NE(run.err.find("refused"), std::string::npos) << row.name << ": " << run.err;
-    } else {
-      EXPECT_EQ(folder.read("out/away"), "x") << row.name;
-    }
+    Unpacking unpacking;
+    const fs::perms before = fs::status(unpacking.here()).permissions();
+    const ToolRun run = unpacking.run(row.archive);
+    EXPECT_EQ(run.status, *row.message ? 1 : 0) << row.name;
+    EXPECT_NE(run.err.find(row.message), std::string::npos) << row.name << ": " << run.err;
+    EXPECT_EQ(unpacking.contents(), row.contents) << row.name;
+    EXPECT_EQ(fs::status(unpacking.here()).permissions(), before) << row.name;
+    EXPECT_FALSE(fs::exists(outside / "away")) << row.name;
   }
 }
 
-TEST(PkunzipTest, ADamagedOrMissingArchiveEndsWithAMessage) {
-  TempFolder folder;
-  writeZip(folder / "whole.zip", {{"a.txt", std::string(5000, 'a')}, {"b.txt", "b"}});
-  const std::string bytes = folder.read("whole.zip");
-  folder.write("cut.zip", bytes.substr(0, bytes.size() / 3));
-  folder.write("noise.zip", "PK\x03\x04 this is not an archive at all");
-  for (const char* name : {"cut.zip", "noise.zip", "missing.zip"}) {
-    const ToolRun run = pkunzip(folder, name);
-    EXPECT_EQ(run.status, 1) << name;
-    EXPECT_FALSE(run.err.empty()) << name;
+TEST(PkunzipTest, AnythingButAWholeZipFailsWithAMessage) {
+  struct Row {
+    const char* name;
+    std::string archive;
+    const char* message;
+    Contents contents;  // what is left
+  };
+  const std::string whole =
+      archiveBytes({{"a.txt", std::string(5000, 'a')}, {"b.txt", "good data"}},
+                   {ARCHIVE_FORMAT_ZIP, "zip:compression=store"});
+  std::string badCrc = whole;
+  badCrc[badCrc.find("good data")] = 'G';
+  const Row rows[] = {
+      {"cut short", whole.substr(0, whole.size() / 3), "damaged archive: a.txt: ", {}},
+      {"bad check value", badCrc, "damaged archive: b.txt: ZIP bad CRC", {{"a.txt", "file 0644"}}},
+      {"noise", "PK\x03\x04 this is not an archive at all", "clntk200.zip: ", {}},
+      {"no entries", archiveBytes({}), "clntk200.zip: the archive holds nothing", {}},
+      {"no bytes", "", "clntk200.zip: not a readable zip archive", {}},
+      {"bzip2 tar named .zip",
+       archiveBytes({{"Setup", "x"}}, {ARCHIVE_FORMAT_TAR_USTAR, nullptr, ARCHIVE_FILTER_BZIP2}),
+       "not a readable zip archive",
+       {}},
+      {"gzip tar named .zip",
+       archiveBytes({{"Setup", "x"}}, {ARCHIVE_FORMAT_TAR_USTAR, nullptr, ARCHIVE_FILTER_GZIP}),
+       "not a readable zip archive",
+       {}},
+  };
+  for (const Row& row : rows) {
+    Unpacking unpacking;
+    const ToolRun run = unpacking.run(row.archive);
+    EXPECT_EQ(run.status, 1) << row.name;
+    EXPECT_NE(run.err.find(row.message), std::string::npos) << row.name << ": " << run.err;
+    EXPECT_EQ(unpacking.contents(), row.contents) << row.name;
   }
-  EXPECT_EQ(pkunzip(folder, "").status, 1);
+}
+
+TEST(PkunzipTest, NoOutsideProgramIsRunForAStreamThatNeedsOne) {
+  Unpacking unpacking;
+  TempFolder programs;
+  // An lzop stream, which libarchive would hand to an outside "lzop".
+  programs.write("lzop",
+                 "#!/bin/sh\ntouch '" + (programs / "ran").string() + "'\ncat >/dev/null\n");
+  fs::permissions(programs / "lzop", fs::perms::owner_all);
+  const ToolRun run = unpacking.run(std::string("\x89LZO\0\r\n\x1a\n", 9) + "more bytes",
+                                    "PATH='" + programs.path().string() + ":'\"$PATH\"");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("not a readable zip archive"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(programs / "ran"));
+}
+
+TEST(PkunzipTest, SizesThatFollowTheDataAreReadWhenTheArchiveIsStreamed) {
+  // Bytes after the archive's end hide its central directory, so the
+  // entries are read one after another, their sizes known only after their
+  // data.
+  const std::string junk(100 * 1024, '\0');
+  const std::string big(70000, 'z');
+  for (const char* options : {"zip:compression=store", "zip:compression=deflate"}) {
+    Unpacking unpacking;
+    const std::string zip = archiveBytes({{"a.txt", big}, {"b.txt", "bee"}},
+                                         {ARCHIVE_FORMAT_ZIP, options, ARCHIVE_FILTER_NONE, true});
+    const ToolRun run = unpacking.run(zip + junk);
+    EXPECT_EQ(run.status, 0) << options << ": " << run.err;
+    EXPECT_EQ(unpacking.read("a.txt"), big) << options;
+    EXPECT_EQ(unpacking.read("b.txt"), "bee") << options;
+  }
+}
+
+TEST(PkunzipTest, AnEntryLargerThanTheCapIsNotWritten) {
+  Unpacking unpacking;
+  const std::string huge((128 << 20) + 1, '\0');
+  const ToolRun run = unpacking.run(archiveBytes({{"first", "1"}, {"huge", huge}},
+                                                 {ARCHIVE_FORMAT_ZIP, "zip:compression-level=1"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("it unpacks to more than 128 MiB; nothing of it is kept"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(unpacking.contents(), Contents{});
+}
+
+/// unpackHere in a folder of its own, with caps small enough for a test.
+class UnpackHere {
+ public:
+  UnpackHere() : old_(fs::current_path()) {
+    fs::create_directories(folder_ / "here");
+    fs::current_path(folder_ / "here");
+  }
+  ~UnpackHere() { fs::current_path(old_); }
+
+  UnpackResult unpack(const std::string& bytes, const UnpackLimits& limits) {
+    folder_.write("archive.zip", bytes);
+    return unpackHere(folder_ / "archive.zip", limits);
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& item : fs::recursive_directory_iterator(folder_ / "here")) {
+      found.push_back(fs::relative(item.path(), folder_ / "here").string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+ private:
+  TempFolder folder_;
+  fs::path old_;
+};
+
+TEST(UnpackHereTest, PastACapEverythingItWroteIsRemovedAgain) {
+  struct Row {
+    const char* name;
+    UnpackLimits limits;
+    bool sizesAfterData;
+    const char* error;  // "" when it unpacks
+  };
+  const Row rows[] = {
+      {"within both caps", {20, 4}, false, ""},
+      {"bytes, sizes known",
+       {19, 4},
+       false,
+       "it unpacks to more than 19 bytes; nothing of it is kept"},
+      {"bytes, sizes after the data",
+       {19, 4},
+       true,
+       "it unpacks to more than 19 bytes; nothing of it is kept"},
+      {"entries", {20, 3}, false, "it holds more than 3 entries; nothing of it is kept"},
+  };
+  for (const Row& row : rows) {
+    UnpackHere here;
+    std::ofstream("mine") << "the user's own";
+    fs::create_directories("old/sub");
+    const std::string zip = archiveBytes(
+        {{"old/sub/a", "0123456789"},
+         {"new/", "", 0755, AE_IFDIR},
+         {"new/deeper/b", "012345678"},
+         {"c", "9"}},
+        {ARCHIVE_FORMAT_ZIP, "zip:compression=store", ARCHIVE_FILTER_NONE, row.sizesAfterData});
+    const UnpackResult result =
+        here.unpack(zip + (row.sizesAfterData ? std::string(70000, '\0') : ""), row.limits);
+    EXPECT_EQ(result.error, row.error) << row.name;
+    if (*row.error) {
+      EXPECT_EQ(here.names(), (std::vector<std::string>{"mine", "old", "old/sub"})) << row.name;
+    } else {
+      EXPECT_EQ(result.written.size(), 4u) << row.name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // A program launcher that starts nothing: it writes down each start and
-// answers with the task ids (or failures) a test gives it.
+// answers with the task ids (or failures) and the ends a test gives it.
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +30,19 @@ class RecordingTaskLauncher final : public TaskLauncher {
     return answer;
   }
 
+  std::optional<TaskEnd> taskEnded(TaskId task) override {
+    const auto found = ends.find(task);
+    if (found == ends.end()) return std::nullopt;
+    return found->second;
+  }
+
   std::vector<Start> starts;
   /// The answers to the next starts (nothing: it could not start); once
   /// they are used up, each start gets a task id of its own.
   std::deque<std::optional<TaskId>> answers;
   TaskId nextTask = 100;
+  /// The tasks that have ended, and how; the others still run.
+  std::map<TaskId, TaskEnd> ends;
 };
 
 }  // namespace zax::test
