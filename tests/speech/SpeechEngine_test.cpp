@@ -86,5 +86,17 @@ TEST_F(SpeechEngineTest, StopEndsTheSpeechAndLeavesItsFileWhole) {
   EXPECT_FALSE(std::filesystem::exists(folder / "utterance-002.wav"));
 }
 
+TEST_F(SpeechEngineTest, TheFilesAreNeverWrittenThroughPlantedLinks) {
+  folder.write("elsewhere.txt", "not yours");
+  for (const char* name : {"utterance-001.txt.part", "utterance-001.wav.part"}) {
+    std::filesystem::create_symlink(folder / "elsewhere.txt", folder / name);
+  }
+  engine.say(kSentence, Voice{});
+  engine.waitUntilQuiet();
+  EXPECT_EQ(folder.read("elsewhere.txt"), "not yours");
+  EXPECT_EQ(folder.read("utterance-001.txt"), kSentence);
+  EXPECT_TRUE(readWav(folder / "utterance-001.wav").valid);
+}
+
 }  // namespace
 }  // namespace cliptalk
