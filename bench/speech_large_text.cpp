@@ -1,6 +1,7 @@
 // The speech program given a very large clipboard text: how soon it starts
-// speaking it, how soon a short text put on the clipboard a second later is
-// spoken, and the program's peak memory.
+// speaking it, how soon a short text put on the clipboard a second later
+// begins to be spoken (which the window must be free to notice), and the
+// program's peak memory.
 //
 //   speech_large_text CLIPTALK [MEGABYTES]    (on an X display: bench_speech.sh)
 
@@ -83,6 +84,11 @@ int main(int argc, char** argv) {
   while (large.size() < megabytes * 1024 * 1024) large += "Many words go on and on here. ";
   const auto putLarge = Clock::now();
   QGuiApplication::clipboard()->setText(large);
+  const QString firstFile = QDir(said).filePath("utterance-001.txt");
+  while (QFile(firstFile).size() < large.toUtf8().size() && Clock::now() - putLarge < std::chrono::seconds(400)) {
+    pause(std::chrono::milliseconds(10));
+  }
+  const double largeSeconds = secondsSince(putLarge);
   large.clear();
   pause(std::chrono::seconds(1));
   const QString shortText = "A short text after the long one.";
@@ -94,14 +100,15 @@ int main(int argc, char** argv) {
   }
   const bool shortSpoken = spoken(said, shortText);
   const double shortSeconds = secondsSince(putShort);
-  std::printf("%d MB text, then a short text 1 s later\n", megabytes);
+  std::printf("%d MB text, then a short text 1 s after its speech began\n", megabytes);
+  std::printf("  the large text's speech began %.2f s after it was put on the clipboard\n",
+              largeSeconds);
   if (shortSpoken) {
     std::printf("  the short text was spoken %.2f s after it was put on the clipboard\n", shortSeconds);
   } else {
     std::printf("  the short text was not spoken within %lld s\n",
                 static_cast<long long>(limit.count()));
   }
-  std::printf("  from the large text to the short one spoken: %.2f s\n", secondsSince(putLarge));
   std::printf("  resident memory: %.1f MB idle before, peak %.1f MB\n", idleKilobytes / 1024.0,
               statusKilobytes(pid, "VmHWM:") / 1024.0);
   speaker.terminate();
