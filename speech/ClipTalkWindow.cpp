@@ -1,7 +1,5 @@
 #include "ClipTalkWindow.h"
 
-#include <algorithm>
-
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -14,6 +12,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace cliptalk {
 namespace {
