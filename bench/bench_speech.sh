@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# The speech program's latency and idle cost, on an X display of its own.
+# The speech program's latency and idle cost, then a 10 MB clipboard text
+# followed by a short one, each on an X display of its own; then its
+# dictionary loaded from 30,000 lines and applied with 5,000 entries to 1 MB.
 #   bench/bench_speech.sh [TEXTS]     (after a build into build/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # Not niced: a latency measured at the lowest priority would time the
 # scheduler, not the speech program. The run takes about a minute.
-exec "$root/tests/x11/with-desktop.sh" \
+"$root/tests/x11/with-desktop.sh" \
   "$root/build/bench/speech_latency" "$root/build/speech/cliptalk" "${1:-20}"
+"$root/tests/x11/with-desktop.sh" \
+  "$root/build/bench/speech_large_text" "$root/build/speech/cliptalk" 10
+"$root/build/bench/bench_dictionary" 30000 5000 1024

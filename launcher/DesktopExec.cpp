@@ -59,6 +59,8 @@ ExecLine parseExecLine(std::string_view exec) {
         inQuotes = false;
       } else if (c == '\\' && i + 1 < exec.size() && isQuotedEscape(exec[i + 1])) {
         argument += exec[++i];
+      } else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
+        argument += exec[++i];  // the quotes are undone first, so "%%" is "%" in them too
       } else {
         argument += c;
       }

@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace cliptalk {
 namespace {
@@ -25,11 +26,23 @@ QSlider* slider(const char* name, int minimum, int maximum, int value, QWidget* 
   return control;
 }
 
+bool isBlank(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// Laying out a whole long text would hold the window up for minutes; its
+// beginning is what the user recognizes anyway.
+QString beginningOf(const QString& text) {
+  if (text.size() <= kShownCharacters) return text;
+  int length = kShownCharacters;
+  if (text.at(length - 1).isHighSurrogate()) --length;  // whole characters only
+  return text.left(length) + QChar(0x2026);  // "…"
+}
+
 }  // namespace
 
-ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, WatchedDictionary& dictionary,
-                               QWidget* parent)
-    : QWidget(parent), engine_(engine), dictionary_(dictionary) {
+ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, QWidget* parent)
+    : QWidget(parent), engine_(engine) {
   setWindowTitle(kWindowTitle);
   setObjectName("ClipTalkWindow");
   const Voice standard;
@@ -89,11 +102,11 @@ void ClipTalkWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ClipTalkWindow::speak(const QString& text) {
-  if (text.trimmed().isEmpty()) return;
+  if (isBlank(text)) return;
   lastText_ = text;
-  lastTextLabel_->setText(text);
+  lastTextLabel_->setText(beginningOf(text));
   replayButton_->setEnabled(true);
-  engine_.say(dictionary_.current().apply(text.toStdString()), voice());
+  engine_.say(text.toStdString(), voice());
 }
 
 void ClipTalkWindow::clipboardChanged() {

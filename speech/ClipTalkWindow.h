@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <functional>
 
-#include "Dictionary.h"
 #include "SpeechEngine.h"
 
 class QLabel;
@@ -19,15 +18,19 @@ namespace cliptalk {
 
 inline constexpr const char* kWindowTitle = "Clip&Talk 2.0";
 
+/// How much of the last text the window shows: the beginning of a longer
+/// one, marked as cut.
+inline constexpr int kShownCharacters = 3000;
+
 class ClipTalkWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  /// Speaks through `engine`, saying words as `dictionary` has them.
-  ClipTalkWindow(SpeechEngine& engine, WatchedDictionary& dictionary, QWidget* parent = nullptr);
+  /// Speaks through `engine` (which applies the dictionary).
+  explicit ClipTalkWindow(SpeechEngine& engine, QWidget* parent = nullptr);
 
-  /// Speaks `text` as a new clipboard text: the dictionary applied, the
-  /// text being spoken cut off. Blank texts are passed over.
+  /// Speaks `text` as a new clipboard text, cutting off the text being
+  /// spoken, and shows its beginning. Blank texts are passed over.
   void speak(const QString& text);
 
   /// The voice the sliders set.
@@ -54,7 +57,6 @@ class ClipTalkWindow final : public QWidget {
   void replay();
 
   SpeechEngine& engine_;
-  WatchedDictionary& dictionary_;
   QString lastText_;
   QLabel* lastTextLabel_;
   QPushButton* replayButton_;

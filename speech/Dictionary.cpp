@@ -3,22 +3,26 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <unordered_map>
 
 #include "SpeechFiles.h"
+#include "knowledge/TextFiles.h"
 
 namespace cliptalk {
 namespace {
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string lowered(std::string_view text) {
   std::string result(text);
   std::transform(result.begin(), result.end(), result.begin(), lowerAscii);
   return result;
+}
+
+// The entries' order: by word, without regard to case.
+bool comesBefore(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(lowerAscii(x)) < static_cast<unsigned char>(lowerAscii(y));
+  });
 }
 
 // Letters, digits and every byte of a non-ASCII UTF-8 character belong to words.
@@ -34,59 +38,97 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-bool sameWord(std::string_view a, std::string_view b) { return lowered(a) == lowered(b); }
-
-}  // namespace
-
-bool Dictionary::set(std::string_view wordText, std::string_view sayingText) {
+// The entry as it is kept: blanks around both dropped; nothing when the
+// word is empty or either would not fit on its line of the file.
+std::optional<DictionaryEntry> cleaned(std::string_view wordText, std::string_view sayingText) {
   const auto word = trimmed(wordText);
   const auto saying = trimmed(sayingText);
   if (word.empty() || word.find_first_of("\t\r\n") != std::string_view::npos ||
       saying.find_first_of("\t\r\n") != std::string_view::npos) {
-    return false;
+    return std::nullopt;
   }
-  remove(word);
-  const DictionaryEntry entry{std::string(word), std::string(saying)};
-  const auto at = std::lower_bound(entries_.begin(), entries_.end(), entry,
-                                   [](const DictionaryEntry& a, const DictionaryEntry& b) {
-                                     return lowered(a.word) < lowered(b.word);
-                                   });
-  entries_.insert(at, entry);
+  return DictionaryEntry{std::string(word), std::string(saying)};
+}
+
+}  // namespace
+
+std::vector<DictionaryEntry>::iterator Dictionary::placeOf(std::string_view word) {
+  return std::lower_bound(entries_.begin(), entries_.end(), word,
+                          [](const DictionaryEntry& entry, std::string_view key) {
+                            return comesBefore(entry.word, key);
+                          });
+}
+
+bool Dictionary::set(std::string_view wordText, std::string_view sayingText) {
+  auto entry = cleaned(wordText, sayingText);
+  if (!entry) return false;
+  words_.insert(entry->word, entry->saying);
+  const auto at = placeOf(entry->word);
+  if (at != entries_.end() && !comesBefore(entry->word, at->word)) {
+    *at = std::move(*entry);  // the same word, perhaps in another case
+  } else {
+    entries_.insert(at, std::move(*entry));
+  }
   return true;
 }
 
 bool Dictionary::remove(std::string_view wordText) {
   const auto word = trimmed(wordText);
-  const auto before = entries_.size();
-  std::erase_if(entries_, [&](const DictionaryEntry& entry) { return sameWord(entry.word, word); });
-  return entries_.size() != before;
+  const auto at = placeOf(word);
+  if (at == entries_.end() || comesBefore(word, at->word)) return false;
+  entries_.erase(at);
+  words_.erase(word);
+  return true;
+}
+
+void Dictionary::assign(const std::vector<DictionaryEntry>& entries) {
+  // Each word's last entry counts, as when set() takes them one by one;
+  // they are sorted once at the end.
+  std::vector<std::pair<std::string, DictionaryEntry>> kept;
+  std::unordered_map<std::string, std::size_t> placeOfWord;
+  for (const auto& given : entries) {
+    auto entry = cleaned(given.word, given.saying);
+    if (!entry) continue;
+    std::string key = lowered(entry->word);
+    const auto [at, isNew] = placeOfWord.try_emplace(key, kept.size());
+    if (isNew) {
+      kept.emplace_back(std::move(key), std::move(*entry));
+    } else {
+      kept[at->second].second = std::move(*entry);
+    }
+  }
+  std::sort(kept.begin(), kept.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  entries_.clear();
+  entries_.reserve(kept.size());
+  words_ = WordTrie();
+  for (auto& [key, entry] : kept) {
+    words_.insert(key, entry.saying);
+    entries_.push_back(std::move(entry));
+  }
 }
 
 std::string Dictionary::apply(std::string_view text) const {
   if (entries_.empty()) return std::string(text);
-  std::vector<std::pair<std::string, const std::string*>> words;
-  for (const auto& entry : entries_) words.emplace_back(lowered(entry.word), &entry.saying);
-  std::stable_sort(words.begin(), words.end(),
-                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-  const std::string lower = lowered(text);
   std::string result;
+  result.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const bool atWordStart = i == 0 || !isWordByte(text[i - 1]);
-    const std::pair<std::string, const std::string*>* match = nullptr;
-    if (atWordStart) {
-      for (const auto& word : words) {
-        const std::size_t end = i + word.first.size();
-        if (lower.compare(i, word.first.size(), word.first) == 0 &&
-            (end == text.size() || !isWordByte(text[end]))) {
-          match = &word;
-          break;
+    // At the start of a word, the longest entry that ends where a word ends.
+    const std::string* saying = nullptr;
+    std::size_t length = 0;
+    if (i == 0 || !isWordByte(text[i - 1])) {
+      words_.forEachPrefix(text.substr(i), [&](std::size_t found, const std::string& said) {
+        const std::size_t end = i + found;
+        if (end == text.size() || !isWordByte(text[end])) {
+          saying = &said;
+          length = found;
         }
-      }
+      });
     }
-    if (match) {
-      result += *match->second;
-      i += match->first.size();
+    if (saying) {
+      result += *saying;
+      i += length;
     } else {
       result += text[i++];
     }
@@ -97,17 +139,23 @@ std::string Dictionary::apply(std::string_view text) const {
 std::optional<std::string> loadDictionary(const std::filesystem::path& file, Dictionary& into) {
   into = Dictionary();
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "Cannot read " + file.string() + ": " + std::strerror(errno);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    into.set(std::string_view(line).substr(0, tab), std::string_view(line).substr(tab + 1));
+  const auto bytes = zax::readFileBytes(file, error);
+  if (!bytes) {
+    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+    return "Cannot read " + file.string() + ": " + error.message();
   }
-  if (in.bad()) return "Cannot read " + file.string();
+  std::vector<DictionaryEntry> entries;
+  std::string_view rest = *bytes;
+  while (!rest.empty()) {
+    const auto lineEnd = rest.find('\n');
+    std::string_view line = rest.substr(0, lineEnd);
+    rest = lineEnd == std::string_view::npos ? std::string_view() : rest.substr(lineEnd + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto tab = line.find('\t');
+    if (tab == std::string_view::npos) continue;
+    entries.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+  }
+  into.assign(entries);
   return std::nullopt;
 }
 

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "WordTrie.h"
+
 namespace cliptalk {
 
 struct DictionaryEntry {
@@ -34,12 +36,19 @@ class Dictionary {
   /// Removes the word (in any case); false when it was not there.
   bool remove(std::string_view word);
 
+  /// Replaces all entries by `entries`, as set() taking them one by one
+  /// would (a later entry for a word counts), but in one go.
+  void assign(const std::vector<DictionaryEntry>& entries);
+
   /// `text` with every whole-word match replaced by its saying, the longest
-  /// word first where two would match at one place.
+  /// word first where two would match at one place. One pass over the text.
   std::string apply(std::string_view text) const;
 
  private:
+  std::vector<DictionaryEntry>::iterator placeOf(std::string_view word);
+
   std::vector<DictionaryEntry> entries_;
+  WordTrie words_;  // the entries again, for apply()
 };
 
 /// Reads a dictionary file; a missing file is an empty dictionary. Lines
@@ -54,6 +63,7 @@ std::optional<std::string> saveDictionary(const std::filesystem::path& file,
 
 /// A dictionary file read again whenever it has changed on disk, so edits
 /// made by the editor (perhaps another process) count from the next text.
+/// Used from one thread at a time.
 class WatchedDictionary {
  public:
   explicit WatchedDictionary(std::filesystem::path file) : file_(std::move(file)) {}

@@ -39,8 +39,9 @@ int startSynthesizer() {
 
 }  // namespace
 
-SpeechEngine::SpeechEngine(std::unique_ptr<SoundSink> sink, std::function<void()> firstSample)
-    : sink_(std::move(sink)), firstSample_(std::move(firstSample)),
+SpeechEngine::SpeechEngine(std::unique_ptr<SoundSink> sink, std::function<void()> firstSample,
+                           TextPreparation prepare)
+    : sink_(std::move(sink)), firstSample_(std::move(firstSample)), prepare_(std::move(prepare)),
       thread_(&SpeechEngine::run, this) {}
 
 SpeechEngine::~SpeechEngine() {
@@ -53,10 +54,10 @@ SpeechEngine::~SpeechEngine() {
   thread_.join();
 }
 
-void SpeechEngine::say(const std::string& utf8, Voice voice) {
+void SpeechEngine::say(std::string utf8, Voice voice) {
   {
     std::lock_guard lock(mutex_);
-    pending_ = Utterance{utf8, voice, ++generation_};
+    pending_ = Utterance{std::move(utf8), voice, ++generation_};
   }
   changed_.notify_all();
 }
@@ -88,11 +89,14 @@ void SpeechEngine::run() {
     changed_.notify_all();
     changed_.wait(lock, [this] { return quit_ || pending_; });
     if (quit_) break;
-    const Utterance next = std::move(*pending_);
+    Utterance next = std::move(*pending_);
     pending_.reset();
     speaking_ = true;
     lock.unlock();
-    speak(next);
+    if (prepare_) next.text = prepare_(next.text);
+    // A newer text, or a stop, that came while this one was prepared
+    // replaces it before it is heard.
+    if (generation_ == next.generation) speak(next);
     lock.lock();
   }
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "SoundSink.h"
@@ -21,18 +22,24 @@ struct Voice {
   int volume = 100;          ///< 0 to 200, 100 the voice's own loudness
 };
 
+/// What turns a text into the words said (the dictionary applied).
+using TextPreparation = std::function<std::string(std::string_view)>;
+
 class SpeechEngine {
  public:
   /// `firstSample`, when given, is called on the speaking thread as each
-  /// utterance's first samples come out of the synthesizer.
+  /// utterance's first samples come out of the synthesizer. `prepare`, when
+  /// given, turns each text into what is said, on the speaking thread too:
+  /// the caller of say() never waits for it.
   explicit SpeechEngine(std::unique_ptr<SoundSink> sink,
-                        std::function<void()> firstSample = {});
+                        std::function<void()> firstSample = {},
+                        TextPreparation prepare = {});
   ~SpeechEngine();
   SpeechEngine(const SpeechEngine&) = delete;
   SpeechEngine& operator=(const SpeechEngine&) = delete;
 
   /// Stops what is being said and says `utf8` instead. Returns at once.
-  void say(const std::string& utf8, Voice voice);
+  void say(std::string utf8, Voice voice);
   /// Stops what is being said.
   void stop();
 
@@ -54,6 +61,7 @@ class SpeechEngine {
 
   std::unique_ptr<SoundSink> sink_;
   std::function<void()> firstSample_;
+  TextPreparation prepare_;
   int sampleRate_ = 0;  // 0 until espeak-ng is ready, -1 when it could not start
 
   std::mutex mutex_;

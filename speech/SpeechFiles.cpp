@@ -1,5 +1,6 @@
 #include "SpeechFiles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -17,6 +18,39 @@ fs::path xdgFolder(const char* variable, const char* fallbackBelowHome) {
   return homeFolder() / fallbackBelowHome;
 }
 
+bool isControlCharacter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// The path with its control characters shown as "?", for a message.
+std::string shown(const fs::path& path) {
+  std::string text = path.string();
+  std::replace_if(text.begin(), text.end(), isControlCharacter, '?');
+  return "\"" + text + "\"";
+}
+
+// A literal % in an Exec line is written %%, inside quotes too: the field
+// codes are expanded after the quotes are undone.
+std::string doublePercents(std::string_view line) {
+  std::string doubled;
+  for (const char c : line) {
+    doubled += c;
+    if (c == '%') doubled += '%';
+  }
+  return doubled;
+}
+
+// A key file's string value takes every backslash doubled, so a backslash
+// the quoting put in reaches the Exec line as one.
+std::string keyFileString(std::string_view value) {
+  std::string escaped;
+  for (const char c : value) {
+    escaped += c;
+    if (c == '\\') escaped += '\\';
+  }
+  return escaped;
+}
 
 std::string entryText(const std::string& name, const std::string& comment,
                       const std::string& exec, const std::string& icon) {
@@ -52,35 +86,40 @@ fs::path userApplicationsFolder() {
   return xdgFolder("XDG_DATA_HOME", ".local/share") / "applications";
 }
 
-std::string execLine(const fs::path& program, const std::string& option) {
-  // Inside quotes, ", `, $ and \ take a backslash, and a key file's value
-  // then doubles every backslash again. A % inside quotes is taken as it is.
-  std::string quoted = "\"";
-  for (char c : program.string()) {
-    if (c == '"' || c == '`' || c == '$') {
-      quoted += '\\';
-    } else if (c == '\\') {
-      quoted += "\\\\\\";
-    }
-    quoted += c;
+std::optional<std::string> execLine(const fs::path& program, std::string_view option) {
+  const std::string path = program.string();
+  if (std::any_of(path.begin(), path.end(), isControlCharacter)) return std::nullopt;
+  // The program is always quoted, so every reserved character is covered.
+  std::string line = "\"";
+  for (const char c : path) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') line += '\\';
+    line += c;
   }
-  quoted += '"';
-  return option.empty() ? quoted : quoted + " " + option;
+  line += '"';
+  if (!option.empty()) line += " " + std::string(option);
+  return keyFileString(doublePercents(line));
 }
 
 std::optional<std::string> writeDesktopEntries(const fs::path& folder, const fs::path& program) {
+  const auto programLine = execLine(program, "");
+  const auto editorLine = execLine(program, "--dictionary");
+  if (!programLine || !editorLine) {
+    return "The menu entries cannot start " + shown(program) +
+           ": its path holds a line break or another control character, which a menu entry "
+           "cannot hold. Put the speech program in a folder whose name has none.";
+  }
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return "Cannot create " + folder.string() + ": " + error.message();
   if (auto failed = writeWhole(folder / kProgramEntryFile,
                                entryText("Clip&Talk 2.0", "Speaks the text put on the clipboard",
-                                         execLine(program, ""), "audio-volume-high"))) {
+                                         *programLine, "audio-volume-high"))) {
     return failed;
   }
   return writeWhole(folder / kEditorEntryFile,
                     entryText("Speech Dictionary Editor",
                               "Words and how the speech program says them",
-                              execLine(program, "--dictionary"), "accessories-dictionary"));
+                              *editorLine, "accessories-dictionary"));
 }
 
 }  // namespace cliptalk

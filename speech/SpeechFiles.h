@@ -35,12 +35,16 @@ inline constexpr const char* kEditorEntryFile = "speech-dictionary-editor.deskto
 
 /// Writes the two desktop entries into `folder` (created when missing), both
 /// starting `program` (the editor with --dictionary); each written whole and
-/// renamed into place. An error message on failure.
+/// renamed into place. An error message on failure, and when the path of
+/// `program` holds a control character (nothing is written then).
 std::optional<std::string> writeDesktopEntries(const std::filesystem::path& folder,
                                                const std::filesystem::path& program);
 
-/// The text of the Exec line that runs `program` with `option` ("" for none):
-/// quoted and escaped as desktop entries want.
-std::string execLine(const std::filesystem::path& program, const std::string& option);
+/// The value of the Exec key that runs `program` with `option` (a plain
+/// word, or "" for none): the program quoted, with `"`, `` ` ``, `$` and `\`
+/// escaped inside the quotes, every `%` doubled, and every backslash doubled
+/// again as a key file's strings want. Nothing when the path holds a line
+/// break or another control character, which an entry cannot carry.
+std::optional<std::string> execLine(const std::filesystem::path& program, std::string_view option);
 
 }  // namespace cliptalk

@@ -4,11 +4,12 @@
 // beside it in utterance-NNN.txt. The samples go out at the pace a device
 // would take them, so a new text cuts the file short as it would the sound.
 // A WAV file appears under its name only once its utterance is over; the
-// text file, whole, as the utterance begins.
+// text file, whole, as the utterance begins. Both are written as NAME.part
+// first, made afresh and never through a link, then renamed.
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "SoundSink.h"
 
@@ -18,6 +19,8 @@ class WavFileSink final : public SoundSink {
  public:
   explicit WavFileSink(std::filesystem::path folder);
   ~WavFileSink() override;
+  WavFileSink(const WavFileSink&) = delete;
+  WavFileSink& operator=(const WavFileSink&) = delete;
 
   void begin(int sampleRate, const std::string& text) override;
   void write(const std::int16_t* samples, int count) override;
@@ -30,7 +33,7 @@ class WavFileSink final : public SoundSink {
   int count_ = 0;
   std::filesystem::path partial_;
   std::filesystem::path finished_;
-  std::ofstream file_;
+  std::FILE* file_ = nullptr;  // the WAV file being written, as NAME.wav.part
   int sampleRate_ = 0;
   std::uint32_t dataBytes_ = 0;
   std::chrono::steady_clock::time_point started_;

@@ -11,6 +11,7 @@
 
 #include "ClipTalkOptions.h"
 #include "ClipTalkWindow.h"
+#include "Dictionary.h"
 #include "DictionaryEditor.h"
 #include "SpeechFiles.h"
 #include "WavFileSink.h"
@@ -78,11 +79,16 @@ int runSpeaker(const ClipTalkOptions& options) {
   } else {
     sink = makeDeviceSink();
   }
-  SpeechEngine engine(std::move(sink), [&timing] {
-    if (timing) timing->note("first-sample");
-  });
+  // The dictionary is read and applied on the speaking thread, so neither a
+  // large dictionary nor a long text holds up the window.
   WatchedDictionary dictionary(dictionaryFile());
-  ClipTalkWindow window(engine, dictionary);
+  SpeechEngine engine(
+      std::move(sink),
+      [&timing] {
+        if (timing) timing->note("first-sample");
+      },
+      [&dictionary](std::string_view text) { return dictionary.current().apply(text); });
+  ClipTalkWindow window(engine);
   QSettings settings(QString::fromStdString((configFolder() / "cliptalk.conf").string()),
                      QSettings::IniFormat);
   window.restoreVoice(settings);

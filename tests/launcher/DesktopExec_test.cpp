@@ -22,6 +22,7 @@ TEST(DesktopExec, CommandLinesBecomeArguments) {
       {"sh -c \"echo \\\"hi\\\" \\$HOME \\`x\\` a\\\\b\"", {"sh", "-c", "echo \"hi\" $HOME `x` a\\b"}},
       {"app \"\" end", {"app", "", "end"}},
       {"app \"100%f\"", {"app", "100%f"}},  // no field codes inside quotes
+      {"app \"100%% sure\" 5%%", {"app", "100% sure", "5%"}},
       {"a\tb", {"a", "b"}},
   };
   for (const auto& c : cases) {

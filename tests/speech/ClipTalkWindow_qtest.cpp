@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "ClipTalkWindow.h"
+#include "Dictionary.h"
 #include "WavFileSink.h"
 #include "support/TempFolder.h"
 
@@ -27,9 +28,11 @@ class ClipTalkWindowTest : public QObject {
     Dictionary dictionary;
     dictionary.set("ZAX", "zacks");
     QVERIFY(!saveDictionary(*folder_ / "dictionary.txt", dictionary));
-    engine_ = std::make_unique<SpeechEngine>(std::make_unique<WavFileSink>(*folder_ / "said"));
     dictionary_ = std::make_unique<WatchedDictionary>(*folder_ / "dictionary.txt");
-    window_ = std::make_unique<ClipTalkWindow>(*engine_, *dictionary_);
+    engine_ = std::make_unique<SpeechEngine>(
+        std::make_unique<WavFileSink>(*folder_ / "said"), nullptr,
+        [this](std::string_view text) { return dictionary_->current().apply(text); });
+    window_ = std::make_unique<ClipTalkWindow>(*engine_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -52,6 +55,23 @@ class ClipTalkWindowTest : public QObject {
     QCOMPARE(said(2), std::string("hello, zacks"));
     engine_->waitUntilQuiet();
     QVERIFY(!fs::exists(*folder_ / "said/utterance-003.txt"));
+  }
+
+  // A text of megabytes: the window shows its beginning at once and stays
+  // free for the next text, which cuts it off and is spoken promptly.
+  void aLongTextShowsItsBeginningAndTheNextTextIsSpokenPromptly() {
+    QString large;
+    while (large.size() < 10 * 1024 * 1024) large += "Zax talks on and on. ";
+    QElapsedTimer timer;
+    timer.start();
+    window_->speak(large);
+    QCOMPARE(window_->findChild<QLabel*>("lastText")->text(),
+             large.left(kShownCharacters) + QChar(0x2026));
+    QTest::qWait(300);  // the window shows it meanwhile
+    window_->speak("short, zax");
+    QVERIFY(QTest::qWaitFor([&] { return spokenFiles().contains("short, zacks"); }, 5000));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString("after %1 ms").arg(timer.elapsed())));
+    QCOMPARE(window_->findChild<QLabel*>("lastText")->text(), QString("short, zax"));
   }
 
   void theSlidersSetTheVoice() {
@@ -94,6 +114,17 @@ class ClipTalkWindowTest : public QObject {
     if (!QTest::qWaitFor([&] { return fs::exists(file); }, 5000)) return "(nothing)";
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // The texts of the utterances begun so far.
+  QStringList spokenFiles() const {
+    QStringList texts;
+    for (const auto& file : fs::directory_iterator(*folder_ / "said")) {
+      if (file.path().extension() != ".txt" || file.file_size() > 1000) continue;
+      std::ifstream in(file.path());
+      texts << QString::fromStdString({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    }
+    return texts;
   }
 
   std::unique_ptr<zax::test::TempFolder> folder_;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <random>
+
 #include "support/TempFolder.h"
 
 namespace cliptalk {
@@ -34,6 +39,83 @@ TEST(Dictionary, WordsAreReplacedWholeAndWithoutRegardToCase) {
   };
   const auto dictionary = sample();
   for (const auto& row : rows) EXPECT_EQ(dictionary.apply(row.text), row.said) << row.name;
+}
+
+// The rule as the dictionary states it, tried entry by entry: at the start
+// of a word, the longest entry that is there (in any case) and ends where a
+// word ends.
+std::string appliedOneEntryAtATime(const Dictionary& dictionary, const std::string& text) {
+  auto entries = dictionary.entries();
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
+  const auto isWordByte = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80 ||
+           c == '\'';
+  };
+  const auto sameLetters = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  std::string said;
+  for (std::size_t i = 0; i < text.size();) {
+    const DictionaryEntry* match = nullptr;
+    for (const auto& entry : entries) {
+      const std::size_t end = i + entry.word.size();
+      if ((i == 0 || !isWordByte(text[i - 1])) && end <= text.size() &&
+          std::equal(entry.word.begin(), entry.word.end(), text.begin() + i, sameLetters) &&
+          (end == text.size() || !isWordByte(text[end]))) {
+        match = &entry;
+        break;
+      }
+    }
+    said += match ? match->saying : std::string(1, text[i]);
+    i += match ? match->word.size() : 1;
+  }
+  return said;
+}
+
+TEST(Dictionary, AppliedInOnePassItSaysWhatTheRuleSays) {
+  // Entries inside entries, and marks at their ends, on texts of few letters
+  // so that they meet often.
+  Dictionary dictionary;
+  for (const char* word : {"a", "A b", "a b c", "b", "ab", "c.", ".c", "b'a", "\xC3\xA9"}) {
+    dictionary.set(word, std::string("<") + word + ">");
+  }
+  std::mt19937 random(7);
+  const std::string letters = "aAbBc .'\xC3\xA9";
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (int n = random() % 12; n > 0; --n) text += letters[random() % letters.size()];
+    ASSERT_EQ(dictionary.apply(text), appliedOneEntryAtATime(dictionary, text)) << text;
+  }
+}
+
+// 30,000 entries read and applied to a megabyte took half a minute when each
+// entry was sought through the whole list.
+TEST(Dictionary, ALargeDictionaryLoadsAndAppliesInAMoment) {
+  zax::test::TempFolder folder;
+  std::vector<std::string> words;
+  for (int i = 0; i < 30000; ++i) {
+    std::string word;
+    for (int n = i + 26 * 26; n > 0; n /= 26) word += static_cast<char>('a' + n % 26);
+    words.push_back(word);
+  }
+  std::string file, text;
+  for (const auto& word : words) file += word + "\tsaid " + word + "\n";
+  folder.write("dictionary.txt", file);
+  std::mt19937 random(3);
+  while (text.size() < 1024 * 1024) text += words[random() % words.size()] + ' ';
+
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  Dictionary dictionary;
+  ASSERT_FALSE(loadDictionary(folder / "dictionary.txt", dictionary));
+  const auto loaded = Clock::now();
+  const std::string said = dictionary.apply(text);
+  const auto applied = Clock::now();
+  EXPECT_EQ(dictionary.entries().size(), words.size());
+  EXPECT_EQ(said.substr(0, 5), "said ");
+  EXPECT_LT(loaded - start, std::chrono::seconds(2));
+  EXPECT_LT(applied - loaded, std::chrono::seconds(2));
 }
 
 TEST(Dictionary, SetAddsOrChangesAndRemoveTakesAWordInAnyCase) {
@@ -103,6 +185,33 @@ TEST(Dictionary, AWatchedFileIsReadAgainOnceChanged) {
   EXPECT_EQ(watched.current().apply("zax"), "zed");
   std::filesystem::remove(file);
   EXPECT_EQ(watched.current().apply("zax"), "zax");
+}
+
+// Either sign of a change is enough: file times tick coarsely, and a copy
+// may keep the old file's time.
+TEST(Dictionary, AWatchedFileIsReadAgainWhenItsSizeOrTimeAloneChanged) {
+  struct Row {
+    const char* name;
+    const char* after;
+    std::chrono::seconds timeMoved;
+  };
+  const Row rows[] = {
+      {"size alone", "zax\tzedd\n", std::chrono::seconds(0)},
+      {"time alone", "zax\tzoo\n", std::chrono::seconds(5)},
+  };
+  for (const auto& row : rows) {
+    zax::test::TempFolder folder;
+    const auto file = folder / "dictionary.txt";
+    folder.write("dictionary.txt", "zax\tzed\n");
+    WatchedDictionary watched(file);
+    ASSERT_EQ(watched.current().apply("zax"), "zed") << row.name;
+    const auto time = std::filesystem::last_write_time(file);
+    folder.write("dictionary.txt", row.after);
+    std::filesystem::last_write_time(file, time + row.timeMoved);
+    Dictionary expected;
+    ASSERT_FALSE(loadDictionary(file, expected));
+    EXPECT_EQ(watched.current().entries(), expected.entries()) << row.name;
+  }
 }
 
 }  // namespace

@@ -86,5 +86,40 @@ TEST_F(SpeechEngineTest, StopEndsTheSpeechAndLeavesItsFileWhole) {
   EXPECT_FALSE(std::filesystem::exists(folder / "utterance-002.wav"));
 }
 
+// However long a text takes to prepare (a dictionary read and applied), the
+// caller goes on at once, and a newer text replaces it before it is heard.
+TEST(SpeechEnginePreparation, RunsOnTheSpeakingThreadAndANewerTextOvertakesIt) {
+  TempFolder folder;
+  const auto caller = std::this_thread::get_id();
+  std::atomic<bool> preparedElsewhere{true};
+  SpeechEngine engine(std::make_unique<WavFileSink>(folder.path()), nullptr,
+                      [&](std::string_view text) {
+                        if (std::this_thread::get_id() == caller) preparedElsewhere = false;
+                        std::this_thread::sleep_for(text == "slow" ? 1s : 0s);
+                        return std::string(text) + " prepared";
+                      });
+  const auto start = std::chrono::steady_clock::now();
+  engine.say("slow", Voice{});
+  std::this_thread::sleep_for(100ms);
+  engine.say("quick", Voice{});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  engine.waitUntilQuiet();
+  EXPECT_TRUE(preparedElsewhere);
+  EXPECT_EQ(folder.read("utterance-001.txt"), "quick prepared");
+  EXPECT_FALSE(std::filesystem::exists(folder / "utterance-002.txt"));
+}
+
+TEST_F(SpeechEngineTest, TheFilesAreNeverWrittenThroughPlantedLinks) {
+  folder.write("elsewhere.txt", "not yours");
+  for (const char* name : {"utterance-001.txt.part", "utterance-001.wav.part"}) {
+    std::filesystem::create_symlink(folder / "elsewhere.txt", folder / name);
+  }
+  engine.say(kSentence, Voice{});
+  engine.waitUntilQuiet();
+  EXPECT_EQ(folder.read("elsewhere.txt"), "not yours");
+  EXPECT_EQ(folder.read("utterance-001.txt"), kSentence);
+  EXPECT_TRUE(readWav(folder / "utterance-001.wav").valid);
+}
+
 }  // namespace
 }  // namespace cliptalk

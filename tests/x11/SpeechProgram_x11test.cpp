@@ -84,13 +84,16 @@ class SpeechProgramTest : public testing::Test {
     if (display_) XCloseDisplay(display_);
   }
 
-  void putOnClipboard(const char* text) { QGuiApplication::clipboard()->setText(text); }
+  void putOnClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
   fs::path wav(int number) const {
     char name[32];
     std::snprintf(name, sizeof name, "utterance-%03d.wav", number);
     return said_ / name;
   }
+
+  // The text file of utterance `number`, there from its beginning.
+  fs::path begun(int number) const { return fs::path(wav(number)).replace_extension(".txt"); }
 
   // Waits for utterance `number` to be over; its WAV file then.
   zax::test::WavSound heard(int number) {
@@ -139,6 +142,28 @@ TEST_F(SpeechProgramTest, ASecondTextInterruptsTheFirst) {
   EXPECT_LT(first.seconds(), 2.0) << "the long text takes about fifteen seconds";
   EXPECT_GT(second.seconds(), 2.0);
   EXPECT_EQ(text(2), kSentence);
+}
+
+// Megabytes copied by the user: the speech starts at once, the window shows
+// the beginning, and the next text cuts in as promptly as ever.
+TEST_F(SpeechProgramTest, AVeryLongTextIsCutOffPromptlyByTheNextOne) {
+  if (bare()) GTEST_SKIP() << "checked with a window manager";
+  QString large;
+  while (large.size() < 10 * 1024 * 1024) large += "Many words go on and on here. ";
+  putOnClipboard(large);
+  ASSERT_TRUE(waitFor([&] { return fs::exists(begun(1)); })) << "the long text was not spoken";
+  EXPECT_EQ(fs::file_size(begun(1)), static_cast<std::uintmax_t>(large.size()));
+  waitFor([] { return false; }, 500ms);
+
+  const auto putShort = std::chrono::steady_clock::now();
+  putOnClipboard(kSentence);
+  ASSERT_TRUE(waitFor([&] { return fs::exists(begun(2)); }, 30s)) << "the next text was not spoken";
+  EXPECT_LT(std::chrono::steady_clock::now() - putShort, 3s) << "the window was held up";
+  EXPECT_EQ(text(2), kSentence);
+  const auto cut = heard(1);
+  ASSERT_TRUE(cut.valid);
+  EXPECT_LT(cut.seconds(), 3.0);
+  EXPECT_GT(heard(2).seconds(), 2.0);
 }
 
 class SpeechProgramWithDictionaryTest : public SpeechProgramTest {
