@@ -333,8 +333,9 @@ TEST_F(RewriteTest, ANewFileLeftByAKilledRewriteIsReplaced) {
   }
 }
 
-// Every reader of a data file, and what it makes of a file it cannot read:
-// each must come to that at once for a FIFO or an endless device too.
+// Every reader of a data file, and what it makes of a file it cannot read
+// (as it always has of a folder): each must come to that at once for a FIFO
+// or an endless device too.
 struct Reader {
   const char* name;
   const char* file;
@@ -395,10 +396,11 @@ const Reader kReaders[] = {
      "no answer"},
 };
 
-TEST(TextFiles, EveryReaderTakesAFifoOrAnEndlessDeviceAsAFileItCannotRead) {
+TEST(TextFiles, EveryReaderTakesWhatIsNoPlainFileAsAFileItCannotRead) {
   const std::pair<const char*, Plant> plants[] = {
       {"a FIFO", fifo},
       {"a link to /dev/zero", linkTo("/dev/zero")},
+      {"a folder", folder},
   };
   for (const Reader& reader : kReaders) {
     for (const auto& [what, plant] : plants) {
