@@ -44,6 +44,7 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path, std:
 std::optional<std::string> readFilePrefix(const std::filesystem::path& path, std::uint64_t limit,
                                           std::error_code& error);
 
+/// Closes the stream a unique_ptr holds.
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
