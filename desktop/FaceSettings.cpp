@@ -1,6 +1,7 @@
 #include "desktop/FaceSettings.h"
 
 #include <array>
+#include <cstdint>
 
 #include "engine/DataFiles.h"
 #include "knowledge/TextFiles.h"
@@ -36,6 +37,10 @@ const SpeedRow& speedRow(TalkingSpeed speed) {
   }
   return kSpeeds[1];
 }
+
+// FACE.INI holds two short words; a larger file is none we wrote, and reads
+// as a missing one.
+constexpr std::uint64_t kFaceIniLimit = 4 * 1024;
 
 std::filesystem::path faceIniPath(const std::filesystem::path& folder) {
   return findFileNoCase(folder, kFaceSettingsFile);
@@ -83,7 +88,7 @@ void applyFaceLines(const FaceIniLines& lines, FaceMode& mode) {
 
 FaceIniLines readFaceIni(const std::filesystem::path& folder) {
   std::error_code error;
-  const auto bytes = readFileBytes(faceIniPath(folder), error);
+  const auto bytes = readFileBytes(faceIniPath(folder), error, kFaceIniLimit);
   if (!bytes) return {};
   // Each value is the first comma-separated field of its line; an empty
   // line stands for its default like a missing one.

@@ -54,7 +54,7 @@ std::filesystem::path KnowledgeEditor::workingCopy() const { return folder_ / kW
 bool KnowledgeEditor::open() {
   entryChanged_ = false;
   std::error_code error;
-  const auto bytes = readFileBytes(learnFile(), error);
+  const auto bytes = readFileBytes(learnFile(), error, kKnowledgeFileLimit);
   if (!bytes) {
     dialogs_.messageBox(kFileMissing);
     return false;
@@ -84,7 +84,7 @@ void KnowledgeEditor::display(EditorEntry entry) {
 KnowledgeEditor::Read KnowledgeEditor::show(std::size_t n, std::error_code& error) {
   error.clear();
   if (n == 0) return Read::noRecord;
-  const auto bytes = readFileBytes(workingCopy(), error);
+  const auto bytes = readFileBytes(workingCopy(), error, kKnowledgeFileLimit);
   if (!bytes) return Read::failed;
   RecordReader reader(*bytes);
   RecordView record;
@@ -138,7 +138,7 @@ void KnowledgeEditor::previous() {
 }
 
 std::size_t KnowledgeEditor::rewrite(const EditorEntry* edited, std::error_code& error) {
-  const auto bytes = readFileBytes(workingCopy(), error);
+  const auto bytes = readFileBytes(workingCopy(), error, kKnowledgeFileLimit);
   if (!bytes) return 0;
   std::string fresh;
   fresh.reserve(bytes->size() + 64);

@@ -31,7 +31,7 @@ const KnowledgeMatch* KnowledgeLookup::answer(KnownFile& known, const FoundFile&
     known.bytesKept = false;
     std::error_code error;
     if (file.stamp.size <= kKeptFileSize) {
-      auto bytes = readFileBytes(file.path, error);
+      auto bytes = readFileBytes(file.path, error, kKnowledgeFileLimit);
       if (!bytes) {
         known.stamp.reset();
         return nullptr;

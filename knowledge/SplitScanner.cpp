@@ -7,17 +7,17 @@
 #include <system_error>
 #include <thread>
 
+#include "knowledge/TextFiles.h"
+
 namespace zax {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File openUnbuffered(const std::filesystem::path& file) {
-  File in(std::fopen(file.c_str(), "rb"));
-  if (in) std::setvbuf(in.get(), nullptr, _IONBF, 0);
+// The knowledge file, unbuffered, when it is a plain file within the
+// knowledge files' limit; a FIFO, a device or a larger file answers nothing.
+ReadStream openUnbuffered(const std::filesystem::path& file) {
+  std::error_code error;
+  ReadStream in = openReadStream(file, kKnowledgeFileLimit, error);
+  if (in.file) std::setvbuf(in.file.get(), nullptr, _IONBF, 0);
   return in;
 }
 
@@ -76,26 +76,24 @@ SplitScanner::SplitScanner(std::uint64_t minimumSplitSize, std::size_t blockSize
 bool SplitScanner::scan(const std::filesystem::path& file, const TriggerMatcher& matcher,
                         KnowledgeMatch& match) {
   static const bool severalProcessors = std::thread::hardware_concurrency() > 1;
-  const File in = openUnbuffered(file);
-  if (!in) return false;
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && severalProcessors && size >= minimumSplitSize_) {
-    if (const auto split = splitNear(in.get(), size / 2)) {
-      return scanInTwo(file, in.get(), *split, matcher, match);
+  const ReadStream in = openUnbuffered(file);
+  if (!in.file) return false;
+  if (severalProcessors && in.size >= minimumSplitSize_) {
+    if (const auto split = splitNear(in.file.get(), in.size / 2)) {
+      return scanInTwo(file, in.file.get(), *split, matcher, match);
     }
   }
-  return scanWhole(in.get(), matcher, match);
+  return scanWhole(in.file.get(), matcher, match);
 }
 
 bool SplitScanner::scanSplitNear(const std::filesystem::path& file, std::uint64_t splitNear,
                                  const TriggerMatcher& matcher, KnowledgeMatch& match) {
-  const File in = openUnbuffered(file);
-  if (!in) return false;
-  if (const auto split = SplitScanner::splitNear(in.get(), splitNear)) {
-    return scanInTwo(file, in.get(), *split, matcher, match);
+  const ReadStream in = openUnbuffered(file);
+  if (!in.file) return false;
+  if (const auto split = SplitScanner::splitNear(in.file.get(), splitNear)) {
+    return scanInTwo(file, in.file.get(), *split, matcher, match);
   }
-  return scanWhole(in.get(), matcher, match);
+  return scanWhole(in.file.get(), matcher, match);
 }
 
 std::optional<SplitScanner::Split> SplitScanner::splitNear(std::FILE* in, std::uint64_t offset) {
@@ -125,13 +123,14 @@ bool SplitScanner::scanInTwo(const std::filesystem::path& file, std::FILE* in,
   // The far half has its own handle on the file. Should another program
   // replace the file between the two opens, the halves may come from
   // different versions: the answer is then as uncertain as the file.
-  const File farFile = openUnbuffered(file);
-  if (!farFile) return scanWhole(in, matcher, match);
+  const ReadStream farFile = openUnbuffered(file);
+  if (!farFile.file) return scanWhole(in, matcher, match);
 
   const RangeScan* farPart = nullptr;
   const auto scanFarHalf = [&]() noexcept {
     try {
-      farPart = &far_.scan(farFile.get(), {split.begin, std::nullopt, split.skipLines}, matcher);
+      farPart = &far_.scan(farFile.file.get(), {split.begin, std::nullopt, split.skipLines},
+                           matcher);
     } catch (...) {
       farPart = nullptr;  // scanned again below, on this thread
     }

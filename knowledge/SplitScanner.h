@@ -33,7 +33,8 @@ class SplitScanner {
 
   /// KnowledgeScanner::scan's answer for the whole file: every matching
   /// record goes into `match` so that the last one wins; true when a record
-  /// of this file matched.
+  /// of this file matched. A file that is no plain file, or is larger than
+  /// kKnowledgeFileLimit, answers nothing.
   bool scan(const std::filesystem::path& file, const TriggerMatcher& matcher,
             KnowledgeMatch& match);
 

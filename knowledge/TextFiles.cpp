@@ -1,8 +1,9 @@
 #include "knowledge/TextFiles.h"
 
-// The one place where the core asks the system itself: a rewrite must not
-// follow a planted link and must reach the disk, which the standard library
-// cannot promise.
+// The one place where the core asks the system itself: a rewrite or an
+// append must not follow a planted link, a rewrite must reach the disk, and
+// a read must not wait on a FIFO or read a device, which the standard
+// library cannot promise.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,14 +13,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace zax {
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::error_code lastError() {
   // Some C libraries leave errno at 0 on a short write; report an I/O error then.
@@ -49,62 +46,168 @@ void flushFolderOf(const std::filesystem::path& path) {
   ::close(fd);
 }
 
-File openFile(const std::filesystem::path& path, const char* mode, std::error_code& error) {
-  errno = 0;
-  File file(std::fopen(path.c_str(), mode));
-  if (!file) error = lastError();
-  return file;
+std::error_code notPlainFile(mode_t mode) {
+  return std::error_code(S_ISDIR(mode) ? EISDIR : EINVAL, std::generic_category());
 }
 
-// Writes all bytes and closes the file; the first failure is the result.
-std::error_code writeAndClose(File file, std::string_view bytes) {
-  errno = 0;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                       std::fflush(file.get()) == 0;
-  std::error_code error = written ? std::error_code{} : lastError();
-  errno = 0;
-  if (std::fclose(file.release()) != 0 && !error) error = lastError();
-  return error;
+std::error_code fileTooLarge() { return std::error_code(EFBIG, std::generic_category()); }
+
+// Closes the descriptor when it goes, unless it was handed on.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+// Opens a plain file of at most `limit` bytes for reading; -1 with `error`
+// set otherwise. O_NONBLOCK keeps the open of a FIFO from waiting for a
+// writer; the kind of file is checked on the descriptor, so a name swapped
+// after a look at it cannot slip past. `size`: the file's size as opened.
+int openPlainFile(const std::filesystem::path& path, std::uint64_t limit, std::uint64_t& size,
+                  std::error_code& error) {
+  error.clear();
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    error = lastError();
+    return -1;
+  }
+  struct stat status;
+  if (::fstat(fd.get(), &status) != 0) {
+    error = lastError();
+    return -1;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    error = notPlainFile(status.st_mode);
+    return -1;
+  }
+  size = static_cast<std::uint64_t>(status.st_size);
+  if (size > limit) {
+    error = fileTooLarge();
+    return -1;
+  }
+  // A plain file's reads never wait anyway; its stream reads as usual.
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    error = lastError();
+    return -1;
+  }
+  return fd.release();
+}
+
+// Reads the file until its end or until `most` bytes. Its size as opened
+// sizes the buffer (one byte more, to see the end without growing it); a
+// file whose size says nothing (as in /proc) grows it as it is read.
+std::optional<std::string> readOpened(int fd, std::uint64_t size, std::uint64_t most,
+                                      std::error_code& error) {
+  constexpr std::uint64_t kFirstGrowth = 64 * 1024;
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(std::min(size + 1, most)));
+  std::size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got >= most) break;
+      const std::uint64_t grown = std::max<std::uint64_t>(2 * got, kFirstGrowth);
+      bytes.resize(static_cast<std::size_t>(std::min(most, grown)));
+    }
+    const ssize_t read = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) {
+      error = lastError();
+      return std::nullopt;
+    }
+    if (read == 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+// The file's bytes when it is a plain file of at most `sizeLimit` bytes; of
+// those, at most `readLimit`.
+std::optional<std::string> readPlainFile(const std::filesystem::path& path, std::uint64_t sizeLimit,
+                                         std::uint64_t readLimit, std::error_code& error) {
+  std::uint64_t size = 0;
+  const Descriptor fd(openPlainFile(path, sizeLimit, size, error));
+  if (fd.get() < 0) return std::nullopt;
+  return readOpened(fd.get(), size, readLimit, error);
 }
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path,
-                                         std::error_code& error) {
-  error.clear();
-  File file = openFile(path, "rb", error);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char block[64 * 1024];
-  for (;;) {
-    const std::size_t got = std::fread(block, 1, sizeof block, file.get());
-    bytes.append(block, got);
-    if (got < sizeof block) break;
-  }
-  if (std::ferror(file.get())) {
-    error = lastError();
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::error_code& error,
+                                         std::uint64_t limit) {
+  // One byte past the limit tells a file that grew while it was read.
+  const std::uint64_t most = limit == UINT64_MAX ? limit : limit + 1;
+  auto bytes = readPlainFile(path, limit, most, error);
+  if (bytes && bytes->size() > limit) {
+    error = fileTooLarge();
     return std::nullopt;
   }
   return bytes;
 }
 
-std::error_code appendFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::error_code error;
-  const auto oldSize = std::filesystem::file_size(path, error);
-  const bool existed = !error;
-  error.clear();
-  File file = openFile(path, "ab", error);
-  if (!file) return error;
-  error = writeAndClose(std::move(file), bytes);
-  if (error) {
-    std::error_code ignored;
-    if (existed) {
-      std::filesystem::resize_file(path, oldSize, ignored);
-    } else {
-      std::filesystem::remove(path, ignored);
-    }
+std::optional<std::string> readFilePrefix(const std::filesystem::path& path, std::uint64_t limit,
+                                          std::error_code& error) {
+  return readPlainFile(path, UINT64_MAX, limit, error);
+}
+
+ReadStream openReadStream(const std::filesystem::path& path, std::uint64_t limit,
+                          std::error_code& error) {
+  ReadStream stream;
+  Descriptor fd(openPlainFile(path, limit, stream.size, error));
+  if (fd.get() < 0) return stream;
+  errno = 0;
+  stream.file.reset(::fdopen(fd.get(), "rb"));
+  if (stream.file) {
+    fd.release();
+  } else {
+    error = lastError();
   }
-  return error;
+  return stream;
+}
+
+bool isNotPlainFile(const std::error_code& error) {
+  return error == std::errc::is_a_directory || error == std::errc::invalid_argument;
+}
+
+std::error_code appendFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+  // Never through a link, and never into a FIFO (O_NONBLOCK: the open does
+  // not wait for a reader) or a device. The file is made only when missing,
+  // so a failed first append knows to remove it again.
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  bool created = false;
+  int opened = ::open(path.c_str(), kFlags);
+  if (opened < 0 && errno == ENOENT) {
+    opened = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    created = opened >= 0;
+  }
+  if (opened < 0) return lastError();
+  Descriptor fd(opened);
+  struct stat status;
+  if (::fstat(fd.get(), &status) != 0) return lastError();
+  if (!S_ISREG(status.st_mode)) return notPlainFile(status.st_mode);
+
+  std::error_code error = writeAll(fd.get(), bytes);
+  if (error) {
+    if (created) {
+      ::unlink(path.c_str());
+    } else {
+      static_cast<void>(::ftruncate(fd.get(), status.st_size));
+    }
+    return error;
+  }
+  // Only a network file system reports a lost write as late as this.
+  if (::close(fd.release()) != 0) return lastError();
+  return {};
 }
 
 std::error_code replaceFileBytes(const std::filesystem::path& path, std::string_view bytes) {

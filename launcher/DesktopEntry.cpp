@@ -1,7 +1,8 @@
 #include "launcher/DesktopEntry.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "knowledge/TextFiles.h"
 
 namespace zax {
 namespace {
@@ -90,18 +91,12 @@ DesktopEntry parseDesktopEntry(std::string_view bytes) {
 }
 
 std::optional<DesktopEntry> readDesktopEntry(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char chunk[16384];
-  while (bytes.size() < kMaxDesktopEntryBytes) {
-    const std::size_t wanted = std::min(sizeof chunk, kMaxDesktopEntryBytes - bytes.size());
-    in.read(chunk, static_cast<std::streamsize>(wanted));
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (!in) break;
-  }
-  if (in.bad()) return std::nullopt;  // a folder, or a read error
-  return parseDesktopEntry(bytes);
+  // The main group comes first, so the start of an oversized file still
+  // names its program; a FIFO, a device or a folder is no entry.
+  std::error_code error;
+  const auto bytes = readFilePrefix(file, kMaxDesktopEntryBytes, error);
+  if (!bytes) return std::nullopt;
+  return parseDesktopEntry(*bytes);
 }
 
 }  // namespace zax

@@ -1,22 +1,23 @@
 #include "launcher/ProgramDatabaseFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 
 #include "engine/Text.h"
 #include "knowledge/CommaFields.h"
+#include "knowledge/TextFiles.h"
 
 namespace zax {
 namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// Far more than the program list of any desktop (a record takes about 100
+// bytes); a larger file, like a FIFO or a device, gives no records.
+constexpr std::uint64_t kProgramDatabaseLimit = std::uint64_t{64} << 20;
+
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  std::error_code error;
+  return readFileBytes(file, error, kProgramDatabaseLimit);
 }
 
 // `text` in double quotes, each quote inside doubled.

@@ -1,7 +1,7 @@
 #include "persons/PersonFile.h"
 
 #include <array>
-#include <fstream>
+#include <cstdint>
 
 #include "engine/Text.h"
 #include "knowledge/TextFiles.h"
@@ -13,6 +13,11 @@ namespace {
 constexpr int kPersonFileLines = 15;
 // No value of a person file comes near this; a longer line is not one of ours.
 constexpr std::size_t kMaxLineBytes = 4096;
+// How much of a person file is read: its lines with their line ends fit,
+// and a longer line fails wherever the file is cut, so this start decides
+// every file as the whole of it would.
+constexpr std::uint64_t kPersonFileReadLimit = 64 * 1024;
+static_assert(kPersonFileLines * (kMaxLineBytes + 1) <= kPersonFileReadLimit);
 
 // Numbers of the load failures, shown in the error message.
 constexpr int kErrorFileNotFound = 53;
@@ -41,20 +46,15 @@ bool isControlCharacter(char c) {
 
 enum class LineRead { ok, endOfFile, failed };
 
-// One line without its CR LF (or bare LF). A read error or a line longer
-// than any value fails, so a huge or broken file cannot flood memory.
-LineRead readLine(std::istream& in, std::string& line) {
-  line.clear();
-  char c = 0;
-  bool any = false;
-  while (in.get(c)) {
-    any = true;
-    if (c == '\n') break;
-    if (line.size() == kMaxLineBytes) return LineRead::failed;
-    line += c;
-  }
-  if (in.bad()) return LineRead::failed;
-  if (!any) return LineRead::endOfFile;
+// The next line of `rest`, without its CR LF (or bare LF). A line longer
+// than any value fails.
+LineRead readLine(std::string_view& rest, std::string& line) {
+  if (rest.empty()) return LineRead::endOfFile;
+  const std::size_t end = rest.find('\n');
+  const std::string_view text = rest.substr(0, end);
+  if (text.size() > kMaxLineBytes) return LineRead::failed;
+  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  line.assign(text);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return LineRead::ok;
 }
@@ -126,12 +126,19 @@ bool savePerson(PersonContext& context, SaveCaller caller) {
 }
 
 PersonFileRead readPersonFile(const std::filesystem::path& file, LoadCaller caller) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return failure(kErrorFileNotFound, 0);
+  std::error_code error;
+  const auto bytes = readFilePrefix(file, kPersonFileReadLimit, error);
+  if (!bytes) {
+    // A name that opens but holds no readable file (a folder, a FIFO, a
+    // device) fails on its first line, as a folder always has.
+    if (isNotPlainFile(error)) return failure(kErrorReadFailed, 1);
+    return failure(kErrorFileNotFound, 0);
+  }
+  std::string_view rest = *bytes;
   std::array<std::string, kPersonFileLines> lines;
   for (int number = 1; number <= kPersonFileLines; ++number) {
     std::string& line = lines[static_cast<std::size_t>(number - 1)];
-    switch (readLine(in, line)) {
+    switch (readLine(rest, line)) {
       case LineRead::ok:
         break;
       case LineRead::endOfFile:

@@ -1,13 +1,23 @@
 #include "knowledge/TextFiles.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <functional>
 
 #include "desktop/FaceSettings.h"
 #include "desktop/SetupFiles.h"
 #include "knowledge/KnowledgeEditor.h"
+#include "knowledge/SplitScanner.h"
+#include "launcher/DesktopEntry.h"
 #include "launcher/ProgramDatabaseBuild.h"
+#include "launcher/ProgramDatabaseFile.h"
 #include "persons/PersonFile.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
@@ -15,19 +25,139 @@
 namespace zax {
 namespace {
 
+namespace fs = std::filesystem;
 using test::TempFolder;
 
-TEST(TextFiles, ReadsWholeFilesAndReportsMissingOnes) {
-  TempFolder folder;
-  folder.write("A.DAT", std::string("one\r\ntwo\0three", 14));
+// A reader that waits on a FIFO or reads an endless device must not take the
+// tests with it: each such read runs in a child process with a few seconds
+// and a little memory to spare, and says what it got through a pipe.
+constexpr unsigned kSecondsToSpare = 5;
+constexpr std::uint64_t kMemoryToSpare = std::uint64_t{128} << 20;
+
+void limitAddressSpace(std::uint64_t spare) {
+  std::uint64_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t most = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + spare;
+  const rlimit limit{most, most};
+  ::setrlimit(RLIMIT_AS, &limit);
+}
+
+// What `run` gave in a child process, or how the child ended instead.
+std::string inChild(const std::function<std::string()>& run) {
+  int ends[2];
+  if (::pipe(ends) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child < 0) return "no child process";
+  if (child == 0) {
+    ::close(ends[0]);
+    limitAddressSpace(kMemoryToSpare);
+    ::alarm(kSecondsToSpare);
+    std::string outcome;
+    try {
+      outcome = run();
+    } catch (const std::exception& error) {
+      outcome = std::string("threw: ") + error.what();  // the child must not go on testing
+    }
+    for (std::size_t sent = 0; sent < outcome.size();) {
+      const ssize_t written = ::write(ends[1], outcome.data() + sent, outcome.size() - sent);
+      if (written <= 0) ::_exit(1);
+      sent += static_cast<std::size_t>(written);
+    }
+    ::_exit(0);
+  }
+  ::close(ends[1]);
+  std::string outcome;
+  char block[4096];
+  for (ssize_t got; (got = ::read(ends[0], block, sizeof block)) != 0;) {
+    if (got > 0) outcome.append(block, static_cast<std::size_t>(got));
+    if (got < 0 && errno != EINTR) break;
+  }
+  ::close(ends[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+    return "still busy after " + std::to_string(kSecondsToSpare) + " s";
+  }
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+  return outcome;
+}
+
+std::string refused(std::errc error) { return "refused: " + std::make_error_code(error).message(); }
+
+std::string outcome(const std::optional<std::string>& bytes, const std::error_code& error) {
+  return bytes ? *bytes : "refused: " + error.message();
+}
+
+std::string outcome(const std::error_code& error) {
+  return error ? "refused: " + error.message() : "done";
+}
+
+// What may stand at a data file's name.
+using Plant = std::function<void(const fs::path& file)>;
+
+Plant plainFile(std::string bytes) {
+  return [bytes](const fs::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
+}
+Plant linkTo(fs::path target) {
+  return [target](const fs::path& file) { fs::create_symlink(target, file); };
+}
+void fifo(const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }
+void folder(const fs::path& file) { fs::create_directory(file); }
+void nothing(const fs::path&) {}
+
+TEST(TextFiles, ReadsOnlyPlainFilesUpToTheirLimitAndNeverWaits) {
+  struct Case {
+    const char* name;
+    Plant plant;
+    std::uint64_t limit;
+    std::string outcome;
+  };
+  const std::string text("one\r\ntwo\0three", 14);
+  const Case cases[] = {
+      {"a plain file", plainFile(text), kDefaultReadLimit, text},
+      {"a link to a plain file",
+       [](const fs::path& file) {
+         plainFile("linked")(file.string() + ".real");
+         linkTo(file.filename().string() + ".real")(file);
+       },
+       kDefaultReadLimit, "linked"},
+      {"a file exactly at its limit", plainFile("12345678"), 8, "12345678"},
+      {"a file one byte over its limit", plainFile("123456789"), 8,
+       refused(std::errc::file_too_large)},
+      {"a file longer than its size says (as in /proc)", linkTo("/proc/self/status"), 16,
+       refused(std::errc::file_too_large)},
+      {"a missing file", nothing, kDefaultReadLimit, refused(std::errc::no_such_file_or_directory)},
+      {"a folder", folder, kDefaultReadLimit, refused(std::errc::is_a_directory)},
+      {"a FIFO", fifo, kDefaultReadLimit, refused(std::errc::invalid_argument)},
+      {"a link to an endless device", linkTo("/dev/zero"), kDefaultReadLimit,
+       refused(std::errc::invalid_argument)},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    const fs::path file = temp / "A.DAT";
+    c.plant(file);
+    const std::string got = inChild([&] {
+      std::error_code error;
+      const auto bytes = readFileBytes(file, error, c.limit);
+      return outcome(bytes, error);
+    });
+    EXPECT_EQ(got, c.outcome) << c.name;
+  }
+}
+
+TEST(TextFiles, ReadingTheStartOfAFileStopsAtItsLimitAndRefusesWhatIsNoPlainFile) {
+  TempFolder temp;
+  temp.write("A.DAT", "123456789");
   std::error_code error;
-  EXPECT_EQ(readFileBytes(folder / "A.DAT", error), std::string("one\r\ntwo\0three", 14));
-  EXPECT_FALSE(error);
-  EXPECT_EQ(readFileBytes(folder / "MISSING.DAT", error), std::nullopt);
-  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
-  std::filesystem::create_directory(folder / "DIR.DAT");
-  EXPECT_EQ(readFileBytes(folder / "DIR.DAT", error), std::nullopt);
-  EXPECT_TRUE(error);
+  EXPECT_EQ(readFilePrefix(temp / "A.DAT", 8, error), "12345678");
+  EXPECT_EQ(readFilePrefix(temp / "A.DAT", 100, error), "123456789");
+  fifo(temp / "FIFO.DAT");
+  EXPECT_EQ(inChild([&] {
+              const auto bytes = readFilePrefix(temp / "FIFO.DAT", 8, error);
+              return outcome(bytes, error);
+            }),
+            refused(std::errc::invalid_argument));
 }
 
 TEST(TextFiles, AppendCreatesAndExtends) {
@@ -35,6 +165,61 @@ TEST(TextFiles, AppendCreatesAndExtends) {
   EXPECT_FALSE(appendFileBytes(folder / "A.DAT", "one\r\n"));
   EXPECT_FALSE(appendFileBytes(folder / "A.DAT", "two\r\n"));
   EXPECT_EQ(folder.read("A.DAT"), "one\r\ntwo\r\n");
+}
+
+TEST(TextFiles, AppendsNeverFollowALinkNorWriteIntoAFifo) {
+  struct Case {
+    const char* name;
+    Plant plant;
+    std::string outcome;
+  };
+  const Case cases[] = {
+      {"a link to a file elsewhere", linkTo("../OUTSIDE.DAT"),
+       refused(std::errc::too_many_symbolic_link_levels)},
+      {"a link to a file that is not there yet", linkTo("../MISSING.DAT"),
+       refused(std::errc::too_many_symbolic_link_levels)},
+      {"a FIFO nobody reads", fifo, refused(std::errc::no_such_device_or_address)},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    fs::create_directory(temp / "data");
+    temp.write("OUTSIDE.DAT", "KEEP");
+    c.plant(temp / "data" / "LEARN.DAT");
+    EXPECT_EQ(inChild([&] { return outcome(appendFileBytes(temp / "data" / "LEARN.DAT", "NEW")); }),
+              c.outcome)
+        << c.name;
+    EXPECT_EQ(temp.read("OUTSIDE.DAT"), "KEEP") << c.name;
+    EXPECT_FALSE(fs::exists(temp / "MISSING.DAT")) << c.name;
+  }
+
+  // A FIFO that someone reads opens, but is still no file to append to.
+  TempFolder temp;
+  fifo(temp / "LEARN.DAT");
+  const int reader = ::open((temp / "LEARN.DAT").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(inChild([&] { return outcome(appendFileBytes(temp / "LEARN.DAT", "NEW")); }),
+            refused(std::errc::invalid_argument));
+  char got[8];
+  EXPECT_LE(::read(reader, got, sizeof got), 0);
+  ::close(reader);
+}
+
+TEST(TextFiles, AnAppendThatStopsPartWayIsTakenBack) {
+  TempFolder temp;
+  temp.write("OLD.DAT", "OLD");
+  // The files may not grow past 5 bytes: each write stops part way.
+  const auto appendWithRoomFor5Bytes = [](const fs::path& file) {
+    return inChild([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{5, 5};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      return outcome(appendFileBytes(file, "NEW TEXT"));
+    });
+  };
+  EXPECT_EQ(appendWithRoomFor5Bytes(temp / "OLD.DAT"), refused(std::errc::file_too_large));
+  EXPECT_EQ(temp.read("OLD.DAT"), "OLD");
+  EXPECT_EQ(appendWithRoomFor5Bytes(temp / "NEW.DAT"), refused(std::errc::file_too_large));
+  EXPECT_FALSE(fs::exists(temp / "NEW.DAT"));
 }
 
 TEST(TextFiles, ReplaceWritesANewFileAndRenamesIt) {
@@ -145,6 +330,85 @@ TEST_F(RewriteTest, ANewFileLeftByAKilledRewriteIsReplaced) {
     temp.write(inData(rewrite.file) + ".new", "HALF WRITT");
     EXPECT_TRUE(rewrite.run(data)) << rewrite.name;
     expectRewritten(rewrite);
+  }
+}
+
+// Every reader of a data file, and what it makes of a file it cannot read
+// (as it always has of a folder): each must come to that at once for a FIFO
+// or an endless device too.
+struct Reader {
+  const char* name;
+  const char* file;
+  std::function<std::string(const fs::path& folder)> read;  // what the user is shown
+  std::string failure;
+};
+
+std::string messagesOf(const RecordingDialogs& dialogs) {
+  std::string text;
+  for (const std::string& message : dialogs.messageTexts()) text += message + "\n";
+  return text;
+}
+
+const Reader kReaders[] = {
+    {"the face settings", "FACE.INI",
+     [](const fs::path& folder) {
+       const FaceIniLines lines = readFaceIni(folder);
+       return "speed '" + lines.speed + "', face '" + lines.face + "'";
+     },
+     "speed '', face ''"},
+    {"a person file loaded from the main menu", "BOB.ZAX",
+     [](const fs::path& folder) {
+       ConversationState state;
+       BasicChatNames names;
+       RecordingDialogs dialogs;
+       dialogs.filesToOpen = {"BOB.ZAX"};
+       PersonContext context{folder, state, names, dialogs};
+       loadPerson(context, LoadCaller::mainMenu);
+       return messagesOf(dialogs);
+     },
+     loadErrorMessage(57, 1) + "\n"},
+    {"the program list", "PROGRAMS.DAT",
+     [](const fs::path& folder) {
+       return std::to_string(readProgramRecords(folder / "PROGRAMS.DAT").size()) + " programs, " +
+              findProgramPath(folder / "PROGRAMS.DAT", "CLIP").value_or("no path");
+     },
+     "0 programs, no path"},
+    {"a desktop entry", "zax.desktop",
+     [](const fs::path& folder) {
+       return std::string(readDesktopEntry(folder / "zax.desktop") ? "an entry" : "no entry");
+     },
+     "no entry"},
+    {"the knowledge editor", "LEARN.DAT",
+     [](const fs::path& folder) {
+       RecordingDialogs dialogs;
+       KnowledgeEditor editor(folder, dialogs);
+       editor.open();
+       return messagesOf(dialogs);
+     },
+     "FILE IS EMPTY, PLEASE TEACH ME SOMETHING AND THE FILE WON'T BE EMPTY ANYMORE\n"},
+    {"the knowledge scan", "MOREKNOW.zx",
+     [](const fs::path& folder) {
+       SplitScanner scanner;
+       KnowledgeMatch match;
+       const bool answered = scanner.scan(folder / "MOREKNOW.zx", TriggerMatcher("HELLO"), match);
+       return std::string(answered ? "an answer" : "no answer");
+     },
+     "no answer"},
+};
+
+TEST(TextFiles, EveryReaderTakesWhatIsNoPlainFileAsAFileItCannotRead) {
+  const std::pair<const char*, Plant> plants[] = {
+      {"a FIFO", fifo},
+      {"a link to /dev/zero", linkTo("/dev/zero")},
+      {"a folder", folder},
+  };
+  for (const Reader& reader : kReaders) {
+    for (const auto& [what, plant] : plants) {
+      TempFolder temp;
+      plant(temp / reader.file);
+      EXPECT_EQ(inChild([&] { return reader.read(temp.path()); }), reader.failure)
+          << reader.name << ", " << what;
+    }
   }
 }
 
