@@ -35,6 +35,28 @@ TEST(FaceSettingsTest, EachLineStandsForAChoiceOrForNothing) {
   }
 }
 
+// The chat window's reading: a line with an unknown word leaves what was
+// in force before; an empty line is the default.
+TEST(FaceSettingsTest, AnUnknownWordKeepsTheSettingInForce) {
+  struct Row {
+    const char* name;
+    FaceIniLines lines;
+    FaceMode after;
+  };
+  const FaceMode before{true, 76};  // the lens, talking fast
+  const Row rows[] = {
+      {"unknown words on both lines", {"QUICK", "SMILEY"}, {true, 76}},
+      {"the drawn face, slow", {"SLOW", "FACE3"}, {false, -75}},
+      {"empty lines: normal speed and the computer", {"", ""}, {false, 0}},
+  };
+  for (const Row& row : rows) {
+    FaceMode mode = before;
+    applyFaceLines(row.lines, mode);
+    EXPECT_EQ(mode.eyePictureMode, row.after.eyePictureMode) << row.name;
+    EXPECT_EQ(mode.talkingSpeed, row.after.talkingSpeed) << row.name;
+  }
+}
+
 TEST(FaceSettingsTest, AChoiceRewritesItsLineAndKeepsTheOther) {
   struct Row {
     const char* name;

@@ -157,6 +157,15 @@ TEST_F(KnowledgeEditorTest, AnUnfinishedLastRecordIsNeverShownAndIsDroppedByTheN
   EXPECT_EQ(learnDat(), complete);
 }
 
+// A last record whose reply line has no line end is whole all the same,
+// even when it is the only one.
+TEST_F(KnowledgeEditorTest, ALastLineWithoutItsLineEndIsCounted) {
+  openOn("True\r\nA\r\n1");
+  expectShown(1, {"A", "1", true});
+  editor.next();
+  EXPECT_EQ(dialogs.beeps, 1);
+}
+
 TEST_F(KnowledgeEditorTest, DeleteEntryRewritesWithoutItAndTheLastOneDeletesTheFile) {
   openOn(numberedRecords(3));
   editor.next();
