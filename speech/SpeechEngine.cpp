@@ -20,10 +20,12 @@ constexpr int kSliceMilliseconds = 5;
 // How often the sound still queued after the synthesis is looked at.
 constexpr auto kHearingPoll = std::chrono::milliseconds(5);
 
-// A device that does not start playing until it holds more (ALSA waits for
-// a full buffer) hears nothing more until it is drained: waiting longer than
-// this for it is given up.
-constexpr auto kHearingStalled = std::chrono::milliseconds(300);
+// A device's count of what it has played can stand still while sound is
+// still to be heard: PulseAudio counts no further once a stream has run dry,
+// though its sink still plays what it holds, and ALSA does not start until
+// it holds a full buffer. A count that stands this long is taken to go on in
+// real time.
+constexpr auto kCountStands = std::chrono::milliseconds(20);
 
 // The events come before the samples they lie in, with the position of each
 // in milliseconds from the utterance's start.
@@ -139,19 +141,23 @@ void SpeechEngine::speak(const Utterance& utterance) {
 
 void SpeechEngine::hearOut(unsigned generation) {
   using Clock = std::chrono::steady_clock;
-  std::int64_t lastHeard = -1;
-  auto lastAdvance = Clock::now();
+  std::int64_t counted = -1;
+  auto countedAt = Clock::now();
   while (generation_ == generation) {
-    const auto heard = sink_->heardSamples();
-    if (!heard) return;
-    heard_.heard(*heard);
-    if (*heard >= writtenSamples_) return;
-    if (*heard != lastHeard) {
-      lastHeard = *heard;
-      lastAdvance = Clock::now();
-    } else if (Clock::now() - lastAdvance > kHearingStalled) {
-      return;
+    const auto told = sink_->heardSamples();
+    if (!told) return;
+    const auto now = Clock::now();
+    if (*told != counted) {
+      counted = *told;
+      countedAt = now;
     }
+    std::int64_t heard = counted;
+    if (now - countedAt > kCountStands) {
+      const auto standing = std::chrono::duration_cast<std::chrono::microseconds>(now - countedAt);
+      heard += standing.count() * sampleRate_ / 1'000'000;
+    }
+    heard_.heard(heard);
+    if (heard >= writtenSamples_) return;
     std::this_thread::sleep_for(kHearingPoll);
   }
 }

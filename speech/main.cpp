@@ -92,6 +92,7 @@ int runSpeaker(const ClipTalkOptions& options) {
       },
       [&dictionary](std::string_view text) { return dictionary.current().apply(text); },
       [&busSignals, &timing](const SoundEvent& event) {
+        if (timing && event.kind == SoundEvent::Kind::started) timing->note("sound-started");
         if (timing && event.kind == SoundEvent::Kind::ended) timing->note("sound-ended");
         busSignals.announce(event);
       });

@@ -201,6 +201,59 @@ TEST_F(SpeechEngineHearingTest, ASoundCutOffByANewTextEndsCutOffBeforeTheNewOneS
   EXPECT_NE(ends[0].event.utterance, ends[1].event.utterance);
 }
 
+// A device as PulseAudio counts it: it plays in real time from the
+// utterance's start, but once its stream has run dry its count stops short
+// of the end by what its sink still holds.
+class RunDrySink final : public SoundSink {
+ public:
+  static constexpr int kSinkHolds = 882;  // 40 ms at 22050 samples a second
+
+  void begin(int sampleRate, const std::string&) override {
+    sampleRate_ = sampleRate;
+    written = 0;
+    start_ = std::chrono::steady_clock::now();
+  }
+  void write(const std::int16_t*, int count) override {
+    written += count;
+    std::this_thread::sleep_until(start_ + played(written) - 100ms);
+  }
+  void end(bool) override {}
+  std::optional<std::int64_t> heardSamples() override {
+    const auto elapsed = std::chrono::steady_clock::now() - start_;
+    const std::int64_t played =
+        std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() * sampleRate_ /
+        1'000'000;
+    return std::min(played, std::int64_t{written} - kSinkHolds);
+  }
+  std::chrono::microseconds played(std::int64_t samples) const {
+    return std::chrono::microseconds(samples * 1'000'000 / sampleRate_);
+  }
+
+  std::atomic<std::int64_t> written{0};
+
+ private:
+  int sampleRate_ = 22050;
+  std::chrono::steady_clock::time_point start_;
+};
+
+TEST(SpeechEngineRunDry, TheEndIsToldAsTheSinkPlaysItsLastSample) {
+  auto sink = std::make_unique<RunDrySink>();
+  RunDrySink& device = *sink;
+  std::mutex mutex;
+  std::vector<std::chrono::steady_clock::time_point> startAndEnd;
+  SpeechEngine engine(std::move(sink), nullptr, nullptr, [&](const SoundEvent& event) {
+    std::lock_guard lock(mutex);
+    if (event.kind != SoundEvent::Kind::word) startAndEnd.push_back(std::chrono::steady_clock::now());
+  });
+  engine.say(kSentence, Voice{});
+  engine.waitUntilQuiet();
+  std::lock_guard lock(mutex);
+  ASSERT_EQ(startAndEnd.size(), 2u);
+  const double heardFor = std::chrono::duration<double>(startAndEnd[1] - startAndEnd[0]).count();
+  const double soundLasts = std::chrono::duration<double>(device.played(device.written)).count();
+  EXPECT_NEAR(heardFor, soundLasts, 0.05);
+}
+
 TEST(SpeechEngineSilence, ASinkThatHearsNothingTellsNothing) {
   std::atomic<int> told{0};
   SpeechEngine engine(std::make_unique<SilentSink>(), nullptr, nullptr,
