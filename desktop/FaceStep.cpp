@@ -26,6 +26,8 @@ constexpr int kEyePen = 6;
 constexpr int kNosePen = 5;  // the pupils are drawn with the nose's pen
 constexpr int kMouthPen = 4;
 constexpr int kBlinkPhase = 3;
+// The oval at the start of each opening, hidden.
+constexpr TalkingOval kClosedOval{false, 1100, 50};
 
 void endTalk(ConversationState& state, FaceAnimation& face) {
   state.talkTicks = 0;
@@ -33,17 +35,31 @@ void endTalk(ConversationState& state, FaceAnimation& face) {
   face.intervalMs = kAfterTalkMs;
 }
 
+// After a step's count: while the voice is heard the count holds short of
+// its end; when the voice has ended the talk is over whatever the count.
+bool talkIsOver(ConversationState& state, const VoiceCue& voice) {
+  if (voice.voice == Voice::speaking) state.talkTicks = std::min(state.talkTicks, kTalkEnd - 1);
+  return voice.voice == Voice::ended || state.talkTicks >= kTalkEnd;
+}
+
 // The lens: five frames up while talking, then 4 and 5 in turn; idle, a
 // random flicker between the two small glows.
 void animateLens(FaceAnimation& face, ConversationState& state, const FaceMode& mode,
-                 Random& random) {
+                 Random& random, const VoiceCue& voice) {
+  if (state.isTalking && voice.voice == Voice::ended) {
+    // The glow goes with the voice: the lens rests at once on its small glow.
+    endTalk(state, face);
+    face.frameStep = 0;
+    setFacePicture(face, FacePicture::lens1);
+    return;
+  }
   if (state.isTalking) {
     face.intervalMs = kLensTalkMs - mode.talkingSpeed;
     ++face.frameStep;
     if (face.frameStep >= 6) face.frameStep = 4;
     setFacePicture(face, lensFrame(face.frameStep));
     ++state.talkTicks;
-    if (state.talkTicks >= kTalkEnd) {
+    if (talkIsOver(state, voice)) {
       endTalk(state, face);
       face.frameStep = 0;
     }
@@ -96,21 +112,24 @@ void drawMouthLines(Strokes& strokes, double look, double bend) {
 }
 
 // The oval opens in two steps and closes in one; each close counts a tick.
-void stepOval(TalkingOval& oval, ConversationState& state) {
-  if (oval.height == 50 || oval.height == 120) {
+// A word that begins to be heard closes an open oval, so that it opens
+// again with the word.
+void stepOval(TalkingOval& oval, ConversationState& state, bool wordBegan) {
+  const bool opening = oval.height == kClosedOval.height || (oval.height == 120 && !wordBegan);
+  if (opening) {
     oval.height += 70;
     oval.top -= 20;
     return;
   }
-  oval.height = 50;
-  oval.top = 1100;
+  oval.height = kClosedOval.height;
+  oval.top = kClosedOval.top;
   ++state.talkTicks;
 }
 
 // One tick of the drawn face; true when a talk has just ended and the tick
 // must run again at once as an idle tick.
 bool drawFaceOnce(FaceAnimation& face, ConversationState& state, const FaceMode& mode,
-                  Random& random) {
+                  Random& random, const VoiceCue& voice) {
   random.reseed();
   const int phase = nextEyePhase(state);
   state.set(Slot::eyePhase, numberText(phase));
@@ -125,10 +144,11 @@ bool drawFaceOnce(FaceAnimation& face, ConversationState& state, const FaceMode&
   }
   face.drawing.oval.visible = true;
   face.intervalMs = kOvalStepMs - mode.talkingSpeed;
-  stepOval(face.drawing.oval, state);
-  if (state.talkTicks < kTalkEnd) return false;
+  stepOval(face.drawing.oval, state, voice.wordBegan);
+  if (!talkIsOver(state, voice)) return false;
   endTalk(state, face);
-  face.drawing.oval.visible = false;
+  // Hidden closed, as the count leaves it, also when the voice ended mid-cycle.
+  face.drawing.oval = kClosedOval;
   return true;
 }
 
@@ -151,12 +171,14 @@ void changeFacePicture(FaceAnimation& face, FacePicture picture) {
 }
 
 void animateFace(FaceAnimation& face, ConversationState& state, const FaceMode& mode,
-                 Random& random) {
+                 Random& random, const VoiceCue& voice) {
+  // A voice heard after the count ran out talks again.
+  if (voice.voice == Voice::speaking) state.isTalking = true;
   if (mode.eyePictureMode) {
-    animateLens(face, state, mode, random);
+    animateLens(face, state, mode, random, voice);
     return;
   }
-  while (drawFaceOnce(face, state, mode, random)) {
+  while (drawFaceOnce(face, state, mode, random, voice)) {
   }
 }
 

@@ -36,6 +36,19 @@ struct FaceDrawing {
   friend bool operator==(const FaceDrawing&, const FaceDrawing&) = default;
 };
 
+/// What the face knows, at a tick, of the voice that says the reply.
+enum class Voice {
+  unknown,   ///< not followed or not heard: the talk runs its counted steps
+  speaking,  ///< being heard: the talk goes on, whatever its count
+  ended,     ///< has just ended: the talk ends at this tick
+};
+
+/// The voice as the face's tick takes it.
+struct VoiceCue {
+  Voice voice = Voice::unknown;
+  bool wordBegan = false;  ///< a word began to be heard since the last tick
+};
+
 /// The face's animation as it stands between two ticks.
 struct FaceAnimation {
   FaceDrawing drawing;
@@ -52,8 +65,10 @@ void changeFacePicture(FaceAnimation& face, FacePicture picture);
 
 /// One tick of the face timer in the style `mode` at `speed`. Reads the mood
 /// counters and moves the talking flags and the eye phase of `state` on.
+/// `voice` holds the talk while the voice is heard and ends it when the
+/// voice ends; an unknown voice leaves the talk to its counted steps.
 void animateFace(FaceAnimation& face, ConversationState& state, const FaceMode& mode,
-                 Random& random);
+                 Random& random, const VoiceCue& voice = {});
 
 /// How far the mouth's corners hang below their rest (negative: raised) for
 /// the mood counters of `state`: from -195 (a broad smile) to 221.

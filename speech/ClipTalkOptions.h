@@ -11,7 +11,7 @@ namespace cliptalk {
 struct ClipTalkOptions {
   bool dictionaryOnly = false;                 ///< --dictionary: the editor alone
   std::optional<std::string> wavFolder;        ///< --wav-dir DIR: speak into WAV files there
-  std::optional<std::string> timingLog;        ///< --timing-log FILE: when texts arrive and sound starts
+  std::optional<std::string> timingLog;        ///< --timing-log FILE: when texts arrive, sound is made and heard
   std::optional<std::string> desktopEntries;   ///< --write-desktop-entries [DIR]
   bool help = false;
 };

@@ -5,6 +5,8 @@
 #include <alsa/asoundlib.h>
 #include <pulse/simple.h>
 
+#include <algorithm>
+
 #include "SoundSink.h"
 #include "platform/AudioOutputs.h"
 
@@ -19,6 +21,7 @@ class PulseSink final : public SoundSink {
   ~PulseSink() override { close(); }
 
   void begin(int sampleRate, const std::string&) override {
+    written_ = 0;
     if (stream_ && sampleRate == sampleRate_) return;
     close();
     sampleRate_ = sampleRate;
@@ -39,6 +42,7 @@ class PulseSink final : public SoundSink {
     if (stream_ && pa_simple_write(stream_, samples, count * sizeof(std::int16_t), &error) < 0) {
       close();
     }
+    written_ += count;
   }
 
   void end(bool completed) override {
@@ -46,6 +50,17 @@ class PulseSink final : public SoundSink {
     if (!stream_) return;
     const int result = completed ? pa_simple_drain(stream_, &error) : pa_simple_flush(stream_, &error);
     if (result < 0) close();
+  }
+
+  // What is written and not yet heard is the stream's latency: what is
+  // queued in the server and the sink's own delay.
+  std::optional<std::int64_t> heardSamples() override {
+    int error = 0;
+    if (!stream_) return std::nullopt;
+    const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
+    if (latency == static_cast<pa_usec_t>(-1)) return std::nullopt;
+    const auto queued = static_cast<std::int64_t>(latency * sampleRate_ / 1'000'000);
+    return std::max<std::int64_t>(0, written_ - queued);
   }
 
  private:
@@ -56,6 +71,7 @@ class PulseSink final : public SoundSink {
 
   pa_simple* stream_ = nullptr;
   int sampleRate_ = 0;
+  std::int64_t written_ = 0;  // samples of this utterance
 };
 
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -66,6 +82,7 @@ class AlsaSink final : public SoundSink {
   ~AlsaSink() override { close(); }
 
   void begin(int sampleRate, const std::string&) override {
+    written_ = 0;
     if (device_ && sampleRate == sampleRate_) return;
     close();
     sampleRate_ = sampleRate;
@@ -88,6 +105,7 @@ class AlsaSink final : public SoundSink {
       }
       samples += written;
       count -= static_cast<int>(written);
+      written_ += written;
     }
   }
 
@@ -101,6 +119,13 @@ class AlsaSink final : public SoundSink {
     snd_pcm_prepare(device_);
   }
 
+  // The device's delay: how long a sample written now takes to be heard.
+  std::optional<std::int64_t> heardSamples() override {
+    snd_pcm_sframes_t delay = 0;
+    if (!device_ || snd_pcm_delay(device_, &delay) < 0) return std::nullopt;
+    return std::max<std::int64_t>(0, written_ - delay);
+  }
+
  private:
   void close() {
     if (device_) snd_pcm_close(device_);
@@ -109,6 +134,7 @@ class AlsaSink final : public SoundSink {
 
   snd_pcm_t* device_ = nullptr;
   int sampleRate_ = 0;
+  std::int64_t written_ = 0;  // samples of this utterance
 };
 
 }  // namespace

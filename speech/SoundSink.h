@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cliptalk {
@@ -19,6 +20,9 @@ class SoundSink {
   /// The utterance is over: `completed` waits for what is queued to be
   /// heard, otherwise it was cut off and the rest is dropped.
   virtual void end(bool completed) = 0;
+  /// How many samples of the utterance have reached the listener by now;
+  /// nothing when the sink cannot tell (no listener, no device).
+  virtual std::optional<std::int64_t> heardSamples() = 0;
 };
 
 /// A sink that hears nothing.
@@ -27,6 +31,7 @@ class SilentSink final : public SoundSink {
   void begin(int, const std::string&) override {}
   void write(const std::int16_t*, int) override {}
   void end(bool) override {}
+  std::optional<std::int64_t> heardSamples() override { return std::nullopt; }
 };
 
 /// The desktop's sound server, else the ALSA sound card, else silence;

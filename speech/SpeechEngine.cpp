@@ -3,6 +3,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace cliptalk {
 namespace {
@@ -16,8 +17,26 @@ constexpr int kPieceMilliseconds = 20;
 // one slice of waiting.
 constexpr int kSliceMilliseconds = 5;
 
+// How often the sound still queued after the synthesis is looked at.
+constexpr auto kHearingPoll = std::chrono::milliseconds(5);
+
+// A device's count of what it has played can stand still while sound is
+// still to be heard: PulseAudio counts no further once a stream has run dry,
+// though its sink still plays what it holds, and ALSA does not start until
+// it holds a full buffer. A count that stands this long is taken to go on in
+// real time.
+constexpr auto kCountStands = std::chrono::milliseconds(20);
+
+// The events come before the samples they lie in, with the position of each
+// in milliseconds from the utterance's start.
 int receive(short* samples, int count, espeak_EVENT* events) {
-  return static_cast<SpeechEngine*>(events->user_data)->takeSamples(samples, count);
+  auto* engine = static_cast<SpeechEngine*>(events->user_data);
+  for (const espeak_EVENT* event = events; event->type != espeakEVENT_LIST_TERMINATED; ++event) {
+    if (event->type == espeakEVENT_WORD) {
+      engine->takeWord(event->audio_position, event->text_position, event->length);
+    }
+  }
+  return engine->takeSamples(samples, count);
 }
 
 // espeak-ng holds one synthesizer for the whole process, and cannot be
@@ -40,9 +59,9 @@ int startSynthesizer() {
 }  // namespace
 
 SpeechEngine::SpeechEngine(std::unique_ptr<SoundSink> sink, std::function<void()> firstSample,
-                           TextPreparation prepare)
+                           TextPreparation prepare, SoundEventHandler heard)
     : sink_(std::move(sink)), firstSample_(std::move(firstSample)), prepare_(std::move(prepare)),
-      thread_(&SpeechEngine::run, this) {}
+      heard_(std::move(heard)), thread_(&SpeechEngine::run, this) {}
 
 SpeechEngine::~SpeechEngine() {
   {
@@ -107,12 +126,46 @@ void SpeechEngine::speak(const Utterance& utterance) {
   speakingGeneration_ = utterance.generation;
   heardFirstSample_ = false;
   cutOff_ = false;
+  writtenSamples_ = 0;
+  heard_.begin(utterance.generation);
   espeak_SetParameter(espeakRATE, utterance.voice.wordsPerMinute, 0);
   espeak_SetParameter(espeakVOLUME, utterance.voice.volume, 0);
   sink_->begin(sampleRate_, utterance.text);
   espeak_Synth(utterance.text.c_str(), utterance.text.size() + 1, 0, POS_CHARACTER, 0,
                espeakCHARS_UTF8, nullptr, this);
-  sink_->end(!cutOff_ && generation_ == utterance.generation);
+  if (!cutOff_) hearOut(utterance.generation);
+  const bool completed = !cutOff_ && generation_ == utterance.generation;
+  sink_->end(completed);
+  heard_.end(!completed);
+}
+
+void SpeechEngine::hearOut(unsigned generation) {
+  using Clock = std::chrono::steady_clock;
+  std::int64_t counted = -1;
+  auto countedAt = Clock::now();
+  while (generation_ == generation) {
+    const auto told = sink_->heardSamples();
+    if (!told) return;
+    const auto now = Clock::now();
+    if (*told != counted) {
+      counted = *told;
+      countedAt = now;
+    }
+    std::int64_t heard = counted;
+    if (now - countedAt > kCountStands) {
+      const auto standing = std::chrono::duration_cast<std::chrono::microseconds>(now - countedAt);
+      heard += standing.count() * sampleRate_ / 1'000'000;
+    }
+    heard_.heard(heard);
+    if (heard >= writtenSamples_) return;
+    std::this_thread::sleep_for(kHearingPoll);
+  }
+}
+
+void SpeechEngine::takeWord(int audioMs, int textPosition, int length) {
+  const auto sample = std::int64_t{audioMs} * sampleRate_ / 1000;
+  heard_.addWord(sample, static_cast<unsigned>(std::max(textPosition - 1, 0)),
+                 static_cast<unsigned>(std::max(length, 0)));
 }
 
 // Returning 1 tells the synthesizer to give up the rest of the text.
@@ -132,7 +185,10 @@ int SpeechEngine::takeSamples(const short* samples, int count) {
       cutOff_ = true;
       return 1;
     }
-    sink_->write(reinterpret_cast<const std::int16_t*>(samples) + done, std::min(slice, count - done));
+    const int length = std::min(slice, count - done);
+    sink_->write(reinterpret_cast<const std::int16_t*>(samples) + done, length);
+    writtenSamples_ += length;
+    if (const auto heard = sink_->heardSamples()) heard_.heard(*heard);
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <thread>
 
+#include "SoundEvents.h"
 #include "SoundSink.h"
 
 namespace cliptalk {
@@ -30,10 +31,13 @@ class SpeechEngine {
   /// `firstSample`, when given, is called on the speaking thread as each
   /// utterance's first samples come out of the synthesizer. `prepare`, when
   /// given, turns each text into what is said, on the speaking thread too:
-  /// the caller of say() never waits for it.
+  /// the caller of say() never waits for it. `heard`, when given, is told on
+  /// the speaking thread when each utterance's sound reaches the listener,
+  /// each word as it is heard and when the sound has ended (sinks that
+  /// cannot tell what is heard tell nothing).
   explicit SpeechEngine(std::unique_ptr<SoundSink> sink,
                         std::function<void()> firstSample = {},
-                        TextPreparation prepare = {});
+                        TextPreparation prepare = {}, SoundEventHandler heard = {});
   ~SpeechEngine();
   SpeechEngine(const SpeechEngine&) = delete;
   SpeechEngine& operator=(const SpeechEngine&) = delete;
@@ -48,6 +52,9 @@ class SpeechEngine {
 
   /// The synthesizer's callback: takes its samples; 1 when it should stop.
   int takeSamples(const short* samples, int count);
+  /// The synthesizer tells that a word of `length` characters from
+  /// character `textPosition` (from 1) begins `audioMs` into the utterance.
+  void takeWord(int audioMs, int textPosition, int length);
 
  private:
   struct Utterance {
@@ -58,6 +65,9 @@ class SpeechEngine {
 
   void run();
   void speak(const Utterance& utterance);
+  // Waits until the listener has heard all that was written, telling the
+  // words as they are reached; returns early when a newer text comes.
+  void hearOut(unsigned generation);
 
   std::unique_ptr<SoundSink> sink_;
   std::function<void()> firstSample_;
@@ -75,6 +85,8 @@ class SpeechEngine {
   unsigned speakingGeneration_ = 0;
   bool heardFirstSample_ = false;
   bool cutOff_ = false;
+  std::int64_t writtenSamples_ = 0;
+  HeardSchedule heard_;
 
   std::thread thread_;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <thread>
@@ -101,6 +102,14 @@ void WavFileSink::end(bool completed) {
     std::this_thread::sleep_until(heardBy);
   }
   finish();
+}
+
+std::optional<std::int64_t> WavFileSink::heardSamples() {
+  if (!file_) return std::nullopt;
+  const auto played = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started_);
+  const std::int64_t written = dataBytes_ / 2;
+  return std::min(written, played.count() * sampleRate_ / 1'000'000);
 }
 
 void WavFileSink::finish() {

@@ -3,6 +3,9 @@
 // utterance becomes utterance-NNN.wav in a folder, with the text it spoke
 // beside it in utterance-NNN.txt. The samples go out at the pace a device
 // would take them, so a new text cuts the file short as it would the sound.
+// The file stands for a device that plays it out in real time from the
+// moment its utterance begins: what is heard by now is the part of the
+// file that such a device would have played.
 // A WAV file appears under its name only once its utterance is over; the
 // text file, whole, as the utterance begins. Both are written as NAME.part
 // first, made afresh and never through a link, then renamed.
@@ -25,6 +28,7 @@ class WavFileSink final : public SoundSink {
   void begin(int sampleRate, const std::string& text) override;
   void write(const std::int16_t* samples, int count) override;
   void end(bool completed) override;
+  std::optional<std::int64_t> heardSamples() override;
 
  private:
   void finish();

@@ -14,6 +14,7 @@
 #include "Dictionary.h"
 #include "DictionaryEditor.h"
 #include "SpeechFiles.h"
+#include "SpeechSignals.h"
 #include "WavFileSink.h"
 #include "platform/SingleInstance.h"
 
@@ -80,14 +81,21 @@ int runSpeaker(const ClipTalkOptions& options) {
     sink = makeDeviceSink();
   }
   // The dictionary is read and applied on the speaking thread, so neither a
-  // large dictionary nor a long text holds up the window.
+  // large dictionary nor a long text holds up the window. What the listener
+  // hears is told on the session bus.
   WatchedDictionary dictionary(dictionaryFile());
+  SpeechSignals busSignals;
   SpeechEngine engine(
       std::move(sink),
       [&timing] {
         if (timing) timing->note("first-sample");
       },
-      [&dictionary](std::string_view text) { return dictionary.current().apply(text); });
+      [&dictionary](std::string_view text) { return dictionary.current().apply(text); },
+      [&busSignals, &timing](const SoundEvent& event) {
+        if (timing && event.kind == SoundEvent::Kind::started) timing->note("sound-started");
+        if (timing && event.kind == SoundEvent::Kind::ended) timing->note("sound-ended");
+        busSignals.announce(event);
+      });
   ClipTalkWindow window(engine);
   QSettings settings(QString::fromStdString((configFolder() / "cliptalk.conf").string()),
                      QSettings::IniFormat);

@@ -22,7 +22,9 @@
 #include "ui/DesktopSession.h"
 #include "ui/FaceView.h"
 #include "ui/Pictures.h"
+#include "ui/ProgramSettings.h"
 #include "ui/Twips.h"
+#include "ui/VoiceListener.h"
 
 namespace zax {
 namespace {
@@ -83,6 +85,8 @@ ClickableLabel* nameLabel(QWidget* parent, const char* name, const char* text,
 
 // An auto-sized label keeps its left and top and fits its text.
 void autoSize(QLabel& label) { label.adjustSize(); }
+
+VoiceFollower::Time now() { return std::chrono::steady_clock::now(); }
 
 }  // namespace
 
@@ -216,6 +220,8 @@ void ChatWindow::buildMenus() {
       {nullptr, nullptr, "&Face Settings...", "MenuFace", false, &ChatWindow::openFaceSettings},
       {nullptr, nullptr, "Restart &Music", "MenuMusic", false, &ChatWindow::restartMusic},
       {nullptr, nullptr, "&Speech Settings...", "MenuSpeech", false, &ChatWindow::speechSettings},
+      {nullptr, nullptr, "Lips Follow the &Voice", "MenuLipSync", false,
+       &ChatWindow::lipSyncTicked},
       {"&Help", "MenuHelp", "&Contents", "MenuContents", false, &ChatWindow::openHelp},
       {nullptr, nullptr, "&About Omni ZAX...", "MenuAbout", false, &ChatWindow::showAbout},
   };
@@ -237,6 +243,11 @@ void ChatWindow::buildMenus() {
   }
   action("MenuContents")->setShortcut(QKeySequence(Qt::Key_F1));
   action("MenuContents")->setShortcutContext(Qt::WindowShortcut);
+  // A tick remembered between runs, in the program's settings.
+  QAction* lipSync = action("MenuLipSync");
+  lipSync->setCheckable(true);
+  lipSync->setChecked(ProgramSettings().lipsFollowVoice());
+  followVoice(lipSync->isChecked());
 }
 
 QAction* ChatWindow::action(const char* name) const {
@@ -302,6 +313,7 @@ void ChatWindow::pressOk() {
     return;
   }
   showDisplay(outcome.display);
+  if (voiceListener_ && !outcome.spoken.empty()) voiceFollower_.replyHandedOver(now());
   label4_->setVisible(session_.state().learnedNotice);
   // The mouth starts moving with the reply, not at the face's next idle tick.
   if (session_.state().isTalking && timer2_->isActive()) timer2_->start(0);
@@ -332,9 +344,31 @@ void ChatWindow::deactivated() {
 }
 
 void ChatWindow::animateFace() {
-  zax::animateFace(face_, session_.state(), session_.faceMode, session_.animationRandom());
+  const VoiceCue voice = voiceListener_ ? voiceFollower_.takeCue(now()) : VoiceCue{};
+  zax::animateFace(face_, session_.state(), session_.faceMode, session_.animationRandom(), voice);
   picture3_->showDrawing(face_.drawing);
+  faceTiming_.faceShown(session_.state().isTalking);
   timer2_->start(faceTimerInterval(face_.intervalMs));
+}
+
+void ChatWindow::followVoice(bool follow) {
+  voiceFollower_ = VoiceFollower{};
+  delete voiceListener_;
+  if (!follow) return;
+  voiceListener_ = new VoiceListener(this);
+  connect(voiceListener_, &VoiceListener::soundStarted, this, &ChatWindow::voiceStarted);
+  connect(voiceListener_, &VoiceListener::wordHeard, this,
+          [this](unsigned utterance) { voiceFollower_.wordHeard(utterance); });
+  connect(voiceListener_, &VoiceListener::soundEnded, this, [this](unsigned utterance, bool cutOff) {
+    voiceFollower_.soundEnded(utterance, cutOff, now());
+  });
+  connect(voiceListener_, &VoiceListener::speechProgramGone, this,
+          [this] { voiceFollower_.speechProgramGone(); });
+}
+
+void ChatWindow::voiceStarted(unsigned utterance) {
+  // The face may be resting between ticks of two seconds: it talks at once.
+  if (voiceFollower_.soundStarted(utterance, now()) && timer2_->isActive()) timer2_->start(0);
 }
 
 void ChatWindow::closeEvent(QCloseEvent* event) {
@@ -399,6 +433,12 @@ void ChatWindow::restartMusic() { session_.music().playMusic("ZAX2.MID"); }
 
 void ChatWindow::speechSettings() {
   openSpeechProgramPart(session_.shell(), session_.folder(), kDictionaryEditorWord);
+}
+
+void ChatWindow::lipSyncTicked() {
+  const bool follow = isTicked("MenuLipSync");
+  ProgramSettings().setLipsFollowVoice(follow);
+  followVoice(follow);
 }
 
 void ChatWindow::openHelp() { session_.openHelp(); }

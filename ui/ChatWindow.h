@@ -6,7 +6,10 @@
 #include <QPointer>
 
 #include "desktop/FaceStep.h"
+#include "desktop/VoiceFollower.h"
 #include "persons/PersonContext.h"
+#include "ui/FaceTimingLog.h"
+#include "ui/VoiceListener.h"
 
 class QAction;
 class QLabel;
@@ -52,6 +55,10 @@ class ChatWindow final : public QMainWindow, public ChatNames {
   void setFacePicture(FacePicture picture);
   const FaceAnimation& face() const { return face_; }
 
+  /// Whether the face's lips follow the speech program's voice (the tick
+  /// of "Lips Follow the Voice"): the listener to the voice, or nothing.
+  VoiceListener* voiceListener() const { return voiceListener_; }
+
   /// The window became the program's active one: the first-run greeting,
   /// the person's file base, and the face moves.
   void activated();
@@ -80,12 +87,17 @@ class ChatWindow final : public QMainWindow, public ChatNames {
   void openFaceSettings();
   void restartMusic();
   void speechSettings();
+  void lipSyncTicked();
   void openHelp();
   void showAbout();
   void aboutTheAuthor();
   void personNameClicked();
 
   QAction* action(const char* name) const;
+
+  // The face follows the speech program's voice, or its counted steps.
+  void followVoice(bool follow);
+  void voiceStarted(unsigned utterance);
 
   DesktopSession& session_;
   FaceAnimation face_;
@@ -98,6 +110,9 @@ class ChatWindow final : public QMainWindow, public ChatNames {
   QPointer<QPushButton> command1_;
   QPointer<FaceView> picture3_;
   QPointer<QTimer> timer2_;
+  QPointer<VoiceListener> voiceListener_;
+  VoiceFollower voiceFollower_;
+  FaceTimingLog faceTiming_;
 };
 
 }  // namespace zax

@@ -234,6 +234,88 @@ TEST(FaceIntervalTest, TalkingSpeedShortensTheStepsDownToTheTimersFloor) {
   EXPECT_EQ(faceTimerInterval(FaceAnimation{}.intervalMs), 55);  // a new window's 1 ms
 }
 
+// The voice that says the reply, as the speech program tells it, holds the
+// talk while it is heard and ends it at the tick after it ended.
+TEST(VoiceFollowingTest, TheVoiceHoldsAndEndsTheTalk) {
+  using enum Voice;
+  using enum FacePicture;
+  struct Row {
+    const char* name;
+    bool lens;
+    bool talking;
+    int talkTicks;
+    double ovalHeight;  // drawn face: the oval before the tick
+    VoiceCue cue;
+    bool talkingAfter;
+    double ovalHeightAfter;  // drawn face
+    FacePicture pictureAfter;  // lens
+    int intervalAfter;
+  };
+  const Row rows[] = {
+      {"drawn, unknown voice: the count's last close ends the talk", false, true, 4, 190,
+       {unknown}, false, 50, computer, 199},
+      {"drawn, voice speaking: the count's last close goes on talking", false, true, 4, 190,
+       {speaking}, true, 50, computer, 80},
+      {"drawn, voice speaking after the count ran out: talks again", false, false, 0, 50,
+       {speaking}, true, 120, computer, 80},
+      {"drawn, voice ended mid-count: mouth lines and the closing blink", false, true, -10, 50,
+       {ended}, false, 50, computer, 199},
+      {"drawn, voice ended while resting: an idle tick as ever", false, false, 0, 50, {ended},
+       false, 50, computer, 199},
+      {"drawn, a word begins on a half-open oval: it closes", false, true, 0, 120,
+       {speaking, true}, true, 50, computer, 80},
+      {"drawn, a word begins on a closed oval: it opens", false, true, 0, 50, {speaking, true},
+       true, 120, computer, 80},
+      {"lens, unknown voice: the fifth frame ends the talk", true, true, 4, 0, {unknown}, false, 0,
+       lens5, 2000},
+      {"lens, voice speaking: the frames go on past the count", true, true, 4, 0, {speaking},
+       true, 0, lens5, 250},
+      {"lens, voice ended mid-count: rests at once on the small glow", true, true, -10, 0,
+       {ended}, false, 0, lens1, 2000},
+  };
+  for (const auto& row : rows) {
+    FaceAnimation face;
+    face.drawing.oval.height = row.ovalHeight;
+    if (row.lens) face.frameStep = 4;
+    ConversationState state;
+    state.isTalking = row.talking;
+    state.talkTicks = row.talkTicks;
+    ScriptedRandom random{0.05};  // an idle lens tick keeps its picture
+    animateFace(face, state, {row.lens, 0}, random, row.cue);
+    EXPECT_EQ(state.isTalking, row.talkingAfter) << row.name;
+    EXPECT_EQ(face.intervalMs, row.intervalAfter) << row.name;
+    if (row.lens) {
+      EXPECT_EQ(face.drawing.picture, row.pictureAfter) << row.name;
+      continue;
+    }
+    EXPECT_EQ(face.drawing.oval.visible, row.talkingAfter) << row.name;
+    EXPECT_EQ(face.drawing.oval.height, row.ovalHeightAfter) << row.name;
+    // At rest the mouth lines are drawn in light red; talking, the oval.
+    const bool mouthLines = face.drawing.strokes.back().color == paletteRgb(kLightRed);
+    EXPECT_EQ(mouthLines, !row.talkingAfter) << row.name;
+  }
+}
+
+// A whole reply: the voice is heard four times as long as the count would
+// talk, and the mouth moves through all of it and rests at the tick after.
+TEST(VoiceFollowingTest, TheMouthMovesAsLongAsTheVoiceAndNoLonger) {
+  FaceAnimation face;
+  ConversationState state;
+  ScriptedRandom random;
+  state.isTalking = true;
+  int ticksTalked = 0;
+  for (int tick = 0; tick < 60; ++tick) {
+    animateFace(face, state, {false, 0}, random, {Voice::speaking, tick % 3 == 0});
+    ticksTalked += face.drawing.oval.visible ? 1 : 0;
+  }
+  EXPECT_EQ(ticksTalked, 60);
+  animateFace(face, state, {false, 0}, random, {Voice::ended});
+  EXPECT_FALSE(state.isTalking);
+  EXPECT_FALSE(face.drawing.oval.visible);
+  EXPECT_EQ(state.talkTicks, 0);
+  EXPECT_EQ(state.text(Slot::eyePhase), "3");  // the blink that ends a talk
+}
+
 TEST(FacePictureTest, ANewPictureTakesTheDrawingWithIt) {
   FaceAnimation face;
   ConversationState state;

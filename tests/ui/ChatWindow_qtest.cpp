@@ -1,13 +1,17 @@
 // The chat window: its controls, the OK press, the menu ticks, the names,
 // the exit, and what its activation and its loss do.
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "DesktopFixture.h"
 #include "ui/FaceSettingsWindow.h"
+#include "ui/ProgramSettings.h"
 #include "ui/QtDialogs.h"
 #include "ui/Twips.h"
+#include "ui/VoiceListener.h"
 
 using namespace zax;
 using namespace zax::test;
@@ -16,6 +20,17 @@ class ChatWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // The program's settings go to a folder of the test's own, and no
+    // speech program on the desktop's session bus is heard: the tests tell
+    // the window the voice themselves.
+    QVERIFY(configHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + configHome_.filePath("no-bus").toUtf8());
+  }
+
+  void init() { QFile::remove(ProgramSettings::filePath()); }
+
   void controlsCarryTheirDesignNamesPlacesAndTexts() {
     DesktopFixture fixture;
     ChatWindow& chat = fixture.startChat();
@@ -73,6 +88,7 @@ class ChatWindowTest : public QObject {
         {"MenuFace", "&Face Settings...", false},
         {"MenuMusic", "Restart &Music", false},
         {"MenuSpeech", "&Speech Settings...", false},
+        {"MenuLipSync", "Lips Follow the &Voice", false},
         {"MenuContents", "&Contents", false},
         {"MenuAbout", "&About Omni ZAX...", false},
     };
@@ -318,6 +334,73 @@ class ChatWindowTest : public QObject {
     QCOMPARE(fresh.findChild<QLabel*>("Label2")->text(), QString("BOB"));
     QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
   }
+
+  void theLipsFollowTheVoiceTickIsRememberedApartFromFaceIni() {
+    {
+      DesktopFixture fixture;
+      ChatWindow& chat = fixture.startChat();
+      QAction* item = fixture.menuItem("MenuLipSync");
+      QVERIFY(item->isCheckable() && !item->isChecked());
+      QVERIFY(!chat.voiceListener());
+      const std::string faceIni = fixture.folder.read("FACE.INI");
+      item->trigger();
+      QVERIFY(item->isChecked());
+      QVERIFY(chat.voiceListener());
+      QCOMPARE(fixture.folder.read("FACE.INI"), faceIni);
+    }
+    QVERIFY(QFile::exists(configHome_.filePath("omnizax/omnizax.conf")));
+    {
+      DesktopFixture nextRun;
+      ChatWindow& chat = nextRun.startChat();
+      QVERIFY(nextRun.menuItem("MenuLipSync")->isChecked());
+      QVERIFY(chat.voiceListener());
+      nextRun.menuItem("MenuLipSync")->trigger();
+      QVERIFY(!chat.voiceListener());
+    }
+    DesktopFixture runAfter;
+    runAfter.startChat();
+    QVERIFY(!runAfter.menuItem("MenuLipSync")->isChecked());
+  }
+
+  // A short reply's counted talk lasts about 1.2 s at the normal speed.
+  void tickedTheMouthMovesWhileTheVoiceIsHeardAndNoLonger() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    fixture.menuItem("MenuLipSync")->trigger();
+    const ConversationState& state = fixture.session->state();
+    fixture.say("hello");
+    emit chat.voiceListener()->soundStarted(41);
+    emit chat.voiceListener()->wordHeard(41);
+    QTest::qWait(2500);
+    QVERIFY(state.isTalking);
+    QVERIFY(chat.face().drawing.oval.visible);
+    emit chat.voiceListener()->soundEnded(41, false);
+    QElapsedTimer sinceEnd;
+    sinceEnd.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!state.isTalking, 2000);
+    QVERIFY2(sinceEnd.elapsed() < 400, qPrintable(QString::number(sinceEnd.elapsed())));
+    QVERIFY(!chat.face().drawing.oval.visible);
+  }
+
+  void tickedWithoutAnAnswerTheMouthTalksItsCount() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    fixture.menuItem("MenuLipSync")->trigger();
+    const ConversationState& state = fixture.session->state();
+    QElapsedTimer sincePress;
+    sincePress.start();
+    fixture.say("hello");
+    QTRY_VERIFY_WITH_TIMEOUT(!state.isTalking, 5000);
+    QVERIFY2(sincePress.elapsed() < 1500, qPrintable(QString::number(sincePress.elapsed())));
+    // A voice that starts after the face stopped waiting is not the reply's.
+    QTest::qWait(std::max<qint64>(0, kVoiceAnswerWait.count() + 200 - sincePress.elapsed()));
+    emit chat.voiceListener()->soundStarted(42);
+    QTest::qWait(300);
+    QVERIFY(!state.isTalking);
+  }
+
+ private:
+  QTemporaryDir configHome_;
 };
 
 QTEST_MAIN(ChatWindowTest)

@@ -1,0 +1,18 @@
+#pragma once
+// The speech program's signals on the session D-Bus, as speech/README.md
+// describes them: whoever shows the speaker (a talking face) listens to them.
+
+namespace cliptalk::bus {
+
+inline constexpr const char* kService = "org.example.ClipTalk";
+inline constexpr const char* kPath = "/ClipTalk";
+inline constexpr const char* kInterface = "org.example.ClipTalk.Speech";
+
+/// SoundStarted(u utterance): the text's sound begins to be heard.
+inline constexpr const char* kSoundStarted = "SoundStarted";
+/// WordHeard(u utterance, u charOffset, u charLength): a word begins to be heard.
+inline constexpr const char* kWordHeard = "WordHeard";
+/// SoundEnded(u utterance, b cutOff): the sound has been heard to its end, or cut off.
+inline constexpr const char* kSoundEnded = "SoundEnded";
+
+}  // namespace cliptalk::bus

@@ -1,0 +1,28 @@
+#include "ui/ProgramSettings.h"
+
+#include <QStandardPaths>
+
+namespace zax {
+namespace {
+
+constexpr const char* kLipsFollowVoice = "face/lipsFollowVoice";
+
+}  // namespace
+
+ProgramSettings::ProgramSettings() : settings_(filePath(), QSettings::IniFormat) {}
+
+QString ProgramSettings::filePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         "/omnizax/omnizax.conf";
+}
+
+bool ProgramSettings::lipsFollowVoice() const {
+  return settings_.value(kLipsFollowVoice, false).toBool();
+}
+
+void ProgramSettings::setLipsFollowVoice(bool follow) {
+  settings_.setValue(kLipsFollowVoice, follow);
+  settings_.sync();
+}
+
+}  // namespace zax
