@@ -54,7 +54,8 @@ fs::path consoleHistoryFile() {
   return {};
 }
 
-TerminalLineReader::TerminalLineReader(fs::path historyFile) : historyFile_(std::move(historyFile)) {
+TerminalLineReader::TerminalLineReader(fs::path historyFile)
+    : historyFile_(std::move(historyFile)) {
   // Line editing counts characters, not bytes, in the terminal's encoding.
   std::setlocale(LC_CTYPE, "");
   rl_readline_name = "omnizax";

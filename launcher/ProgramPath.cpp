@@ -37,7 +37,8 @@ std::optional<std::string> findProgram(std::string_view name, std::string_view s
   while (!searchPath.empty()) {
     const auto colon = searchPath.find(':');
     const std::string_view folder = searchPath.substr(0, colon);
-    searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
+    searchPath =
+        colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
     if (folder.empty() || folder.front() != '/') continue;
     std::string file = (fs::path(folder) / name).string();
     if (isRunnableFile(file)) return file;

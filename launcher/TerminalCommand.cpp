@@ -68,7 +68,9 @@ std::optional<std::vector<std::string>> commandInTerminal(
     }
   }
   for (const auto& known : kKnownTerminals) {
-    if (const auto terminal = find(known.name)) return runIn(*terminal, known.commandOption, command);
+    if (const auto terminal = find(known.name)) {
+      return runIn(*terminal, known.commandOption, command);
+    }
   }
   return std::nullopt;
 }

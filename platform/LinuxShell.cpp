@@ -74,8 +74,8 @@ OpenPlan planDesktopEntry(const std::string& file) {
   std::string folder = entry->path.empty() ? fs::path(file).parent_path().string() : entry->path;
   if (!entry->terminal) return run(std::move(command.arguments), std::move(folder));
   const std::string searchPath = searchPathOfEnvironment();
-  auto inTerminal = commandInTerminal(command.arguments, terminalVariable(),
-                                      [&](std::string_view name) { return findProgram(name, searchPath); });
+  const auto installed = [&](std::string_view name) { return findProgram(name, searchPath); };
+  auto inTerminal = commandInTerminal(command.arguments, terminalVariable(), installed);
   if (!inTerminal) {
     OpenPlan plan = refuse("it runs in a terminal, and no terminal program was found");
     plan.needsTerminal = true;

@@ -32,8 +32,8 @@ TEST(ProgramPath, NamesAreLookedUpInTheSearchPathInOrderAndPathsTakenAsTheyAre) 
   };
   const Row rows[] = {
       {"the first folder wins", "tool", both, (first / "tool").string()},
-      {"empty and relative folders are passed over", "tool", "::.:relative:" + second.path().string(),
-       (second / "tool").string()},
+      {"empty and relative folders are passed over", "tool",
+       "::.:relative:" + second.path().string(), (second / "tool").string()},
       {"a file without an execute bit", "plain", first.path().string(), std::nullopt},
       {"a folder", "folder", first.path().string(), std::nullopt},
       {"a path, as it is", (second / "tool").string(), "", (second / "tool").string()},
