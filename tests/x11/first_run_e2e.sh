@@ -96,13 +96,15 @@ xdotool windowactivate --sync "$installer" key alt+f
 timeout 10 tail --pid="$installer_pid" -f /dev/null || fail "Finish did not end the installer"
 installer_pid=""
 
-# The next poll, within 3153 ms, finds the installer gone: the setup comes
-# forward with "Continue Setup" where the window was blue before.
+# The next poll finds the installer gone: the setup comes forward with
+# "Continue Setup" where the window was blue before. That poll comes 3153 ms
+# after the end, or, for an installer finished quickly, only 11 s after it
+# started: up to 15 s are given.
 continue_shown() {
   import -window "$setup" "$work/setup.png" 2>/dev/null &&
     [ "$(convert "$work/setup.png" -format '%[pixel:p{300,317}]' info:)" != "srgb(0,0,255)" ]
 }
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
   continue_shown && break
   sleep 0.1
 done
