@@ -1,5 +1,7 @@
 #include "app/ConsoleHost.h"
 
+#include "app/ProgramStart.h"
+
 namespace zax {
 
 std::optional<std::string> ConsoleHost::inputBox(std::string_view prompt, std::string_view,
@@ -11,8 +13,8 @@ std::optional<std::string> ConsoleHost::inputBox(std::string_view prompt, std::s
   return line;
 }
 
-void ConsoleHost::openProgram(const std::string& file, const std::string& directory) {
-  shell_.open(file, directory, ShowStyle::maximised);
+ProgramOpen ConsoleHost::openProgram(const std::string& file, const std::string& directory) {
+  return programOpenOf(shell_.openWithResult(file, directory, ShowStyle::maximised));
 }
 
 Answer ConsoleHost::messageBox(std::string_view text, std::string_view, Buttons buttons, Icon) {

@@ -19,7 +19,7 @@ class ConsoleHost final : public EngineHost {
 
   ConsoleHost(ConsoleIo& io, Shell& shell) : io_(io), shell_(shell) {}
 
-  void openProgram(const std::string& file, const std::string& directory) override;
+  ProgramOpen openProgram(const std::string& file, const std::string& directory) override;
   std::string computerName() const override { return computerName_; }
   void setComputerName(const std::string& name) { computerName_ = name; }
   std::string personName() const override { return personName_; }

@@ -13,31 +13,26 @@ namespace {
 // bytes still holds more characters than are kept.
 constexpr std::size_t kLongestLineBytes = 4 * kLongestTypedLine + 1;
 
-// std::getline without its appetite: the bytes of a line past `limit` are
-// read and dropped, so an endless line cannot fill the memory. False at the
-// end of input.
-bool readLineUpTo(std::istream& in, std::size_t limit, std::string& line) {
-  line.clear();
-  std::streambuf* bytes = in.rdbuf();
-  bool any = false;
-  for (int c = bytes->sbumpc(); c != std::char_traits<char>::eof(); c = bytes->sbumpc()) {
-    any = true;
-    if (c == '\n') return true;
-    if (line.size() < limit) line += static_cast<char>(c);
-  }
-  in.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
-  return any;
-}
-
 }  // namespace
 
 ConsoleIo::ConsoleIo(std::istream& in, std::ostream& out, std::ostream& err, bool interactive)
-    : in_(in), out_(out), err_(err), interactive_(interactive) {}
+    : reader_(std::make_unique<StreamLineReader>(in, out, kLongestLineBytes)),
+      out_(out),
+      err_(err),
+      interactive_(interactive) {}
+
+ConsoleIo::~ConsoleIo() = default;
+
+void ConsoleIo::readFrom(std::unique_ptr<LineReader> reader) { reader_ = std::move(reader); }
 
 std::optional<std::string> ConsoleIo::readLine(std::string_view prompt) {
-  if (interactive_ && !prompt.empty()) out_ << prompt << std::flush;
-  std::string line;
-  if (!readLineUpTo(in_, kLongestLineBytes, line)) return std::nullopt;
+  return nextLine(prompt, true);
+}
+
+std::optional<std::string> ConsoleIo::nextLine(std::string_view prompt, bool remember) {
+  auto read = reader_->readLine(interactive_ ? prompt : std::string_view{}, remember);
+  if (!read) return std::nullopt;
+  std::string& line = *read;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   std::string text = utf8ToCp1252(line);
   if (text.size() > kLongestTypedLine) {
@@ -53,7 +48,8 @@ std::optional<std::string> ConsoleIo::readLine(std::string_view prompt) {
 
 std::optional<std::string> ConsoleIo::ask(std::string_view prompt) {
   out_ << cp1252ToUtf8(prompt) << '\n' << std::flush;
-  return readLine("");
+  // An answer to a question is not a line to recall.
+  return nextLine("", false);
 }
 
 Answer ConsoleIo::askYesNo(std::string_view prompt, bool withCancel) {

@@ -2,10 +2,12 @@
 // Lines in and out of the terminal: UTF-8 outside, Windows-1252 inside.
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/LineReader.h"
 #include "engine/Dialogs.h"
 
 namespace zax {
@@ -13,11 +15,17 @@ namespace zax {
 class ConsoleIo {
  public:
   /// `interactive`: standard input is a terminal, so prompts are printed.
+  /// Lines are read from `in` as they come.
   ConsoleIo(std::istream& in, std::ostream& out, std::ostream& err, bool interactive);
+  ~ConsoleIo();
+
+  /// Lines are read from `reader` from now on (a terminal's line editing).
+  void readFrom(std::unique_ptr<LineReader> reader);
 
   /// The next typed line, or nothing at the end of input; `prompt` is shown
-  /// only on a terminal. A line longer than kLongestTypedLine characters is
-  /// cut to that length (the first time, standard error says so).
+  /// only on a terminal, and the line goes into the history. A line longer
+  /// than kLongestTypedLine characters is cut to that length (the first
+  /// time, standard error says so).
   std::optional<std::string> readLine(std::string_view prompt = "> ");
   /// An input box: prints the prompt (always) and reads the next line.
   std::optional<std::string> ask(std::string_view prompt);
@@ -34,7 +42,10 @@ class ConsoleIo {
   bool interactive() const { return interactive_; }
 
  private:
-  std::istream& in_;
+  /// A line from the reader, converted and cut.
+  std::optional<std::string> nextLine(std::string_view prompt, bool remember);
+
+  std::unique_ptr<LineReader> reader_;
   std::ostream& out_;
   std::ostream& err_;
   bool interactive_;

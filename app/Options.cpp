@@ -25,8 +25,11 @@ std::string usageText() {
          "  --home-page URL         the home page the persona names\n"
          "  --scan-root DIR         walk DIR for programs instead of the menu folders\n"
          "  --build-program-list    write PROGRAMS.DAT, print the count and exit\n"
+         "  --version               the program's name and version\n"
          "  --help                  this text\n";
 }
+
+std::string versionText() { return "omnizax (Omni ZAX) " OMNIZAX_VERSION "\n"; }
 
 std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& args) {
   Options options;
@@ -44,6 +47,8 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
       options.buildProgramList = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--seed" || arg == "--data" || arg == "--name" || arg == "--gender" ||
                arg == "--scan-root" || arg == "--home-page") {
       const auto text = value();

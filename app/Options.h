@@ -14,6 +14,7 @@ struct Options {
   bool trace = false;
   bool buildProgramList = false;
   bool help = false;
+  bool version = false;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> dataFolder;
   std::optional<std::string> name;
@@ -31,5 +32,8 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
 
 /// The text that --help prints.
 std::string usageText();
+
+/// The line that --version prints: the program's name and version.
+std::string versionText();
 
 }  // namespace zax

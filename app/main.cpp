@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "app/ProgramListBuild.h"
 #include "app/ProgramStart.h"
+#include "app/TerminalLineReader.h"
 #include "engine/Text.h"
 #include "platform/WorkingFolder.h"
 #include "ui/DesktopMain.h"
@@ -65,6 +66,11 @@ int run(int& argc, char** argv, Options options) {
   std::unique_ptr<Random> random = options.seed ? std::make_unique<ClockRandom>(*options.seed)
                                                 : std::make_unique<ClockRandom>();
   ConsoleIo io(std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+  // Line editing and the history where a person types at a terminal; a
+  // pipe's lines are read exactly as they come.
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    io.readFrom(std::make_unique<TerminalLineReader>(consoleHistoryFile()));
+  }
   ConsoleSession session(options, io, std::move(config), std::move(random),
                          std::make_unique<SystemClock>(), makeProgramShell());
   return session.run();
@@ -83,6 +89,10 @@ int main(int argc, char** argv) {
   const auto& options = std::get<zax::Options>(parsed);
   if (options.help) {
     std::cout << zax::usageText();
+    return zax::kExitNormal;
+  }
+  if (options.version) {
+    std::cout << zax::versionText();
     return zax::kExitNormal;
   }
   return zax::run(argc, argv, options);

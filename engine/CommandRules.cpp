@@ -140,7 +140,10 @@ std::string runProgramCommand(Press& press, std::string_view rest) {
   const auto record = findProgram(records, name);
   if (!record) return notFound;
   const SplitPath path = splitProgramPath(record->shortcutPath);
-  press.host.openProgram(path.file, path.directory);
+  if (press.host.openProgram(path.file, path.directory) == ProgramOpen::noTerminal) {
+    return "@THE PROGRAM " + record->displayName +
+           " NEEDS A TERMINAL WINDOW, BUT I COULDN'T FIND ONE ON THIS COMPUTER.";
+  }
   return "@I WILL NOW OPEN THE PROGRAM " + record->displayName;
 }
 

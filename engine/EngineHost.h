@@ -12,12 +12,19 @@ namespace zax {
 /// The persona's name in a newly opened chat window.
 inline constexpr std::string_view kDefaultComputerName = "OMNI ZAX";
 
+/// What a program start came to, as far as the persona tells it.
+enum class ProgramOpen {
+  attempted,   ///< started, or tried: the persona announces it either way
+  noTerminal,  ///< not started: it runs in a terminal, and there is none
+};
+
 /// The host's modal boxes (message box, input box) are its Dialogs.
 class EngineHost : public Dialogs {
  public:
   /// Starts a program: `file` opened in the working `directory`, maximised.
-  /// The result is not looked at.
-  virtual void openProgram(const std::string& file, const std::string& directory) = 0;
+  /// Whether it started is not looked at, except for a program that cannot
+  /// run for want of a terminal.
+  virtual ProgramOpen openProgram(const std::string& file, const std::string& directory) = 0;
 
   /// The persona's name as the chat window shows it (Label1).
   virtual std::string computerName() const = 0;

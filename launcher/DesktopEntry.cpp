@@ -31,8 +31,12 @@ constexpr KeyRule kKeys[] = {
     {"Name", &DesktopEntry::name, nullptr},
     {"Exec", &DesktopEntry::exec, nullptr},
     {"Path", &DesktopEntry::path, nullptr},
+    {"TryExec", &DesktopEntry::tryExec, nullptr},
+    {"OnlyShowIn", &DesktopEntry::onlyShowIn, nullptr},
+    {"NotShowIn", &DesktopEntry::notShowIn, nullptr},
     {"Hidden", nullptr, &DesktopEntry::hidden},
     {"NoDisplay", nullptr, &DesktopEntry::noDisplay},
+    {"Terminal", nullptr, &DesktopEntry::terminal},
 };
 
 }  // namespace

@@ -17,10 +17,15 @@ struct DesktopEntry {
   std::string name;  ///< the untranslated Name=
   std::string exec;  ///< the Exec= command line, still quoted
   std::string path;  ///< Path=, the working folder to start in
+  std::string tryExec;     ///< TryExec=: a program that must be installed for the entry to show
+  std::string onlyShowIn;  ///< OnlyShowIn=: the desktops that show it, each ended by ";"
+  std::string notShowIn;   ///< NotShowIn=: the desktops that do not
   bool hidden = false;
   bool noDisplay = false;
+  bool terminal = false;  ///< Terminal=: the program runs in a terminal window
 
-  /// Whether the entry is a program a menu would show.
+  /// Whether the entry is a program a menu would show, by its own keys
+  /// alone (isShownInMenu() adds the desktop's).
   bool isShownApplication() const { return type == "Application" && !hidden && !noDisplay; }
 };
 

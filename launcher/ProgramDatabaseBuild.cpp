@@ -36,11 +36,11 @@ std::string oneLine(std::string name) {
   return name;
 }
 
-// The display name of a desktop entry; nothing when a menu would not show it.
+// The display name of a desktop entry; nothing when the menu does not show it.
 std::optional<std::string> desktopEntryName(const std::string& foundPath,
-                                            std::string_view pathText) {
+                                            std::string_view pathText, const MenuContext& menu) {
   const auto entry = readDesktopEntry(foundPath);
-  if (!entry || !entry->isShownApplication()) return std::nullopt;
+  if (!entry || !isShownInMenu(*entry, menu)) return std::nullopt;
   if (entry->name.empty()) return fileStem(pathText, kDesktopExtension.size());
   return utf8ToCp1252(entry->name);
 }
@@ -55,7 +55,7 @@ bool isLeftOutByPath(std::string_view upperPath) {
 }
 
 std::optional<ProgramRecord> programRecordFor(const std::string& foundPath,
-                                              std::string& problem) {
+                                              std::string& problem, const MenuContext& menu) {
   problem.clear();
   // The file holds Windows-1252 text; a path that does not survive the trip
   // there and back could never be started from it.
@@ -67,7 +67,7 @@ std::optional<ProgramRecord> programRecordFor(const std::string& foundPath,
   }
   std::optional<std::string> name;
   if (isDesktopEntryPath(foundPath)) {
-    name = desktopEntryName(foundPath, pathText);
+    name = desktopEntryName(foundPath, pathText, menu);
   } else {
     name = fileStem(pathText, kLnkExtensionLength);
   }
@@ -84,14 +84,14 @@ std::string programDatabaseText(const std::vector<ProgramRecord>& records) {
 ProgramDatabaseBuild buildProgramDatabase(const std::vector<std::string>& roots,
                                           const std::filesystem::path& databaseFile,
                                           FolderLister& lister, Dialogs& dialogs,
-                                          ScanProgressFn progress) {
+                                          ScanProgressFn progress, const MenuContext& menu) {
   ProgramScan scan(lister, dialogs, std::move(progress));
   for (const auto& root : roots) scan.scanRoot(root);
 
   std::vector<ProgramRecord> records;
   std::string problem;
   for (const auto& path : scan.found()) {
-    if (auto record = programRecordFor(path, problem)) {
+    if (auto record = programRecordFor(path, problem, menu)) {
       records.push_back(std::move(*record));
     } else if (!problem.empty()) {
       dialogs.messageBox(problem);

@@ -11,6 +11,7 @@
 
 #include "engine/Dialogs.h"
 #include "launcher/FolderLister.h"
+#include "launcher/MenuVisibility.h"
 #include "launcher/ProgramDatabaseFile.h"
 #include "launcher/ProgramScan.h"
 
@@ -23,9 +24,11 @@ inline constexpr std::string_view kProgramDatabaseComplete = "Program Database c
 bool isLeftOutByPath(std::string_view upperPath);
 
 /// The record for a shortcut found by the walk (a UTF-8 path), in the
-/// Windows-1252 text of the file; nothing when it is left out. `problem`
+/// Windows-1252 text of the file; nothing when it is left out, as is a
+/// desktop entry that the desktop's menu (`menu`) does not show. `problem`
 /// receives a message when it is left out for a reason the user should hear.
-std::optional<ProgramRecord> programRecordFor(const std::string& foundPath, std::string& problem);
+std::optional<ProgramRecord> programRecordFor(const std::string& foundPath, std::string& problem,
+                                              const MenuContext& menu);
 
 /// The whole file for these records, CR LF ended.
 std::string programDatabaseText(const std::vector<ProgramRecord>& records);
@@ -39,10 +42,12 @@ struct ProgramDatabaseBuild {
 /// Walks each root in turn, then writes `databaseFile` afresh with a record
 /// for every shortcut that is not left out, in the order found. Unreadable
 /// folders, a full found list and a failure to write are shown through
-/// `dialogs`; `progress` hears of every folder entered.
+/// `dialogs`; `progress` hears of every folder entered. Desktop entries are
+/// kept as the menu of `menu` shows them (by default this process's desktop).
 ProgramDatabaseBuild buildProgramDatabase(const std::vector<std::string>& roots,
                                           const std::filesystem::path& databaseFile,
                                           FolderLister& lister, Dialogs& dialogs,
-                                          ScanProgressFn progress = {});
+                                          ScanProgressFn progress = {},
+                                          const MenuContext& menu = MenuContext::fromEnvironment());
 
 }  // namespace zax

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "engine/Text.h"
 #include "launcher/DesktopEntry.h"
 #include "launcher/DesktopExec.h"
+#include "launcher/ProgramPath.h"
+#include "launcher/TerminalCommand.h"
 #include "platform/DetachedProcess.h"
 
 namespace zax {
@@ -54,7 +57,14 @@ bool looksLikeAddress(std::string_view file) {
   return true;
 }
 
-// A desktop entry runs its own command line, in its Path= or its folder.
+// The terminal that $TERMINAL names, if any.
+std::string_view terminalVariable() {
+  const char* terminal = std::getenv("TERMINAL");
+  return terminal ? terminal : "";
+}
+
+// A desktop entry runs its own command line, in its Path= or its folder; a
+// program that needs a terminal runs inside one.
 OpenPlan planDesktopEntry(const std::string& file) {
   const auto entry = readDesktopEntry(file);
   if (!entry) return refuse("the desktop entry cannot be read");
@@ -62,12 +72,21 @@ OpenPlan planDesktopEntry(const std::string& file) {
   ExecLine command = parseExecLine(entry->exec);
   if (!command.valid()) return refuse("its Exec line: " + command.error);
   std::string folder = entry->path.empty() ? fs::path(file).parent_path().string() : entry->path;
-  return run(std::move(command.arguments), std::move(folder));
+  if (!entry->terminal) return run(std::move(command.arguments), std::move(folder));
+  const std::string searchPath = searchPathOfEnvironment();
+  const auto installed = [&](std::string_view name) { return findProgram(name, searchPath); };
+  auto inTerminal = commandInTerminal(command.arguments, terminalVariable(), installed);
+  if (!inTerminal) {
+    OpenPlan plan = refuse("it runs in a terminal, and no terminal program was found");
+    plan.needsTerminal = true;
+    return plan;
+  }
+  return run(std::move(*inTerminal), std::move(folder));
 }
 
-bool failed(const std::string& file, std::string_view reason) {
+OpenResult failed(const std::string& file, std::string_view reason) {
   std::cerr << "omnizax: cannot start " << file << ": " << reason << '\n';
-  return false;
+  return OpenResult::failed;
 }
 
 }  // namespace
@@ -98,14 +117,23 @@ OpenPlan planOpen(const std::string& file, const std::string& directory,
   return run({kDefaultOpener, path}, directory);
 }
 
-bool LinuxShell::open(const std::string& fileText, const std::string& directoryText, ShowStyle) {
+bool LinuxShell::open(const std::string& file, const std::string& directory, ShowStyle style) {
+  return openWithResult(file, directory, style) == OpenResult::opened;
+}
+
+OpenResult LinuxShell::openWithResult(const std::string& fileText,
+                                      const std::string& directoryText, ShowStyle) {
   const std::string file = cp1252ToUtf8(fileText);
   const auto showsInside = [this](const std::string& path) { return openerFor(path) != nullptr; };
   const OpenPlan plan = planOpen(file, cp1252ToUtf8(directoryText), showsInside);
-  if (plan.refused()) return failed(file, plan.refusal);
+  if (plan.refused()) {
+    const OpenResult result = failed(file, plan.refusal);
+    return plan.needsTerminal ? OpenResult::noTerminal : result;
+  }
   if (!plan.shownInside.empty()) {
     const FileOpener& opener = *openerFor(plan.shownInside);
-    return opener(plan.shownInside) || failed(file, "it could not be shown");
+    if (!opener(plan.shownInside)) return failed(file, "it could not be shown");
+    return OpenResult::opened;
   }
   std::error_code error;
   if (!plan.folder.empty() && !fs::is_directory(plan.folder, error)) {
@@ -113,7 +141,7 @@ bool LinuxShell::open(const std::string& fileText, const std::string& directoryT
   }
   const std::string reason = startDetached(plan.arguments, plan.folder);
   if (!reason.empty()) return failed(file, plan.arguments.front() + ": " + reason);
-  return true;
+  return OpenResult::opened;
 }
 
 void LinuxShell::setOpener(const std::string& extension, FileOpener opener) {

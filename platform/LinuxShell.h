@@ -21,6 +21,7 @@ struct OpenPlan {
   std::string folder;                  ///< "" keeps ours
   std::string shownInside;             ///< the file's path when the program shows it itself
   std::string refusal;                 ///< why nothing is started; "" when it can be
+  bool needsTerminal = false;          ///< refused: it runs in a terminal, and none is installed
 
   bool refused() const { return !refusal.empty(); }
 };
@@ -29,7 +30,8 @@ struct OpenPlan {
 /// folder; `showsInside(path)` tells the files the program shows itself. An
 /// address goes to xdg-open only when its scheme starts with a letter; a
 /// name that begins with "-" is refused, so nothing reaches xdg-open or a
-/// program as an option.
+/// program as an option. A desktop entry with Terminal=true runs in the
+/// desktop's terminal program (found on $PATH, or named by $TERMINAL).
 OpenPlan planOpen(const std::string& file, const std::string& directory,
                   const std::function<bool(const std::string& path)>& showsInside = {});
 
@@ -38,6 +40,8 @@ class LinuxShell final : public Shell {
   /// A relative `file` lies in `directory`. The window style is left to
   /// the desktop.
   bool open(const std::string& file, const std::string& directory, ShowStyle style) override;
+  OpenResult openWithResult(const std::string& file, const std::string& directory,
+                            ShowStyle style) override;
 
   /// Files whose names end in `extension` (".hlp"; any case) go to `opener`
   /// instead of the desktop's programs: the program shows them itself.

@@ -8,6 +8,13 @@ namespace zax {
 /// How a started program's window is shown.
 enum class ShowStyle { normal, maximised, minimisedNoFocus };
 
+/// What became of an open().
+enum class OpenResult {
+  opened,
+  failed,
+  noTerminal,  ///< a program that runs in a terminal, and no terminal program is installed
+};
+
 class Shell {
  public:
   virtual ~Shell() = default;
@@ -15,6 +22,12 @@ class Shell {
   /// text, as the data files hold them). Returns whether the start
   /// succeeded; a failure is also reported on standard error.
   virtual bool open(const std::string& file, const std::string& directory, ShowStyle style) = 0;
+  /// open(), telling why nothing started where the user can do something
+  /// about it.
+  virtual OpenResult openWithResult(const std::string& file, const std::string& directory,
+                                    ShowStyle style) {
+    return open(file, directory, style) ? OpenResult::opened : OpenResult::failed;
+  }
 };
 
 }  // namespace zax

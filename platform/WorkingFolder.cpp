@@ -1,7 +1,7 @@
 #include "platform/WorkingFolder.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 namespace zax {
@@ -33,26 +33,64 @@ std::filesystem::path programFolder() {
 
 namespace {
 
-// Whether `folder` lies inside the build folder: a program or test run from
-// there finds what the build made before anything is installed.
-bool insideBuildFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  const auto build = std::filesystem::weakly_canonical(OMNIZAX_BUILD_DIR, error);
-  if (error) return false;
-  const auto here = std::filesystem::weakly_canonical(folder, error);
-  if (error) return false;
-  const auto [buildEnd, hereAt] = std::mismatch(build.begin(), build.end(), here.begin(), here.end());
-  return buildEnd == build.end();
+namespace fs = std::filesystem;
+
+// How much of a build marker is read: a few paths, far less than this.
+constexpr std::size_t kMaxMarkerBytes = 64 * 1024;
+
+std::optional<std::string> readSmallFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text(kMaxMarkerBytes, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return std::nullopt;
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+// The build folders of a program run from its build, else nothing.
+std::optional<BuildFolders> buildFoldersOfThisProgram() {
+  static const std::optional<BuildFolders> folders = buildFoldersFor(programFolder());
+  return folders;
 }
 
 }  // namespace
 
+BuildFolders parseBuildFolders(std::string_view text) {
+  BuildFolders folders;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    const auto blank = line.find(' ');
+    if (blank == std::string_view::npos) continue;
+    const std::string_view key = line.substr(0, blank);
+    const fs::path folder(line.substr(blank + 1));
+    // Only whole paths: a relative one would depend on where the program was started.
+    if (!folder.is_absolute()) continue;
+    if (key == "assets") folders.assets.push_back(folder);
+    if (key == "tools") folders.tools.push_back(folder);
+  }
+  return folders;
+}
+
+std::optional<BuildFolders> buildFoldersFor(const fs::path& binaries) {
+  // The programs lie in the build folder or one folder below it (the tests,
+  // the speech program); an installed program finds no marker there.
+  for (const fs::path& folder : {binaries, binaries.parent_path()}) {
+    if (folder.empty()) continue;
+    if (const auto text = readSmallFile(folder / kBuildFolderMarker)) {
+      return parseBuildFolders(*text);
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<std::filesystem::path> installedAssetFolders() {
   const auto binaries = programFolder();
   std::vector<std::filesystem::path> folders{(binaries / OMNIZAX_SHARE_FROM_BIN).lexically_normal()};
-  if (insideBuildFolder(binaries)) {
-    folders.emplace_back(OMNIZAX_BUILD_ASSETS);
-    folders.emplace_back(OMNIZAX_SOURCE_ASSETS);
+  if (const auto build = buildFoldersOfThisProgram()) {
+    folders.insert(folders.end(), build->assets.begin(), build->assets.end());
   }
   return folders;
 }
@@ -60,7 +98,9 @@ std::vector<std::filesystem::path> installedAssetFolders() {
 std::vector<std::filesystem::path> installedToolFolders() {
   const auto binaries = programFolder();
   std::vector<std::filesystem::path> folders{(binaries / OMNIZAX_TOOLS_FROM_BIN).lexically_normal()};
-  if (insideBuildFolder(binaries)) folders.emplace_back(OMNIZAX_BUILD_DIR);
+  if (const auto build = buildFoldersOfThisProgram()) {
+    folders.insert(folders.end(), build->tools.begin(), build->tools.end());
+  }
   return folders;
 }
 

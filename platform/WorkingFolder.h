@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zax {
@@ -19,15 +20,36 @@ std::optional<std::string> enterWorkingFolder(const std::filesystem::path& folde
 /// The folder of the running program's own binary.
 std::filesystem::path programFolder();
 
+/// The file the build writes into its build folder. A program run from the
+/// build (its binary in that folder or one below) reads in it where the
+/// build's assets and helper programs lie, so no binary holds a build path.
+inline constexpr std::string_view kBuildFolderMarker = "omnizax-build-folders";
+
+/// What a build marker names: lines "assets PATH" and "tools PATH", each
+/// kind in search order.
+struct BuildFolders {
+  std::vector<std::filesystem::path> assets;
+  std::vector<std::filesystem::path> tools;
+};
+
+/// Reads a build marker's text; lines of another kind and relative paths
+/// are passed over.
+BuildFolders parseBuildFolders(std::string_view text);
+
+/// The build folders for a program whose binary lies in `binaries`: from
+/// the marker in that folder or in its parent; nothing for an installed
+/// program.
+std::optional<BuildFolders> buildFoldersFor(const std::filesystem::path& binaries);
+
 /// The folders that hold the installed read-only assets, in search order:
 /// the share folder found from the program's binary (bin/../share/omnizax,
 /// so an install to any prefix works), then, for a program run from its
-/// build folder, the assets made by the build and the source tree's own.
+/// build folder, the folders its build marker names.
 std::vector<std::filesystem::path> installedAssetFolders();
 
 /// The folders that hold the installed helper programs (the setup's
 /// unpacker), in search order: bin/../libexec/omnizax, then, for a program
-/// run from its build folder, the build folder itself.
+/// run from its build folder, the folders its build marker names.
 std::vector<std::filesystem::path> installedToolFolders();
 
 }  // namespace zax

@@ -33,6 +33,14 @@ QPushButton* addButton(QWidget* parent, const char* name, std::string_view capti
   return button;
 }
 
+// Shows or hides a button; a hidden one is also disabled and loses the
+// default, so no key can press it while it is out of sight.
+void showButton(QPushButton& button, bool shown) {
+  button.setVisible(shown);
+  button.setEnabled(shown);
+  if (!shown) button.setDefault(false);
+}
+
 // Gives `timer` the design's state; a new interval restarts a running timer.
 void applyTimer(QTimer& timer, const DesignTimer& design) {
   if (timer.interval() != design.intervalMs) timer.setInterval(design.intervalMs);
@@ -145,9 +153,14 @@ void SetupWindow::continueSetup() {
 
 void SetupWindow::showScreen() {
   label1_->setText(labelText(screen_.status));
-  command1_->setVisible(screen_.installButtonsShown);
-  command2_->setVisible(screen_.installButtonsShown);
-  command3_->setVisible(screen_.continueShown);
+  showButton(*command1_, screen_.installButtonsShown);
+  showButton(*command2_, screen_.installButtonsShown);
+  showButton(*command3_, screen_.continueShown);
+  // "Continue Setup" shows alone: the keyboard goes to it, and Enter presses it.
+  if (screen_.continueShown && !command3_->isDefault()) {
+    command3_->setDefault(true);
+    command3_->setFocus();
+  }
   applyTimer(*timer1_, screen_.timer1);
   applyTimer(*timer2_, screen_.timer2);
 }

@@ -14,8 +14,11 @@ std::string clipTalkUsage() {
          "  --write-desktop-entries [DIR]\n"
          "                               write the menu entries of the program and its\n"
          "                               editor (default $XDG_DATA_HOME/applications)\n"
+         "  --version                    the program's name and version\n"
          "  --help                       this text\n";
 }
+
+std::string clipTalkVersion() { return "cliptalk (Clip&Talk) 2.0\n"; }
 
 std::variant<ClipTalkOptions, ClipTalkUsageError> parseClipTalkOptions(
     const std::vector<std::string>& args) {
@@ -27,6 +30,8 @@ std::variant<ClipTalkOptions, ClipTalkUsageError> parseClipTalkOptions(
       options.dictionaryOnly = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--write-desktop-entries") {
       options.desktopEntries = hasValue ? args[++i] : "";
     } else if (arg == "--wav-dir" || arg == "--timing-log") {

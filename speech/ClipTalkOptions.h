@@ -14,6 +14,7 @@ struct ClipTalkOptions {
   std::optional<std::string> timingLog;        ///< --timing-log FILE: when texts arrive, sound is made and heard
   std::optional<std::string> desktopEntries;   ///< --write-desktop-entries [DIR]
   bool help = false;
+  bool version = false;                        ///< --version: the name and version
 };
 
 struct ClipTalkUsageError {
@@ -26,5 +27,8 @@ std::variant<ClipTalkOptions, ClipTalkUsageError> parseClipTalkOptions(
 
 /// The list of options, for --help and after a usage error.
 std::string clipTalkUsage();
+
+/// The line that --version prints.
+std::string clipTalkVersion();
 
 }  // namespace cliptalk

@@ -136,6 +136,10 @@ int main(int argc, char** argv) {
     std::cout << cliptalk::clipTalkUsage();
     return 0;
   }
+  if (options.version) {
+    std::cout << cliptalk::clipTalkVersion();
+    return 0;
+  }
   if (options.desktopEntries) return cliptalk::writeEntries(*options.desktopEntries);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Clip&Talk");

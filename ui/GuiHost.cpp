@@ -1,5 +1,7 @@
 #include "ui/GuiHost.h"
 
+#include "app/ProgramStart.h"
+
 #include "persons/PersonContext.h"
 #include "ui/ChatWindow.h"
 
@@ -7,8 +9,8 @@ namespace zax {
 
 void GuiHost::setChatWindow(ChatWindow* chat) { chat_ = chat; }
 
-void GuiHost::openProgram(const std::string& file, const std::string& directory) {
-  shell_.open(file, directory, ShowStyle::maximised);
+ProgramOpen GuiHost::openProgram(const std::string& file, const std::string& directory) {
+  return programOpenOf(shell_.openWithResult(file, directory, ShowStyle::maximised));
 }
 
 std::string GuiHost::computerName() const {

@@ -30,7 +30,7 @@ class GuiHost final : public EngineHost {
   std::string openFile(std::string_view filter) override { return dialogs_.openFile(filter); }
   void beep() override { dialogs_.beep(); }
 
-  void openProgram(const std::string& file, const std::string& directory) override;
+  ProgramOpen openProgram(const std::string& file, const std::string& directory) override;
   std::string computerName() const override;
   std::string personName() const override;
   void setPersonName(const std::string& name) override;

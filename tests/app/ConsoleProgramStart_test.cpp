@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "support/Appears.h"
+#include "support/FakeTerminal.h"
 #include "support/RunProgram.h"
+#include "support/ScopedEnvironment.h"
 
 namespace zax {
 namespace {
@@ -26,9 +28,12 @@ class ConsoleProgramStart : public ::testing::Test {
     fs::create_directories(folder / "apps");
     std::ofstream(folder / "apps" / "solitaire.desktop")
         << "[Desktop Entry]\nType=Application\nName=Solitaire\nExec=touch started\n";
+    std::ofstream(folder / "apps" / "vim.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Vim\nExec=vim %F\nTerminal=true\n";
     std::ofstream(folder / "data" / "PROGRAMS.DAT", std::ios::binary)
         << "Paint\r\n\"" << (folder / "apps" / "paint.desktop").string() << "\"\r\n"
-        << "Solitaire\r\n\"" << (folder / "apps" / "solitaire.desktop").string() << "\"\r\n";
+        << "Solitaire\r\n\"" << (folder / "apps" / "solitaire.desktop").string() << "\"\r\n"
+        << "Vim\r\n\"" << (folder / "apps" / "vim.desktop").string() << "\"\r\n";
   }
   TempFolder folder;
 };
@@ -51,6 +56,28 @@ TEST_F(ConsoleProgramStart, WithProgramsSwitchedOffNothingStarts) {
   EXPECT_EQ(run.out.find("I WILL NOW OPEN"), std::string::npos) << run.out;
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_FALSE(fs::exists(folder / "apps" / "started"));
+}
+
+TEST_F(ConsoleProgramStart, ATerminalProgramOpensInTheTerminalOrThePersonaSaysOneIsNeeded) {
+  fs::create_directories(folder / "bin");
+  fs::create_directories(folder / "empty");
+  const test::FakeTerminal terminal(folder / "bin", "x-terminal-emulator");
+  test::ScopedEnvironment environment;
+  environment.set("TERMINAL", std::nullopt);
+  const std::string args = "--console --data data --name BOB --gender M --seed 3";
+
+  environment.set("PATH", (folder / "empty").string());
+  auto run = runProgram(folder, args, "RUN VIM\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "HI!  TYPE TO ME.\n"
+            "THE PROGRAM VIM NEEDS A TERMINAL WINDOW, BUT I COULDN'T FIND ONE ON THIS COMPUTER.\n");
+  EXPECT_FALSE(terminal.started());
+
+  environment.set("PATH", (folder / "bin").string());
+  run = runProgram(folder, args, "RUN VIM\n");
+  EXPECT_EQ(run.out, "HI!  TYPE TO ME.\nI WILL NOW OPEN THE PROGRAM VIM\n");
+  EXPECT_EQ(terminal.arguments(), (std::vector<std::string>{"-e", "vim"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 #include "support/RunProgram.h"
@@ -119,6 +120,15 @@ TEST(Console, UsageErrorsAndUnknownCommands) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.err.find("Unknown command /nothing"), std::string::npos);
   EXPECT_NE(run.out.find("Commands: /help"), std::string::npos);
+}
+
+TEST(Console, VersionIsTheNameAndVersionOnOneLine) {
+  TempFolder folder;
+  const auto run = runProgram(folder, "--version", "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(std::regex_match(run.out, std::regex("omnizax \\(Omni ZAX\\) [0-9]+\\.[0-9]+\n")))
+      << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(Console, TypedTextIsTakenAsUtf8) {

@@ -1,5 +1,7 @@
 #include "launcher/DesktopEntry.h"
 
+#include "launcher/MenuVisibility.h"
+
 #include <gtest/gtest.h>
 
 namespace zax {
@@ -16,6 +18,10 @@ TEST(DesktopEntry, ReadsOnlyTheMainGroupsOwnKeys) {
       "Exec=gimp \"a\\\\\\\\b\" %U\r\n"
       "Path=/opt/gimp\r\n"
       "NoDisplay=false\r\n"
+      "Terminal=true\r\n"
+      "TryExec=gimp\\s2\r\n"
+      "OnlyShowIn=GNOME;KDE;\r\n"
+      "NotShowIn=XFCE;\r\n"
       "\r\n"
       "[Desktop Action new]\r\n"
       "Name=New Window\r\n"
@@ -27,6 +33,10 @@ TEST(DesktopEntry, ReadsOnlyTheMainGroupsOwnKeys) {
   EXPECT_EQ(entry.path, "/opt/gimp");
   EXPECT_FALSE(entry.hidden);
   EXPECT_FALSE(entry.noDisplay);
+  EXPECT_TRUE(entry.terminal);
+  EXPECT_EQ(entry.tryExec, "gimp 2");
+  EXPECT_EQ(splitDesktopList(entry.onlyShowIn, ';'), (std::vector<std::string>{"GNOME", "KDE"}));
+  EXPECT_EQ(splitDesktopList(entry.notShowIn, ';'), std::vector<std::string>{"XFCE"});
   EXPECT_TRUE(entry.isShownApplication());
 }
 

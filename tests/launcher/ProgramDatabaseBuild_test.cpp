@@ -127,12 +127,69 @@ TEST(ProgramDatabaseBuild, RecordsTakeTheirNamesFromTheFileNameOrTheDesktopEntry
   };
   for (const auto& c : cases) {
     std::string problem;
-    const auto record = programRecordFor(c.path, problem);
+    const auto record = programRecordFor(c.path, problem, MenuContext{});
     EXPECT_EQ(record ? std::optional(record->displayName) : std::nullopt, c.name) << c.path;
     if (record) {
       EXPECT_EQ(record->shortcutPath, utf8ToCp1252(c.path)) << c.path;
     }
     EXPECT_EQ(problem, c.problem) << c.path;
+  }
+}
+
+TEST(ProgramDatabaseBuild, EntriesTheDesktopsMenuHidesAreLeftOut) {
+  TempFolder disk;
+  TempFolder data;
+  TempFolder bin;
+  bin.write("installed-tool", "#!/bin/sh\n");
+  std::filesystem::permissions(bin / "installed-tool", std::filesystem::perms::owner_all);
+  bin.write("not-runnable", "");
+  struct Row {
+    const char* name;
+    std::string keys;
+    bool listed;
+  };
+  // The menu of a session whose $XDG_CURRENT_DESKTOP is "XFCE:GNOME".
+  const Row rows[] = {
+      {"Plain", "", true},
+      {"Terminal", "Terminal=true\n", true},
+      {"NoDisplay", "NoDisplay=true\n", false},
+      {"Hidden", "Hidden=true\n", false},
+      {"OnlyShowIn ours", "OnlyShowIn=KDE;GNOME;\n", true},
+      {"OnlyShowIn others", "OnlyShowIn=KDE;LXQt;\n", false},
+      {"NotShowIn ours", "NotShowIn=GNOME;\n", false},
+      {"NotShowIn others", "NotShowIn=KDE;\n", true},
+      // Our first desktop decides before the second.
+      {"Only first not second", "OnlyShowIn=XFCE;\nNotShowIn=GNOME;\n", true},
+      {"Not first only second", "OnlyShowIn=GNOME;\nNotShowIn=XFCE;\n", false},
+      {"TryExec on PATH", "TryExec=installed-tool\n", true},
+      {"TryExec by path", "TryExec=" + (bin / "installed-tool").string() + "\n", true},
+      {"TryExec missing", "TryExec=omnizax-no-such-tool\n", false},
+      {"TryExec not runnable", "TryExec=not-runnable\n", false},
+  };
+  std::string expected;
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    // Named so that the walk's order is the rows' order.
+    const std::string file = "entry" + std::string(1, char('a' + i)) + ".desktop";
+    disk.write(file, test::desktopEntry(rows[i].name, rows[i].keys));
+    if (rows[i].listed) {
+      expected += std::string(rows[i].name) + "\r\n\"" + (disk / file).string() + "\"\r\n";
+    }
+  }
+  const MenuContext menu{{"XFCE", "GNOME"}, "relative:" + bin.path().string()};
+  FailingLister lister;
+  RecordingDialogs dialogs;
+  buildProgramDatabase({disk.path().string()}, data / "PROGRAMS.DAT", lister, dialogs, {}, menu);
+  EXPECT_EQ(data.read("PROGRAMS.DAT"), expected);
+
+  // Outside any named desktop, OnlyShowIn keeps an entry out and NotShowIn does not.
+  const struct {
+    const char* keys;
+    bool shown;
+  } noDesktop[] = {{"OnlyShowIn=GNOME;\n", false}, {"NotShowIn=GNOME;\n", true}};
+  for (const auto& row : noDesktop) {
+    EXPECT_EQ(isShownInMenu(parseDesktopEntry(test::desktopEntry("X", row.keys)), MenuContext{}),
+              row.shown)
+        << row.keys;
   }
 }
 

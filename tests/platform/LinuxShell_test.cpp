@@ -8,6 +8,8 @@
 
 #include "engine/Text.h"
 #include "support/Appears.h"
+#include "support/FakeTerminal.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace zax {
@@ -138,6 +140,32 @@ TEST(LinuxShell, FilesOfARegisteredKindGoToTheirOpenerInAnyCase) {
   const std::vector<std::string> expected = {(folder / "OMNIZAX.HLP").string(),
                                              (folder / "other.hlp").string()};
   EXPECT_EQ(opened, expected);
+}
+
+TEST(LinuxShell, ATerminalProgramStartsInTheTerminalWithItsArgumentsApartOrIsToldToNeedOne) {
+  TempFolder folder;
+  fs::create_directories(folder / "bin");
+  fs::create_directories(folder / "empty");
+  const test::FakeTerminal terminal(folder / "bin", "x-terminal-emulator");
+  folder.write("vim.desktop",
+               "[Desktop Entry]\nType=Application\nName=Vim\nExec=vim \"two words\" $HOME %F\n"
+               "Terminal=true\n");
+  test::ScopedEnvironment environment;
+  environment.set("TERMINAL", std::nullopt);
+
+  environment.set("PATH", (folder / "empty").string());
+  LinuxShell shell;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(shell.openWithResult("vim.desktop", folder.path().string(), ShowStyle::maximised),
+            OpenResult::noTerminal);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("no terminal program was found"),
+            std::string::npos);
+
+  environment.set("PATH", (folder / "bin").string());
+  EXPECT_EQ(shell.openWithResult("vim.desktop", folder.path().string(), ShowStyle::maximised),
+            OpenResult::opened);
+  // No shell between: the quoted words and $HOME arrive as they were written.
+  EXPECT_EQ(terminal.arguments(), (std::vector<std::string>{"-e", "vim", "two words", "$HOME"}));
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ class SetupWindowTest : public QObject {
   void thePollsBringTheInstallerForwardUntilItEndsThenContinueIsOffered();
   void dontInstallAnsweredNoChangesNothingAndYesGoesToTheMainMenu();
   void continueSetupCleansUpAndTheGreetingsAreTheFirstUseOnes();
+  void enterPressesContinueOnceItIsTheOnlyButton();
 };
 
 void SetupWindowTest::showsInPlaceOfTheMainMenuWhileZaxIniIsMissing() {
@@ -388,6 +389,32 @@ void SetupWindowTest::continueSetupCleansUpAndTheGreetingsAreTheFirstUseOnes() {
   QVERIFY(fixture.desktop.clipboard->text.starts_with(
       "Hello, I am Omni zax.  Please start the conversation by typing in a sentence to me."));
   QVERIFY(!fixture.desktop.session->firstRun);
+}
+
+void SetupWindowTest::enterPressesContinueOnceItIsTheOnlyButton() {
+  // As a user does it: Install pressed from the keyboard, the installer
+  // closed, then Enter.
+  SetupFixture fixture;
+  SetupWindow& setup = fixture.start();
+  setup.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&setup));
+  SetupFixture::button(setup, "Command1").setFocus();
+  fixture.desktop.windows->runningTasks.insert(4242);
+  fixture.desktop.tasks->answers = {100, 4242};
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QCOMPARE(fixture.desktop.tasks->starts.size(), std::size_t{1});
+  fixture.clock->advance(15000);
+  fixture.desktop.windows->runningTasks.clear();
+  fixture.clock->advance(11000);
+  QPushButton& continueButton = SetupFixture::button(setup, "Command3");
+  QVERIFY(continueButton.isVisible());
+  QVERIFY(continueButton.isDefault());
+  QCOMPARE(QApplication::focusWidget(), &continueButton);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QVERIFY(fixture.dialogs->boxes.empty());  // never "Are you sure you don't want to install"
+  QVERIFY(!setup.isVisible());
+  QVERIFY(fixture.desktop.session->firstRun);
 }
 
 }  // namespace zax::test

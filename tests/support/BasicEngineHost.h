@@ -12,8 +12,9 @@ namespace zax {
 
 class BasicEngineHost : public RecordingBoxes<EngineHost> {
  public:
-  void openProgram(const std::string& file, const std::string& directory) override {
+  ProgramOpen openProgram(const std::string& file, const std::string& directory) override {
     openedPrograms.push_back({file, directory});
+    return ProgramOpen::attempted;
   }
   std::string computerName() const override { return computer; }
   std::string personName() const override { return person; }

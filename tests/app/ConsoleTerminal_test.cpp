@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Omni ZAX developers
+
+// The console on a terminal (a pseudo-terminal here): line editing and the
+// history, kept between sessions; and the same console through a pipe,
+// exactly as before.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/RunProgram.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
+
+namespace zax {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+constexpr const char* kUpArrow = "\x1b[A";
+constexpr const char* kReverseSearch = "\x12";  // Ctrl-R
+constexpr const char* kEndOfInput = "\x04";     // Ctrl-D
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// omnizax --console for BOB in `folder`, on a pseudo-terminal of its own,
+// with its history under `folder`/state.
+class TerminalSession {
+ public:
+  explicit TerminalSession(const TempFolder& folder) {
+    pid_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+    if (pid_ == 0) {
+      // A terminal as a user has one, without the user's own key bindings.
+      ::setenv("TERM", "xterm", 1);
+      ::setenv("INPUTRC", "/dev/null", 1);
+      ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+      if (::chdir(folder.path().c_str()) != 0) std::_Exit(126);
+      ::execl(OMNIZAX_BINARY, OMNIZAX_BINARY, "--console", "--data", "data", "--name", "BOB",
+              "--gender", "M", "--seed", "5", static_cast<char*>(nullptr));
+      std::_Exit(127);
+    }
+  }
+  ~TerminalSession() {
+    if (pid_ > 0 && status_ < 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (terminal_ >= 0) ::close(terminal_);
+  }
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  bool started() const { return pid_ > 0; }
+
+  /// Waits for the next prompt, then types `keys`.
+  bool typeAtPrompt(const std::string& keys) {
+    if (!waitFor("> ", ++prompts_)) return false;
+    return ::write(terminal_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+  }
+
+  /// Whether the output holds `text` `count` times within 20 seconds.
+  bool waitFor(const std::string& text, std::size_t count = 1) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (occurrences(output_, text) < count) {
+      if (std::chrono::steady_clock::now() > deadline || !readSome()) return false;
+    }
+    return true;
+  }
+
+  /// The exit status, once the program has ended.
+  int exitStatus() {
+    while (readSome()) {
+    }
+    int raw = 0;
+    ::waitpid(pid_, &raw, 0);
+    status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
+    return status_;
+  }
+
+  const std::string& output() const { return output_; }
+
+ private:
+  // Reads what the program wrote; false once it has closed the terminal.
+  bool readSome() {
+    pollfd ready{terminal_, POLLIN, 0};
+    if (::poll(&ready, 1, 100) < 0) return false;
+    if (!(ready.revents & (POLLIN | POLLHUP))) return true;
+    char bytes[4096];
+    const ssize_t got = ::read(terminal_, bytes, sizeof bytes);
+    if (got <= 0) return false;
+    output_.append(bytes, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int terminal_ = -1;
+  int status_ = -1;
+  std::size_t prompts_ = 0;
+  std::string output_;
+};
+
+std::string historyOf(const TempFolder& folder) { return folder.read("state/omnizax/history"); }
+
+TEST(ConsoleTerminal, LinesAreEditedAndRecalledAndTheHistoryOutlivesTheSession) {
+  TempFolder folder;
+  {
+    TerminalSession session(folder);
+    ASSERT_TRUE(session.started());
+    // A slip mended with the arrow keys: "naem", left, rub out, to the end, "e".
+    ASSERT_TRUE(session.typeAtPrompt("what is your naem\x1b[D\x7f\x05" "e\r"));
+    ASSERT_TRUE(session.waitFor("MY NAME IS OMNI ZAX")) << session.output();
+    ASSERT_TRUE(session.typeAtPrompt("/help\r"));
+    ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
+    // The up arrow brings the last line back; Enter sends it again.
+    ASSERT_TRUE(session.typeAtPrompt(std::string(kUpArrow) + "\r"));
+    ASSERT_TRUE(session.waitFor("Commands:", 2)) << session.output();
+    // Ctrl-R finds an earlier line by a part of it.
+    ASSERT_TRUE(session.typeAtPrompt(std::string(kReverseSearch) + "your\r"));
+    ASSERT_TRUE(session.waitFor("MY NAME IS OMNI ZAX", 2)) << session.output();
+    ASSERT_TRUE(session.typeAtPrompt(kEndOfInput));
+    EXPECT_EQ(session.exitStatus(), 0);
+  }
+  // A line sent twice in a row is kept once.
+  EXPECT_EQ(historyOf(folder), "what is your name\n/help\nwhat is your name\n");
+  struct stat file {};
+  ASSERT_EQ(::stat((folder / "state/omnizax/history").c_str(), &file), 0);
+  EXPECT_EQ(file.st_mode & 0777, 0600u);
+
+  // The next session recalls the last line of the one before.
+  TerminalSession next(folder);
+  ASSERT_TRUE(next.typeAtPrompt(std::string(kUpArrow) + "\r"));
+  ASSERT_TRUE(next.waitFor("MY NAME IS OMNI ZAX")) << next.output();
+  ASSERT_TRUE(next.typeAtPrompt(kEndOfInput));
+  EXPECT_EQ(next.exitStatus(), 0);
+}
+
+TEST(ConsoleTerminal, TheHistoryFileKeepsOnlyTheLatestLines) {
+  TempFolder folder;
+  fs::create_directories(folder / "state/omnizax");
+  std::string old;
+  for (int i = 0; i < 1500; ++i) old += "line " + std::to_string(i) + "\n";
+  folder.write("state/omnizax/history", old);
+  TerminalSession session(folder);
+  ASSERT_TRUE(session.typeAtPrompt("newest\r"));
+  ASSERT_TRUE(session.typeAtPrompt(kEndOfInput));
+  EXPECT_EQ(session.exitStatus(), 0);
+  const std::string kept = historyOf(folder);
+  EXPECT_EQ(occurrences(kept, "\n"), 1000u);
+  EXPECT_TRUE(kept.ends_with("line 1499\nnewest\n")) << kept.substr(kept.size() - 40);
+}
+
+TEST(ConsoleTerminal, APipedSessionHasNoPromptNoEscapesAndNoHistory) {
+  TempFolder folder;
+  test::ScopedEnvironment environment;
+  environment.set("XDG_STATE_HOME", (folder / "state").string());
+  const auto run = test::runProgram(
+      folder, "--console --data data --name BOB --gender M --seed 5", "what is your name\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "HI!  TYPE TO ME.\nMY NAME IS OMNI ZAX\n");
+  EXPECT_FALSE(fs::exists(folder / "state"));
+}
+
+}  // namespace
+}  // namespace zax
