@@ -201,7 +201,8 @@ std::error_code appendFileBytes(const std::filesystem::path& path, std::string_v
     if (created) {
       ::unlink(path.c_str());
     } else {
-      static_cast<void>(::ftruncate(fd.get(), status.st_size));
+      // A cut-back that fails as well leaves nothing more to try.
+      [[maybe_unused]] const int cut = ::ftruncate(fd.get(), status.st_size);
     }
     return error;
   }
