@@ -116,6 +116,9 @@ TEST(Console, UsageErrorsAndUnknownCommands) {
   TempFolder folder;
   EXPECT_EQ(runProgram(folder, "--console --gender X", "").status, 2);
   EXPECT_EQ(runProgram(folder, "--bogus", "").status, 2);
+  const auto badSeed = runProgram(folder, "--console --seed 12abc", "");
+  EXPECT_EQ(badSeed.status, 2) << "a number with letters after it";
+  EXPECT_NE(badSeed.err.find("--seed needs a whole number"), std::string::npos) << badSeed.err;
   const auto run = runProgram(folder, kBob, "/nothing\n/help\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.err.find("Unknown command /nothing"), std::string::npos);
