@@ -105,7 +105,7 @@ int runDesktop(int& argc, char** argv, const Options& options, EngineConfig conf
   const FontPreload::Listing fontList = fonts.listInstalledFonts();
   QApplication::setApplicationName("Omni ZAX");
   QApplication::setWindowIcon(programIcon());
-  startupMark("program icon built");
+  startupMark("program icon set");
   QApplication::setQuitOnLastWindowClosed(false);
 
   const auto runtime = SingleInstance::runtimeFolder("omnizax");

@@ -41,7 +41,6 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
   setObjectName("Form2");
   setWindowTitle("Omni ZAX");
   setWindowIcon(programIcon());
-  startupMark("main menu: icon built");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(twipsSize(kWidth, kHeight));
