@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop program's first paint, memory and idle face, against a bare Qt
-# window in the same run: on a desktop of its own (Xvfb with openbox) and on
-# Qt's offscreen platform.
+# window in the same run: on a desktop of its own (Xvfb with openbox), the
+# same with a sound server (as a desktop has one: the music's synthesizer
+# and soundfont load then), and on Qt's offscreen platform.
 #
 #   bench/bench_desktop.sh [ROUNDS] [IDLE_SECONDS]      (9 and 10 by default)
 set -euo pipefail
@@ -12,6 +13,9 @@ bench="$zax_root/build/bench/bench_desktop"
 
 echo "== under Xvfb with openbox"
 tests/x11/with-desktop.sh "$bench" "$@"
+echo
+echo "== under Xvfb with openbox and a sound server"
+tests/sound/with-null-sink.sh tests/x11/with-desktop.sh "$bench" "$@"
 echo
 echo "== offscreen"
 # A private runtime folder, as a desktop session gives one; the offscreen

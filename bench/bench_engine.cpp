@@ -10,8 +10,8 @@
 //                           per_sentence is the time of one sentence
 //
 // The working folders are left unchanged for two seconds before timing, as
-// between a person's presses: a folder or file changed more recently than
-// that is read afresh every time.
+// between a person's presses: on a file system whose times are coarse, a
+// folder or file changed more recently than that is read afresh every time.
 
 #include <benchmark/benchmark.h>
 

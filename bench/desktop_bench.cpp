@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -33,16 +34,28 @@ long long monotonicNanoseconds() {
 struct Run {
   long long startNs = 0;
   std::map<std::string, double> values;
+  std::vector<std::string> marks;  ///< "omnizax-timing" lines, when asked for
 };
 
-// Starts the child with `arguments`, reads its "key value" lines.
-Run runChild(const std::string& child, const std::vector<std::string>& arguments) {
+constexpr std::string_view kMark = "omnizax-timing ";
+
+// Starts the child with `arguments`, reads its "key value" lines; with
+// `marks`, also its start-up marks from standard error.
+Run runChild(const std::string& child, const std::vector<std::string>& arguments,
+             bool marks = false) {
   int out[2];
   if (pipe(out) != 0) std::exit(1);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  if (marks) posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+  if (marks) environment.emplace_back("OMNIZAX_TIMING=1");
+  std::vector<char*> envp;
+  for (auto& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   std::vector<std::string> all = {child};
   all.insert(all.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -51,7 +64,7 @@ Run runChild(const std::string& child, const std::vector<std::string>& arguments
   Run run;
   pid_t pid = 0;
   run.startNs = monotonicNanoseconds();
-  if (posix_spawn(&pid, child.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+  if (posix_spawn(&pid, child.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
     std::perror("posix_spawn");
     std::exit(1);
   }
@@ -63,10 +76,38 @@ Run runChild(const std::string& child, const std::vector<std::string>& arguments
   waitpid(pid, nullptr, 0);
   posix_spawn_file_actions_destroy(&actions);
   std::istringstream lines(text);
-  std::string key;
-  double value = 0;
-  while (lines >> key >> value) run.values[key] = value;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(kMark)) {
+      run.marks.push_back(line.substr(kMark.size()));
+      continue;
+    }
+    std::istringstream fields(line);
+    std::string key;
+    double value = 0;
+    if (fields >> key >> value) run.values[key] = value;
+  }
   return run;
+}
+
+// The start-up marks of one run of the main menu, in milliseconds from the
+// moment the benchmark started the process.
+void printTimeline(const Run& run) {
+  std::printf("\ntimeline of one main menu start (ms since spawn, resident MB)\n");
+  for (const std::string& mark : run.marks) {
+    std::istringstream fields(mark);
+    long long monotonicNs = 0;
+    double sinceStart = 0;
+    long kilobytes = 0;
+    std::string what;
+    if (!(fields >> monotonicNs >> sinceStart >> kilobytes)) continue;
+    std::getline(fields >> std::ws, what);
+    std::printf("%8.1f %7.1f  %s\n", (monotonicNs - run.startNs) / 1e6, kilobytes / 1024.0,
+                what.c_str());
+  }
+  if (const auto paint = run.values.find("first_paint_ns"); paint != run.values.end()) {
+    std::printf("%8.1f %7.1f  first paint seen by the benchmark\n",
+                (paint->second - run.startNs) / 1e6, run.values.at("rss_kb") / 1024);
+  }
 }
 
 // The child's figure `key`; a child that ended without it (a window that
@@ -113,6 +154,11 @@ int main(int argc, char** argv) {
   std::printf("%-28s %10.1f %10.1f\n", "bare Qt window", median(minimalMs), median(minimalKb) / 1024);
   std::printf("%-28s %10.1f %10.1f\n", "main menu", median(menuMs), median(menuKb) / 1024);
   std::printf("%-28s %10.2f\n", "main menu / bare window", median(menuMs) / median(minimalMs));
+  {
+    const std::string folder = freshFolder();
+    printTimeline(runChild(child, {"menu", folder}, true));
+    std::filesystem::remove_all(folder);
+  }
 
   std::printf("\nidle chat window over %s s (share of one core)\n", seconds.c_str());
   for (const char* face : {"COMPUTER", "FACE2", "FACE3"}) {

@@ -4,7 +4,9 @@
 //   desktop_child minimal            a bare Qt Widgets window of the main
 //                                    menu's size: first paint, memory
 //   desktop_child menu DATA          the program's start as omnizax runs it,
-//                                    up to the main menu's first paint
+//                                    up to the main menu's first paint (with
+//                                    OMNIZAX_TIMING=1 its start-up marks on
+//                                    standard error)
 //   desktop_child chat FACE DATA S   an idle chat window with the face FACE
 //                                    (COMPUTER, FACE2, FACE3) for S seconds:
 //                                    the share of one core it takes
@@ -58,19 +60,22 @@ double cpuSeconds() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Reports the first paint of `window`, then ends the program.
+// Reports the first paint of a window, then ends the program: of the
+// window named `name`, or of any window when `name` is empty.
 class FirstPaint final : public QObject {
  public:
-  explicit FirstPaint(QWidget& window) { window.installEventFilter(this); }
+  explicit FirstPaint(QString name) : name_(std::move(name)) {}
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_ &&
+        (name_.isEmpty() || object->objectName() == name_)) {
       seen_ = true;
       // After the paint itself, as the user sees it.
       QTimer::singleShot(0, [] {
         std::printf("first_paint_ns %lld\nrss_kb %ld\n", monotonicNanoseconds(),
                     residentKilobytes());
+        std::fflush(stdout);
         QApplication::exit(0);
       });
     }
@@ -78,6 +83,7 @@ class FirstPaint final : public QObject {
   }
 
  private:
+  QString name_;
   bool seen_ = false;
 };
 
@@ -96,18 +102,17 @@ int minimal(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
   window.resize(529, 372);
-  FirstPaint watch(window);
+  FirstPaint watch({});
+  window.installEventFilter(&watch);
   window.show();
   return QApplication::exec();
 }
 
+// The program's own start (runDesktop), up to the main menu's first paint.
 int mainMenu(int argc, char** argv, const std::string& folder) {
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  zax::DesktopSession session(zax::makeDesktopServices({}, configFor(folder)));
-  FirstPaint watch(session.mainMenu());
-  session.start();
-  return QApplication::exec();
+  FirstPaint watch("Form2");
+  return zax::runDesktop(argc, argv, {}, configFor(folder),
+                         [&watch](zax::DesktopSession&) { qApp->installEventFilter(&watch); });
 }
 
 int idleChat(int argc, char** argv, const std::string& face, const std::string& folder,

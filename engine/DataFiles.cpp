@@ -22,55 +22,88 @@ std::vector<std::string> folderNames(const std::filesystem::path& folder, std::e
 
 }  // namespace
 
-const DataFileFinder::Listing* DataFileFinder::listing(const std::filesystem::path& folder) {
-  const auto stamp = fileStamp(folder);
+DataFileFinder::Listing* DataFileFinder::listing(const std::filesystem::path& folder,
+                                                 Looks looks) {
   const auto kept = std::find_if(listings_.begin(), listings_.end(), [&](const Listing& l) {
     return l.folder.native() == folder.native();
   });
-  if (!stamp) {
-    if (kept != listings_.end()) listings_.erase(kept);
+  if (looks == Looks::once && kept != listings_.end()) return kept->missing ? nullptr : &*kept;
+  const auto stamp = fileStamp(folder);
+  if (kept != listings_.end() && stamp && kept->settled && kept->stamp == *stamp) return &*kept;
+  if (kept != listings_.end()) listings_.erase(kept);
+
+  Listing fresh;
+  fresh.folder = folder;
+  if (stamp) {
+    const std::int64_t readAt = readClock();
+    std::error_code error;
+    fresh.stamp = *stamp;
+    fresh.names = folderNames(folder, error);
+    fresh.readable = !error;
+    fresh.settled = isSettled(*stamp, readAt, stampClockOf(folder, *stamp));
+  } else if (looks == Looks::once) {
+    fresh.missing = true;  // kept: a missing folder looked at once is not looked at again
+  } else {
     return nullptr;
   }
-  if (kept != listings_.end() && kept->stamp == *stamp) return &*kept;
-
-  std::error_code error;
-  Listing fresh{folder, *stamp, true, folderNames(folder, error)};
-  fresh.readable = !error;
-  if (kept != listings_.end()) listings_.erase(kept);
-  // A folder changed a moment ago may change again within the same tick of
-  // its clock without its stamp showing it: its listing is read again.
-  if (!isSettled(*stamp)) fresh.stamp = FileStamp{};
   if (listings_.size() == kKeptListings) listings_.erase(listings_.begin());
   listings_.push_back(std::move(fresh));
-  return &listings_.back();
+  return listings_.back().missing ? nullptr : &listings_.back();
+}
+
+void DataFileFinder::forget(const std::filesystem::path& folder) {
+  std::erase_if(listings_, [&](const Listing& l) { return l.folder.native() == folder.native(); });
+}
+
+const std::optional<std::filesystem::path>& DataFileFinder::matchOf(Listing& listing,
+                                                                    std::string_view name) {
+  for (const Match& match : listing.matches) {
+    if (match.name == name) return match.path;
+  }
+  Match match{std::string(name), std::nullopt};
+  if (!listing.readable) {
+    // A folder that cannot be listed may still let its files be opened by
+    // their exact names.
+    match.path = listing.folder / name;
+  } else {
+    auto entry = std::find(listing.names.begin(), listing.names.end(), name);
+    if (entry == listing.names.end()) {
+      entry = std::find_if(listing.names.begin(), listing.names.end(),
+                           [&](const std::string& n) { return equalsNoCase(n, name); });
+    }
+    if (entry != listing.names.end()) match.path = listing.folder / *entry;
+  }
+  listing.matches.push_back(std::move(match));
+  return listing.matches.back().path;
 }
 
 std::optional<FoundFile> DataFileFinder::find(const std::filesystem::path& folder,
                                               std::string_view name) {
-  const Listing* names = listing(folder);
+  return find(folder, name, Looks::everySearch);
+}
+
+std::optional<FoundFile> DataFileFinder::find(const std::filesystem::path& folder,
+                                              std::string_view name, Looks looks) {
+  Listing* names = listing(folder, looks);
   if (!names) return std::nullopt;
-  std::filesystem::path path = folder / name;
-  if (names->readable) {
-    auto entry = std::find(names->names.begin(), names->names.end(), name);
-    if (entry == names->names.end()) {
-      entry = std::find_if(names->names.begin(), names->names.end(),
-                           [&](const std::string& n) { return equalsNoCase(n, name); });
-    }
-    if (entry == names->names.end()) return std::nullopt;
-    path = folder / *entry;
+  const auto& path = matchOf(*names, name);
+  if (!path) return std::nullopt;
+  const auto stamp = fileStamp(*path);
+  if (!stamp) {
+    // Gone since the folder was listed: the folder is listed afresh next time.
+    if (looks == Looks::once) forget(folder);
+    return std::nullopt;
   }
-  // A folder that cannot be listed may still let its files be opened by
-  // their exact names.
-  const auto stamp = fileStamp(path);
-  if (!stamp) return std::nullopt;
-  return FoundFile{std::move(path), *stamp};
+  return FoundFile{*path, *stamp};
 }
 
 std::optional<FoundFile> DataFileFinder::findAsset(const DataFolders& folders,
                                                    std::string_view name) {
-  if (auto found = find(folders.working, name); found && found->stamp.regular) return found;
+  if (auto found = find(folders.working, name, Looks::everySearch); found && found->stamp.regular) {
+    return found;
+  }
   for (const auto& folder : folders.assets) {
-    if (auto found = find(folder, name); found && found->stamp.regular) return found;
+    if (auto found = find(folder, name, Looks::once); found && found->stamp.regular) return found;
   }
   return std::nullopt;
 }

@@ -29,8 +29,10 @@ struct FoundFile {
 
 /// Finds files by name without regard to case. Each folder's listing is
 /// kept and read again only when the folder's stamp changes (a name added,
-/// removed or renamed changes it), so a repeated search costs one look at
-/// the folder and one at the file found.
+/// removed or renamed changes it), or when it was read in the same tick of
+/// the file system's clock as the folder's last change, which a change made
+/// after it could share. So a repeated search costs one look at the folder
+/// and one at the file found.
 class DataFileFinder {
  public:
   /// The entry of `folder` named `name`, the exact name first, else the
@@ -39,19 +41,40 @@ class DataFileFinder {
   std::optional<FoundFile> find(const std::filesystem::path& folder, std::string_view name);
 
   /// A read-only asset: the first plain file named `name` in the working
-  /// folder, then in each asset folder.
+  /// folder, then in each asset folder. The working folder is looked at
+  /// every time; the asset folders hold what the program's installation put
+  /// there, so each is listed at its first search and kept for the
+  /// finder's life (a found asset is still looked at every time, and one
+  /// that has gone is looked for afresh).
   std::optional<FoundFile> findAsset(const DataFolders& folders, std::string_view name);
 
  private:
+  /// How often a folder itself is looked at.
+  enum class Looks { everySearch, once };
+  /// A name looked for in a listing, and the path of the entry it matched.
+  struct Match {
+    std::string name;
+    std::optional<std::filesystem::path> path;  ///< nothing: no entry matched
+  };
   struct Listing {
     std::filesystem::path folder;
+    bool missing = false;  ///< no such folder (kept only for a folder looked at once)
     FileStamp stamp;
+    bool settled = false;  ///< may be used again while the folder's stamp holds
     bool readable = true;  ///< false: the folder is there but cannot be listed
     std::vector<std::string> names;
+    std::vector<Match> matches;  ///< the names looked for so far
   };
+  std::optional<FoundFile> find(const std::filesystem::path& folder, std::string_view name,
+                                Looks looks);
   /// The folder's names, read afresh unless the kept ones are still good;
   /// nothing when there is no such folder.
-  const Listing* listing(const std::filesystem::path& folder);
+  Listing* listing(const std::filesystem::path& folder, Looks looks);
+  void forget(const std::filesystem::path& folder);
+  /// The path of the entry that `name` matches in `listing`; nothing when
+  /// none does.
+  static const std::optional<std::filesystem::path>& matchOf(Listing& listing,
+                                                             std::string_view name);
 
   std::vector<Listing> listings_;
 };

@@ -51,14 +51,14 @@ struct Press {
   WorkingValues work;
   std::string userName;  ///< the user's name; two rules replace it for the rest of the press
   std::string line;      ///< the whole line, upper-cased and trimmed
-  std::string sentence;  ///< S, the sentence being handled
+  IndexedText sentence;  ///< S, the sentence being handled
   std::string reply;     ///< R, its reply buffer
 
   bool programEnds = false;
   std::string endMessage;
 
   /// S holds keyword.
-  bool holds(std::string_view keyword) const { return findKeyword(sentence, keyword); }
+  bool holds(std::string_view keyword) const { return sentence.holds(keyword); }
   /// Appends a segment (it starts with "@") to R.
   void append(std::string_view segment) { reply += segment; }
   /// R says nothing yet ("@", "" or "@ ").

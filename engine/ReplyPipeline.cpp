@@ -225,7 +225,7 @@ Outcome Engine::replyToInput(std::string_view input, std::string_view userName) 
   std::string done;  // the reply of the sentences already done
   SentenceCutter cutter(p.line);
   for (bool first = true;; first = false) {
-    p.sentence.assign(cutter.next());
+    p.sentence = cutter.next();
     p.reply = first ? "@" : "";
     if (trace_) trace_->beginSentence(p.sentence);
 
@@ -251,9 +251,27 @@ std::string finishReply(Press& p, std::string reply) {
   return reply;
 }
 
+namespace {
+
+// Blanks off both ends of `text`, in place.
+void trimInPlace(std::string& text) {
+  const std::string_view kept = trimView(text);
+  if (kept.empty()) {
+    text.clear();
+    return;
+  }
+  const auto start = static_cast<std::size_t>(kept.data() - text.data());
+  text.erase(start + kept.size());
+  text.erase(0, start);
+}
+
+}  // namespace
+
 Outcome renderReply(std::string_view reply) {
   Outcome outcome;
   if (reply.size() < 2) return outcome;
+  outcome.display.reserve(reply.size());
+  outcome.spoken.reserve(reply.size());
   // The first two characters are markers; the rest shows in upper case.
   for (std::size_t i = 2; i < reply.size(); ++i) {
     const char c = upperChar(reply[i]);
@@ -263,7 +281,7 @@ Outcome renderReply(std::string_view reply) {
       continue;
     }
     outcome.display += '\r';
-    outcome.spoken = trim(outcome.spoken);
+    trimInPlace(outcome.spoken);
     const char before = reply[i - 1];
     if (before != '.' && before != '?' && before != '!') outcome.spoken += ',';
   }

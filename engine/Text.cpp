@@ -40,18 +40,37 @@ char encodeCodePoint(char32_t cp) {
 
 }  // namespace
 
-char upperChar(char c) {
-  const unsigned char b = byte(c);
-  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
-  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
+namespace {
+
+// The upper case of each byte: a-z and the accented letters of the code page.
+constexpr unsigned char upperOf(unsigned char b) {
+  if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 32);
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<unsigned char>(b - 32);
   switch (b) {
-    case 0x9A: return static_cast<char>(0x8A);  // s caron
-    case 0x9C: return static_cast<char>(0x8C);  // oe
-    case 0x9E: return static_cast<char>(0x8E);  // z caron
-    case 0xFF: return static_cast<char>(0x9F);  // y diaeresis
-    default: return c;
+    case 0x9A: return 0x8A;  // s caron
+    case 0x9C: return 0x8C;  // oe
+    case 0x9E: return 0x8E;  // z caron
+    case 0xFF: return 0x9F;  // y diaeresis
+    default: return b;
   }
 }
+
+// Looked up for every character of every typed line and reply.
+constexpr std::array<unsigned char, 256> kUpper = [] {
+  std::array<unsigned char, 256> table{};
+  for (unsigned b = 0; b < table.size(); ++b) table[b] = upperOf(static_cast<unsigned char>(b));
+  return table;
+}();
+
+bool isAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (const char c : text) any |= byte(c);
+  return any < 0x80;
+}
+
+}  // namespace
+
+char upperChar(char c) { return static_cast<char>(kUpper[byte(c)]); }
 
 char lowerChar(char c) {
   const unsigned char b = byte(c);
@@ -98,6 +117,7 @@ std::string trim(std::string_view text) { return std::string(trimView(text)); }
 std::string upperTrim(std::string_view text) { return toUpper(trimView(text)); }
 
 std::string cp1252ToUtf8(std::string_view text) {
+  if (isAscii(text)) return std::string(text);  // the same bytes in both
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -116,6 +136,7 @@ std::string utf8ToCp1252(std::string_view text) {
   // The smallest code point that needs a sequence of 2, 3 and 4 bytes: a
   // longer form of a smaller one (C0 AE for ".") is no character.
   static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (isAscii(text)) return std::string(text);  // the same bytes in both
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;

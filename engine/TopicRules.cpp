@@ -28,7 +28,7 @@ constexpr GroupRule kGoingOut[] = {
 
 constexpr std::string_view kWhatDoYouWantTo = "WHAT DO YOU WANT TO";
 
-bool opensWithWhatDoYouWantTo(const Press& p) { return p.sentence.starts_with(kWhatDoYouWantTo); }
+bool opensWithWhatDoYouWantTo(const Press& p) { return p.sentence.str().starts_with(kWhatDoYouWantTo); }
 
 // The rest of the sentence keeps its leading blank.
 void echoWhatEver(Press& p, std::string& reply) {

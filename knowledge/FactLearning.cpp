@@ -49,12 +49,14 @@ struct VerbFound {
 };
 
 // Each verb is tried at every position that leaves at least two characters
-// behind it before the next verb is tried.
+// behind it before the next verb is tried: its first place in the sentence
+// is the one, when it leaves room enough.
 std::optional<VerbFound> findLinkingVerb(std::string_view sentence) {
   for (std::size_t row = 0; row < std::size(kLinkingVerbs); ++row) {
     const std::string_view verb = kLinkingVerbs[row].searched;
-    for (std::size_t at = 0; at + verb.size() + 2 <= sentence.size(); ++at) {
-      if (sentence.compare(at, verb.size(), verb) == 0) return VerbFound{row + 1, at};
+    const std::size_t at = sentence.find(verb);
+    if (at != std::string_view::npos && at + verb.size() + 2 <= sentence.size()) {
+      return VerbFound{row + 1, at};
     }
   }
   return std::nullopt;

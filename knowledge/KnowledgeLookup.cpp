@@ -17,6 +17,14 @@ void KnowledgeLookup::startLine(std::string_view line) {
   }
 }
 
+const std::filesystem::path& KnowledgeLookup::learnPath(const std::filesystem::path& working) {
+  if (learnFolder_ != working.native()) {
+    learnFolder_ = working.native();
+    learnPath_ = working / kLearnFileName;
+  }
+  return learnPath_;
+}
+
 const TriggerMatcher& KnowledgeLookup::matcher() {
   if (!matcher_) matcher_.emplace(line_);
   return *matcher_;
@@ -26,11 +34,12 @@ const KnowledgeMatch* KnowledgeLookup::answer(KnownFile& known, const FoundFile&
   if (known.path.native() != file.path.native() || known.stamp != file.stamp) {
     known.path = file.path;
     known.stamp = file.stamp;
-    known.settled = isSettled(file.stamp);
     known.answered = false;
     known.bytesKept = false;
+    known.settled = true;  // a large file is scanned from the disk at each line anyway
     std::error_code error;
     if (file.stamp.size <= kKeptFileSize) {
+      const std::int64_t readAt = readClock();
       auto bytes = readFileBytes(file.path, error, kKnowledgeFileLimit);
       if (!bytes) {
         known.stamp.reset();
@@ -38,6 +47,7 @@ const KnowledgeMatch* KnowledgeLookup::answer(KnownFile& known, const FoundFile&
       }
       known.bytes = std::move(*bytes);
       known.bytesKept = true;
+      known.settled = isSettled(file.stamp, readAt, stampClockOf(file.path, file.stamp));
     }
   }
   if (!known.answered) {
@@ -70,10 +80,9 @@ std::string KnowledgeLookup::lookUp(Press& press, std::string reply) {
     learnFileLookedAt_ = false;
   } else {
     if (!learnFileLookedAt_) {
-      std::filesystem::path path = press.config.folders.working / kLearnFileName;
-      const auto stamp = fileStamp(path);
+      const auto stamp = fileStamp(learnPath(press.config.folders.working));
       learnFile_.reset();
-      if (stamp && stamp->regular) learnFile_ = FoundFile{std::move(path), *stamp};
+      if (stamp && stamp->regular) learnFile_ = FoundFile{learnPath_, *stamp};
       learnFileLookedAt_ = true;
     }
     if (learnFile_) {

@@ -42,7 +42,7 @@ class KnowledgeLookup {
   struct KnownFile {
     std::filesystem::path path;
     std::optional<FileStamp> stamp;  ///< set while what is kept may be used again
-    bool settled = true;             ///< read long enough after its last change
+    bool settled = true;             ///< no later change can share the stamp read
     bool bytesKept = false;
     std::string bytes;               ///< the content of a small file
     bool answered = false;           ///< `match` answers the current line
@@ -52,6 +52,8 @@ class KnowledgeLookup {
   /// The last record of `file` that answers the line, if any.
   const KnowledgeMatch* answer(KnownFile& known, const FoundFile& file);
   const TriggerMatcher& matcher();
+  /// LEARN.DAT in the working folder `working`.
+  const std::filesystem::path& learnPath(const std::filesystem::path& working);
 
   std::string line_;
   std::optional<TriggerMatcher> matcher_;  ///< built on the first scan of a line
@@ -60,6 +62,8 @@ class KnowledgeLookup {
   std::optional<FoundFile> addInFile_;
   bool learnFileLookedAt_ = false;         ///< since the press began or last added to it
   std::optional<FoundFile> learnFile_;
+  std::string learnFolder_;  ///< the working folder learnPath_ lies in
+  std::filesystem::path learnPath_;
   KnownFile addIn_;
   KnownFile learned_;
   KnowledgeScanner memoryScanner_;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -237,33 +236,6 @@ std::error_code replaceFileBytes(const std::filesystem::path& path, std::string_
   }
   flushFolderOf(path);
   return {};
-}
-
-std::optional<FileStamp> fileStamp(const std::filesystem::path& path) {
-  struct stat status;
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  const auto nanoseconds = [](const struct timespec& time) {
-    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
-  };
-  FileStamp stamp;
-  stamp.device = status.st_dev;
-  stamp.inode = status.st_ino;
-  stamp.size = static_cast<std::uint64_t>(status.st_size);
-  stamp.modified = nanoseconds(status.st_mtim);
-  stamp.changed = nanoseconds(status.st_ctim);
-  stamp.regular = S_ISREG(status.st_mode);
-  return stamp;
-}
-
-bool isSettled(const FileStamp& stamp) {
-  // File times tick coarsely (a few milliseconds here, two seconds on FAT):
-  // a second change within the tick of the first leaves the stamp as it was.
-  // Anything changed this recently is read again next time.
-  constexpr std::int64_t kCoarsestTick = 2'000'000'000;
-  const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
-  return now - std::max(stamp.modified, stamp.changed) > kCoarsestTick;
 }
 
 std::error_code removeFile(const std::filesystem::path& path) {

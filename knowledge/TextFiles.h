@@ -23,6 +23,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "knowledge/FileStamps.h"
+
 namespace zax {
 
 /// The most of a knowledge file (LEARN.DAT, MOREKNOW.zx and the editor's
@@ -75,28 +77,6 @@ std::error_code appendFileBytes(const std::filesystem::path& path, std::string_v
 /// flushes the folder. On a failure the old file stays as it was and no
 /// PATH.new is left.
 std::error_code replaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
-
-/// What tells one state of a file from another without reading it: while
-/// none of these changed, neither did the content.
-struct FileStamp {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::uint64_t size = 0;
-  std::int64_t modified = 0;  ///< nanoseconds since 1970
-  std::int64_t changed = 0;   ///< the last change of content or attributes, likewise
-  bool regular = false;       ///< a plain file (not a folder or a device)
-
-  bool operator==(const FileStamp&) const = default;
-};
-
-/// The stamp of the file or folder at `path` (a link is followed); nothing
-/// when there is none or it cannot be looked at. One system call.
-std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
-
-/// Whether what was read under `stamp` may be used again while the stamp
-/// stays the same: its last change lies a few seconds back, so a change
-/// made now cannot hide behind the clock's coarse ticks.
-bool isSettled(const FileStamp& stamp);
 
 /// Deletes the file; a missing file is not an error.
 std::error_code removeFile(const std::filesystem::path& path);

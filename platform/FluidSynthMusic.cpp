@@ -2,6 +2,7 @@
 
 #include "platform/AudioOutputs.h"
 #include "platform/FluidSynthSetup.h"
+#include "platform/StartupTiming.h"
 
 namespace zax {
 
@@ -21,6 +22,7 @@ class FluidSynthMusic::Player {
     fluid_settings_setstr(settings_.get(), "audio.driver", driver_.c_str());
     const auto soundFont = setup.soundFont.empty() ? installedSoundFont() : setup.soundFont;
     synth_ = loadSynthesizer(settings_.get(), soundFont);
+    startupMark("synthesizer ready");
   }
 
   ~Player() { stop(); }
@@ -95,6 +97,14 @@ void FluidSynthMusic::playMusic(const std::string& name) { request({name}); }
 
 void FluidSynthMusic::stopMusic() { request({std::nullopt}); }
 
+void FluidSynthMusic::startLoading() {
+  {
+    std::lock_guard lock(mutex_);
+    loadingAllowed_ = true;
+  }
+  changed_.notify_all();
+}
+
 void FluidSynthMusic::waitUntilIdle() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return !busy_ && !pending_; });
@@ -111,6 +121,12 @@ void FluidSynthMusic::request(Request next) {
 }
 
 void FluidSynthMusic::run() {
+  if (setup_.holdLoading) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return quit_ || loadingAllowed_; });
+    if (quit_) return;
+  }
+  startupMark("music loading begins");
   if (setup_.beforeLoading) setup_.beforeLoading();
   Player player(setup_);
   std::unique_lock lock(mutex_);

@@ -30,6 +30,9 @@ struct MusicSetup {
   std::filesystem::path outputFolder;
   /// Run on the player's thread before anything is loaded (tests hold it there).
   std::function<void()> beforeLoading;
+  /// Nothing is loaded until startLoading(), so the loading does not compete
+  /// with the program's first paint; calls made before are carried out after.
+  bool holdLoading = false;
 };
 
 class FluidSynthMusic final : public Music {
@@ -44,8 +47,11 @@ class FluidSynthMusic final : public Music {
   void playMusic(const std::string& name) override;
   /// Stops what plays.
   void stopMusic() override;
+  /// Lets a player made with holdLoading load now.
+  void startLoading() override;
 
-  /// Blocks until every call made so far has been carried out (for tests).
+  /// Blocks until every call made so far has been carried out (for tests;
+  /// a held player must have been let load).
   void waitUntilIdle();
 
  private:
@@ -62,6 +68,7 @@ class FluidSynthMusic final : public Music {
   std::condition_variable changed_;
   std::optional<Request> pending_;
   bool busy_ = true;  // loading, or carrying out a request
+  bool loadingAllowed_ = false;
   bool quit_ = false;
   std::thread thread_;
 };

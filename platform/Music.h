@@ -13,6 +13,9 @@ class Music {
   virtual void playMusic(const std::string& name) = 0;
   /// Ends all music.
   virtual void stopMusic() = 0;
+  /// The program's first window is on screen: a player that held back its
+  /// loading until then begins it now.
+  virtual void startLoading() {}
 };
 
 /// Music for a machine without a player: nothing sounds.

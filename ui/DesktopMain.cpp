@@ -9,8 +9,10 @@
 #include "platform/LinuxShell.h"
 #include "platform/XdoWindowControl.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupTiming.h"
 #include "platform/TaskLauncher.h"
 #include "platform/WorkingFolder.h"
+#include "ui/FontPreload.h"
 #include "ui/HelpViewer.h"
 #include "ui/Pictures.h"
 #include "ui/QtClipboard.h"
@@ -39,6 +41,28 @@ std::unique_ptr<Random> makeRandom(const Options& options, std::uint64_t offset)
   return std::make_unique<ClockRandom>();
 }
 
+// The window control of the display, opened at its first use (the speech
+// program's start, a moment after the main menu shows): its own connection
+// to the display is no part of the first window's showing.
+class WindowControlOnFirstUse final : public WindowControl {
+ public:
+  std::optional<WindowId> activateTitle(std::string_view title) override {
+    return control().activateTitle(title);
+  }
+  std::optional<WindowId> activateTask(TaskId task) override { return control().activateTask(task); }
+  bool taskRunning(TaskId task) override { return control().taskRunning(task); }
+  bool sendKeys(WindowId target, std::string_view keys) override {
+    return control().sendKeys(target, keys);
+  }
+
+ private:
+  WindowControl& control() {
+    if (!control_) control_ = std::make_unique<XdoWindowControl>();
+    return *control_;
+  }
+  std::unique_ptr<XdoWindowControl> control_;
+};
+
 }  // namespace
 
 DesktopServices makeDesktopServices(const Options& options, EngineConfig config) {
@@ -52,10 +76,11 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
   services.shell = std::move(shell);
   MusicSetup music;
   music.folders = services.config.folders;
+  music.holdLoading = true;  // until the first window is on screen
   services.music = std::make_unique<FluidSynthMusic>(std::move(music));
   services.clipboard = std::make_unique<QtClipboard>();
   services.dialogs = std::make_unique<QtDialogs>();
-  services.windowControl = std::make_unique<XdoWindowControl>();
+  services.windowControl = std::make_unique<WindowControlOnFirstUse>();
   services.tasks = std::make_unique<ProcessTaskLauncher>();
   services.toolFolders = installedToolFolders();
   services.endProgram = [](int status) {
@@ -70,11 +95,17 @@ bool displayAvailable() {
   return hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY") || hasEnv("QT_QPA_PLATFORM");
 }
 
-int runDesktop(int& argc, char** argv, const Options& options, EngineConfig config) {
+int runDesktop(int& argc, char** argv, const Options& options, EngineConfig config,
+               const std::function<void(DesktopSession&)>& beforeStart) {
+  startupMark("desktop start");
+  FontPreload fonts;  // while the program connects to the display
   preferX11();
   QApplication app(argc, argv);
+  startupMark("QApplication made");
+  const FontPreload::Listing fontList = fonts.listInstalledFonts();
   QApplication::setApplicationName("Omni ZAX");
   QApplication::setWindowIcon(programIcon());
+  startupMark("program icon set");
   QApplication::setQuitOnLastWindowClosed(false);
 
   const auto runtime = SingleInstance::runtimeFolder("omnizax");
@@ -87,8 +118,13 @@ int runDesktop(int& argc, char** argv, const Options& options, EngineConfig conf
     }
   }
 
+  startupMark("single copy checked");
+
   DesktopSession session(makeDesktopServices(options, std::move(config)));
+  startupMark("session made");
+  if (beforeStart) beforeStart(session);
   session.start();
+  startupMark("start-up done");
   return QApplication::exec();
 }
 

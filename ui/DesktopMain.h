@@ -1,6 +1,8 @@
 #pragma once
 // The desktop program's start: one copy at a time, then the main menu.
 
+#include <functional>
+
 #include "app/Options.h"
 #include "engine/ReplyPipeline.h"
 #include "ui/DesktopSession.h"
@@ -17,6 +19,9 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
 
 /// Runs the program in windows until it ends; its exit status. The working
 /// folder is entered already; `config` names it and the asset folders.
-int runDesktop(int& argc, char** argv, const Options& options, EngineConfig config);
+/// `beforeStart`, when given, sees the session just before its start-up
+/// (the start-up benchmark watches the main menu's first paint there).
+int runDesktop(int& argc, char** argv, const Options& options, EngineConfig config,
+               const std::function<void(DesktopSession&)>& beforeStart = {});
 
 }  // namespace zax

@@ -8,9 +8,11 @@
 #include "desktop/SetupFiles.h"
 #include "knowledge/KnowledgeEditor.h"
 #include "persons/PersonFile.h"
+#include "platform/StartupTiming.h"
 #include "ui/AboutWindow.h"
 #include "ui/ChatWindow.h"
 #include "ui/FaceSettingsWindow.h"
+#include "ui/FirstPaint.h"
 #include "ui/KnowledgeEditorWindow.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/NewPersonWindow.h"
@@ -44,6 +46,9 @@ DesktopSession::~DesktopSession() {
 }
 
 void DesktopSession::start() {
+  // The music's synthesizer and soundfont load once the first window, the
+  // main menu or the setup, is on screen.
+  afterFirstPaint(nullptr, *this, [this] { services_.music->startLoading(); });
   if (!hasInstallationMarker(folder())) {
     setup_ = new SetupWindow(*this, {folder(), folders().assets, services_.toolFolders});
     tracker_.addQuiet(setup_);
@@ -63,14 +68,27 @@ void DesktopSession::firstRunSetupDone() {
 
 void DesktopSession::startPastSetup() {
   prepareForFirstUse();
+  startupMark("program list checked");
   MainMenuWindow& menu = mainMenu();
+  startupMark("main menu built");
+  menu.startIntro();
+  showAndActivate(menu);
+  startupMark("main menu shown");
+  // The rest of the load draws nothing in the main menu: it follows once
+  // the menu is on screen.
+  afterFirstPaint(&menu, *this, [this] { loadBehindMainMenu(); });
+}
+
+void DesktopSession::loadBehindMainMenu() {
   // The face settings' load puts the face into the chat window, which loads
   // it hidden.
   chat();
+  startupMark("chat window built");
   faceSettings();
-  menu.startIntro();
-  if (openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) menu.bringBackSoon();
-  showAndActivate(menu);
+  startupMark("face settings built");
+  if (openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) mainMenu().bringBackSoon();
+  startupMark("speech program started");
+  loadedBehindMainMenu_ = true;
 }
 
 MainMenuWindow& DesktopSession::mainMenu() {

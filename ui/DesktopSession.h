@@ -67,7 +67,12 @@ class DesktopSession final : public QObject {
 
   /// The main menu's load: the start-up sequence, then the main menu shows;
   /// while the working folder has no ZAX.INI, the first-run setup instead.
+  /// What the main menu does not draw (the chat window, the face settings,
+  /// the speech program's start, the music's synthesizer) is loaded right
+  /// after its first paint.
   void start();
+  /// The start-up has loaded everything behind the main menu.
+  bool loadedBehindMainMenu() const { return loadedBehindMainMenu_; }
   /// The first-run setup has ended: its window goes and the start-up goes
   /// on past it to the main menu.
   void firstRunSetupDone();
@@ -154,9 +159,11 @@ class DesktopSession final : public QObject {
   /// it is the active one again afterwards.
   void showModal(QDialog& form);
   void dropChat();
-  /// The start-up once the setup is behind: the program list, the windows
-  /// loaded, the intro and the speech program, then the main menu shows.
+  /// The start-up once the setup is behind: the program list, the intro,
+  /// the main menu shown; after its first paint, loadBehindMainMenu.
   void startPastSetup();
+  /// The windows loaded hidden and the speech program started.
+  void loadBehindMainMenu();
 
   DesktopServices services_;
   ConversationState state_;
@@ -169,6 +176,7 @@ class DesktopSession final : public QObject {
   QPointer<ChatWindow> chat_;
   QPointer<NewPersonWindow> newPerson_;
   QPointer<SetupWindow> setup_;
+  bool loadedBehindMainMenu_ = false;
 };
 
 }  // namespace zax

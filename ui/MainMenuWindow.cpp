@@ -5,10 +5,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <system_error>
+#include <tuple>
+#include <utility>
 
 #include "app/ExitStatus.h"
 #include "app/SpeechProgram.h"
 #include "platform/Speech.h"
+#include "platform/StartupTiming.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
 #include "ui/FormControls.h"
@@ -48,9 +52,21 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
   canvas_.setDevicePixelRatio(ratio);
   canvas_.fill(Qt::black);
   // The title and the lens are drawn at their final size and shrunk while
-  // they grow.
-  title_ = titlePicture(twipsSize(2100, 1080), ratio);
-  lens_ = lensPicture(3, twipsSize(3400, 3400), ratio);
+  // they grow. They are drawn on a thread of their own while the window is
+  // built and shown, for the title's font is the program's first: finding
+  // it reads the system's font settings. The first paint takes them.
+  auto drawPictures = [titleSize = twipsSize(2100, 1080), lensSize = twipsSize(3400, 3400), ratio] {
+    QImage lens = lensPicture(3, lensSize, ratio);  // first: it needs no font
+    auto pictures = std::make_pair(titlePicture(titleSize, ratio), std::move(lens));
+    startupMark("main menu: title and lens drawn");
+    return pictures;
+  };
+  try {
+    picturesBeingDrawn_ = std::async(std::launch::async, drawPictures);
+  } catch (const std::system_error&) {
+    // No thread to be had: drawn here and now.
+    std::tie(title_, lens_) = drawPictures();
+  }
 
   connect(addButton("COMMAND1", "&New Person", 480), &QPushButton::clicked, this,
           &MainMenuWindow::newPerson);
@@ -131,12 +147,20 @@ void MainMenuWindow::fadeTick() {
   label2_->show();
 }
 
+void MainMenuWindow::takePictures() {
+  if (picturesBeingDrawn_.valid()) std::tie(title_, lens_) = picturesBeingDrawn_.get();
+}
+
 void MainMenuWindow::paintEvent(QPaintEvent*) {
+  if (!painted_) startupMark("main menu: first paint begins");
+  takePictures();
   QPainter painter(this);
   painter.drawImage(QPointF(0, 0), canvas_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(boxRect(intro_.title), title_);
   painter.drawImage(boxRect(intro_.lens), lens_);
+  if (!painted_) startupMark("main menu: first paint ends");
+  painted_ = true;
 }
 
 void MainMenuWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <future>
 #include <optional>
 
 #include "desktop/MainMenuAnimation.h"
@@ -49,14 +50,18 @@ class MainMenuWindow final : public QWidget {
   void introTick();
   void fadeTick();
   void draw(const Strokes& strokes);
+  /// Takes the title and the lens from the thread that drew them, once.
+  void takePictures();
   QPushButton* addButton(const char* name, const char* caption, double top);
 
   DesktopSession& session_;
   QImage canvas_;  // what the timers have drawn; it stays until the program ends
   QImage title_;
   QImage lens_;
+  std::future<std::pair<QImage, QImage>> picturesBeingDrawn_;  // the title and the lens
   Intro intro_;
   int labelFade_ = 0;
+  bool painted_ = false;
   QPointer<QLabel> label2_;
   QPointer<QTimer> timer1_;
   QPointer<QTimer> timer2_;

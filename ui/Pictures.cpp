@@ -1,12 +1,22 @@
 #include "ui/Pictures.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFont>
+#include <QIconEngine>
+#include <QPixmap>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRadialGradient>
 #include <algorithm>
+#include <future>
+#include <iterator>
 #include <random>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "ui/StrokePainter.h"
 #include "ui/Twips.h"
@@ -108,6 +118,95 @@ struct LensGlow {
 // 1 and 2 flicker about the centre; 3 to 5 fill the lens.
 constexpr LensGlow kLensGlows[] = {{0.30, 190}, {0.40, 215}, {0.65, 230}, {0.85, 245}, {1.0, 255}};
 
+// The sizes of the program's icon.
+constexpr int kIconSides[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The lens at full glow on a transparent square `side` pixels wide.
+QImage lensIconImage(int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  paintLens(painter, QRectF(0, 0, side, side), kLensGlows[4].reach, kLensGlows[4].brightness);
+  return image;
+}
+
+// Whether the windows of this platform show icons: Qt's offscreen and
+// minimal platforms, which draw for tests and benchmarks, never ask for one.
+bool platformShowsWindowIcons() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// Every size of the icon, drawn on a thread of their own from the moment the
+// icon is made: the window system asks for them all as the first window
+// shows. Where no window shows an icon, or no thread is to be had, they are
+// drawn when first asked for.
+std::shared_future<std::vector<QImage>> drawIconSizes() {
+  auto draw = [] {
+    std::vector<QImage> images;
+    for (const int side : kIconSides) images.push_back(lensIconImage(side));
+    return images;
+  };
+  if (platformShowsWindowIcons()) {
+    try {
+      return std::async(std::launch::async, draw).share();
+    } catch (const std::system_error&) {
+    }
+  }
+  return std::async(std::launch::deferred, draw).share();
+}
+
+// The program's icon, the lens at full glow, in the sizes above; any other
+// size asked for is drawn then. Each becomes a pixmap when first asked for.
+class LensIconEngine final : public QIconEngine {
+ public:
+  LensIconEngine() : drawn_(drawIconSizes()) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+  // The same picture in every mode and state: it serves as the windows' icon only.
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    for (const auto& [keptSide, kept] : pixmaps_) {
+      if (keptSide == side) return kept;
+    }
+    const auto* drawnSide = std::find(std::begin(kIconSides), std::end(kIconSides), side);
+    const QImage image = drawnSide != std::end(kIconSides)
+                             ? drawn_.get()[static_cast<std::size_t>(drawnSide - kIconSides)]
+                             : lensIconImage(side);
+    pixmaps_.emplace_back(side, QPixmap::fromImage(image));
+    return pixmaps_.back().second;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int side : kIconSides) sizes.append(QSize(side, side));
+    return sizes;
+  }
+
+  QIconEngine* clone() const override { return new LensIconEngine(*this); }
+  QString key() const override { return QStringLiteral("omnizax-lens"); }
+
+ private:
+  std::shared_future<std::vector<QImage>> drawn_;
+  std::vector<std::pair<int, QPixmap>> pixmaps_;
+};
+
+// Keeps the program's icon for the application's life.
+class IconHolder final : public QObject {
+ public:
+  explicit IconHolder(QObject* application) : QObject(application) {}
+  const QIcon icon{new LensIconEngine};
+};
+
 }  // namespace
 
 QImage metalBackground(QSize size, qreal pixelRatio) {
@@ -207,17 +306,12 @@ QImage titlePicture(QSize size, qreal pixelRatio) {
 }
 
 QIcon programIcon() {
-  QIcon icon;
-  for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintLens(painter, QRectF(0, 0, side, side), kLensGlows[4].reach, kLensGlows[4].brightness);
-    painter.end();
-    icon.addPixmap(QPixmap::fromImage(image));
-  }
-  return icon;
+  // One icon for every window, each size painted when first asked for (a
+  // window system asks for the sizes it shows when the first window
+  // shows); it goes with the application.
+  static QPointer<IconHolder> holder;
+  if (!holder) holder = new IconHolder(QCoreApplication::instance());
+  return holder->icon;
 }
 
 QImage facePicture(FacePicture picture, QSize size, qreal pixelRatio) {

@@ -51,6 +51,38 @@ TEST(DataFileFinder, AssetsArePlainFilesFromTheWorkingFolderOnward) {
   EXPECT_EQ(findAsset(folders, "ZAX1.MID"), std::nullopt);
 }
 
+// The working folder is looked at at every search; the asset folders, the
+// installation's, once, unless the asset found there goes.
+TEST(DataFileFinder, AssetsFollowTheWorkingFolderAndAnAssetThatWentIsLookedForAfresh) {
+  TempFolder working;
+  TempFolder first;
+  TempFolder second;
+  second.write("MOREKNOW.zx", "x");
+  DataFolders folders{working.path(), {first.path(), second.path()}};
+  DataFileFinder finder;
+  auto found = [&] {
+    const auto asset = finder.findAsset(folders, "MOREKNOW.zx");
+    return asset ? asset->path : fs::path("(none)");
+  };
+  EXPECT_EQ(found(), second / "MOREKNOW.zx");
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    fs::path found;
+  } steps[] = {
+      {"one put in the working folder", [&] { working.write("moreknow.zx", "w"); },
+       working / "moreknow.zx"},
+      {"the working folder's removed", [&] { fs::remove(working / "moreknow.zx"); },
+       second / "MOREKNOW.zx"},
+      {"the asset removed", [&] { fs::remove(second / "MOREKNOW.zx"); }, "(none)"},
+      {"the asset back", [&] { second.write("MoreKnow.ZX", "y"); }, second / "MoreKnow.ZX"},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_EQ(found(), step.found) << step.name;
+  }
+}
+
 TEST(DataFileFinder, EveryChangeToAKeptFolderIsSeenAtTheNextSearch) {
   TempFolder folder;
   folder.write("BOB.ZAX", "x");
@@ -71,6 +103,23 @@ TEST(DataFileFinder, EveryChangeToAKeptFolderIsSeenAtTheNextSearch) {
   for (const auto& step : steps) {
     step.change();
     EXPECT_EQ(foundName(finder, folder.path(), "programs.dat"), step.found) << step.name;
+  }
+}
+
+// Without waiting for the folder to settle: every change is seen at the
+// next search. Where the file system's times tick coarsely, many of these
+// changes fall in the tick of the listing before them and leave the
+// folder's stamp as it was.
+TEST(DataFileFinder, AChangeInTheTickOfTheLastListingIsSeenAtTheNextSearch) {
+  TempFolder folder;
+  DataFileFinder finder;
+  for (int round = 0; round < 300; ++round) {
+    folder.write("LEARN.DAT", "x");
+    ASSERT_EQ(foundName(finder, folder.path(), "learn.dat"), "LEARN.DAT") << round;
+    fs::rename(folder / "LEARN.DAT", folder / "Learn.dat");
+    ASSERT_EQ(foundName(finder, folder.path(), "learn.dat"), "Learn.dat") << round;
+    fs::remove(folder / "Learn.dat");
+    ASSERT_EQ(foundName(finder, folder.path(), "learn.dat"), "(none)") << round;
   }
 }
 

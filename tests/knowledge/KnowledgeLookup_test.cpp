@@ -153,6 +153,19 @@ TEST_F(KnowledgeLookupTest, KeptFilesAreReadAgainOnceTheyChange) {
   }
 }
 
+// Without waiting for the file to settle: each press sees LEARN.DAT as it
+// is, rewritten size for size, so that only its times tell the two apart.
+// Where the file system's times tick coarsely, many of these rewrites fall
+// in the tick of the read before them and leave the stamp as it was.
+TEST_F(KnowledgeLookupTest, AFileRewrittenInTheTickOfItsLastReadIsReadAgain) {
+  const std::string replies[] = {"RED", "TAN"};
+  for (int round = 0; round < 300; ++round) {
+    const std::string& reply = replies[round % 2];
+    folder.write("LEARN.DAT", recordsText({{"True", "SKY", reply}}));
+    ASSERT_EQ(lookUp("THE SKY"), "@@" + reply) << round;
+  }
+}
+
 TEST_F(KnowledgeLookupTest, EverySentenceOfALineIsAnsweredFromTheWholeLine) {
   folder.write("LEARN.DAT", recordsText({{"True", "ZEBRA", "STRIPES"}}));
   const Outcome outcome = press("I SAW A ZEBRA. IT RAN AWAY");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -151,6 +152,30 @@ TEST_F(FluidSynthMusicTest, ThousandsOfChangesWhileTheMusicPlays) {
   const auto last = test::readWav(pieceFile(folder, plays));
   ASSERT_TRUE(last.valid);
   EXPECT_GT(last.rmsDecibels(0, 0.5), kSounding) << "the last piece is still heard";
+}
+
+// The desktop program holds the loading back until its first window is on
+// screen: nothing is loaded before, and the piece asked for meanwhile plays
+// once the synthesizer is there.
+TEST_F(FluidSynthMusicTest, AHeldPlayerLoadsOnlyWhenLetAndThenPlaysWhatWasAsked) {
+  writeBlip(folder, "BLIP.MID");
+  std::atomic<bool> loading{false};
+  {
+    auto setup = fileOutput(folder);
+    setup.holdLoading = true;
+    setup.beforeLoading = [&loading] { loading = true; };
+    FluidSynthMusic music(std::move(setup));
+    music.playMusic("BLIP.MID");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(loading) << "the player loaded before it was let";
+    EXPECT_FALSE(std::filesystem::exists(pieceFile(folder, 1)));
+    music.startLoading();
+    waitForSound(pieceFile(folder, 1), 0.5);
+    EXPECT_TRUE(loading);
+  }
+  const auto sound = test::readWav(pieceFile(folder, 1));
+  ASSERT_TRUE(sound.valid);
+  EXPECT_GT(sound.rmsDecibels(0, 0.5), kSounding);
 }
 
 TEST_F(FluidSynthMusicTest, WhatCannotPlayStaysSilentWithoutAMessage) {

@@ -87,10 +87,14 @@ class DesktopFixture {
   /// Starts the program: the main menu's load and its first showing. The
   /// setup is done and the program list is there, as on every start but the
   /// first, so neither the setup nor the program seeker runs first.
+  /// It returns once the start-up has loaded what follows the main menu's
+  /// first paint (the chat window, the face settings, the speech program).
   DesktopSession& start() {
     if (!std::filesystem::exists(folder / "ZAX.INI")) folder.write("ZAX.INI", "");
     if (!std::filesystem::exists(folder / "PROGRAMS.DAT")) folder.write("PROGRAMS.DAT", "");
-    return startAsItIs();
+    DesktopSession& started = startAsItIs();
+    QTest::qWaitFor([&started] { return started.loadedBehindMainMenu(); });
+    return started;
   }
 
   /// Starts the program on the working folder as it is: without ZAX.INI the

@@ -2,6 +2,7 @@
 // fade, the new-person window, Load Person, About and Exit.
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QGroupBox>
 #include <set>
 
@@ -215,6 +216,39 @@ class MainMenuTest : public QObject {
       QVERIFY2(fixture.windows->calls.empty(), row.name);
       QTRY_COMPARE(fixture.windows->calls, std::vector<std::string>{"activate title Omni ZAX"});
     }
+  }
+
+  // The main menu paints first; the windows it does not show, the speech
+  // program and the music's loading follow right after its first paint.
+  void theMainMenuPaintsBeforeTheRestOfTheStartUpLoads() {
+    DesktopFixture fixture;
+    fixture.folder.write("ZAX.INI", "");
+    fixture.folder.write("PROGRAMS.DAT",
+                         "Clip&Talk 2.0\r\n\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n");
+    fixture.folder.write("FACE.INI", "NORMAL\r\nFACE3\r\n");
+    auto loaded = [](const char* name) {
+      const auto windows = QApplication::topLevelWidgets();
+      return std::any_of(windows.begin(), windows.end(),
+                         [name](QWidget* window) { return window->objectName() == name; });
+    };
+    DesktopSession& session = fixture.startAsItIs();
+    MainMenuWindow& menu = session.mainMenu();
+    QVERIFY(menu.isVisible());
+    QVERIFY(menu.findChild<QTimer*>("Timer1")->isActive());
+    QCOMPARE(fixture.music->calls, (std::vector<std::string>{"stop", "play zax2.mid"}));
+    QVERIFY(!loaded("Form1"));
+    QVERIFY(!loaded("Form10"));
+    QVERIFY(fixture.shell->opened.empty());
+    QVERIFY(!fixture.music->loadingStarted);
+
+    QTRY_VERIFY(session.loadedBehindMainMenu());
+    QVERIFY(loaded("Form1"));
+    QVERIFY(loaded("Form10"));
+    QCOMPARE(session.chatFacePicture(), FacePicture::none);  // FACE.INI's face, put in by the load
+    QCOMPARE(fixture.shell->opened,
+             std::vector<std::string>{"/home/u/.local/share/applications/cliptalk.desktop"});
+    QVERIFY(menu.findChild<QTimer*>("Timer3")->isActive());
+    QVERIFY(fixture.music->loadingStarted);
   }
 
   void helpPlaysItsTuneAndOpensTheHelpFile() {
