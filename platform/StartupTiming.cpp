@@ -81,7 +81,9 @@ void startupMark(const char* what) {
                                    monotonic, sinceStart, residentKilobytes(), what);
   // One write a line, so marks from two threads never mix.
   if (length > 0) {
-    static_cast<void>(::write(STDERR_FILENO, line, std::min<std::size_t>(length, sizeof line - 1)));
+    // A diagnostic line that cannot be written is simply lost.
+    [[maybe_unused]] const ssize_t written =
+        ::write(STDERR_FILENO, line, std::min<std::size_t>(length, sizeof line - 1));
   }
 }
 

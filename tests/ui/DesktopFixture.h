@@ -93,7 +93,9 @@ class DesktopFixture {
     if (!std::filesystem::exists(folder / "ZAX.INI")) folder.write("ZAX.INI", "");
     if (!std::filesystem::exists(folder / "PROGRAMS.DAT")) folder.write("PROGRAMS.DAT", "");
     DesktopSession& started = startAsItIs();
-    QTest::qWaitFor([&started] { return started.loadedBehindMainMenu(); });
+    if (!QTest::qWaitFor([&started] { return started.loadedBehindMainMenu(); })) {
+      qFatal("the start-up did not load what follows the main menu's first paint");
+    }
     return started;
   }
 
