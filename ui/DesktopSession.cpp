@@ -35,7 +35,7 @@ void centreOn(QWidget& window, const QWidget& over) {
 DesktopSession::DesktopSession(DesktopServices services)
     : services_(std::move(services)),
       host_(*services_.dialogs, *services_.shell),
-      engine_(state_, host_, *services_.random, *services_.clock, services_.config) {}
+      engine_(state_, host_, chatModel_, *services_.random, *services_.clock, services_.config) {}
 
 DesktopSession::~DesktopSession() {
   if (newPerson_) delete newPerson_.data();
@@ -86,7 +86,6 @@ ChatWindow& DesktopSession::chat() {
     chat_ = new ChatWindow(*this);
     ChatWindow* chat = chat_;
     tracker_.add(chat, [chat] { chat->activated(); }, [chat] { chat->deactivated(); });
-    host_.setChatWindow(chat);
   }
   return *chat_;
 }
@@ -103,7 +102,7 @@ FaceSettingsWindow& DesktopSession::faceSettings() {
 NewPersonWindow* DesktopSession::newPerson() { return newPerson_; }
 
 PersonContext DesktopSession::personContext() {
-  return PersonContext{folder(), state_, chat(), *services_.dialogs};
+  return PersonContext{folder(), state_, chatModel_, *services_.dialogs};
 }
 
 void DesktopSession::showAndActivate(QWidget& form) {
@@ -140,19 +139,17 @@ void DesktopSession::openChat() {
 }
 
 void DesktopSession::reopenChat() {
-  const std::string name = chat().personName();
   dropChat();
-  ChatWindow& fresh = chat();
-  fresh.setPersonName(name);
-  fresh.setNameUnderInput(name);
   openChat();
 }
 
+// The next chat window is loaded afresh, with the persona's default name
+// and every switch on; the person stays.
 void DesktopSession::dropChat() {
+  chatModel_.resetWindowSettings();
   if (!chat_) return;
   ChatWindow* old = chat_;
   chat_ = nullptr;
-  host_.setChatWindow(nullptr);
   old->hide();
   old->deleteLater();
 }

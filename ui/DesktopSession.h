@@ -90,8 +90,8 @@ class DesktopSession final : public QObject {
   void newPersonClosed(bool personStarted);
   /// Shows the chat window with the focus in its input box.
   void openChat();
-  /// Closes the chat window and opens it afresh for the person now in its
-  /// name labels (a person loaded from its File menu).
+  /// Closes the chat window and opens it afresh for the person now in the
+  /// chat (a person loaded from its File menu).
   void reopenChat();
   /// Leaves the chat window as the exit chose, back to the main menu.
   void leaveChat(ExitChoice choice);
@@ -109,6 +109,8 @@ class DesktopSession final : public QObject {
   FacePicture chatFacePicture() const { return chatFacePicture_; }
 
   ConversationState& state() { return state_; }
+  /// The chat's names and switches, which the chat window shows.
+  ChatModel& chatModel() { return chatModel_; }
   Engine& engine() { return engine_; }
   Music& music() { return *services_.music; }
   Clipboard& clipboard() { return *services_.clipboard; }
@@ -123,7 +125,7 @@ class DesktopSession final : public QObject {
   const DataFolders& folders() const { return engine_.config().folders; }
   /// The help: its tune, and the help file opened through the shell.
   void openHelp();
-  /// What the person operations work on, with the chat window's names.
+  /// What the person operations work on, with the chat's names.
   PersonContext personContext();
 
   /// The first-run setup has ended: greetings are longer until the chat
@@ -160,6 +162,7 @@ class DesktopSession final : public QObject {
 
   DesktopServices services_;
   ConversationState state_;
+  ChatModel chatModel_;
   GuiHost host_;
   Engine engine_;
   ActivationTracker tracker_;

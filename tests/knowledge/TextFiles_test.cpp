@@ -359,10 +359,10 @@ const Reader kReaders[] = {
     {"a person file loaded from the main menu", "BOB.ZAX",
      [](const fs::path& folder) {
        ConversationState state;
-       BasicChatNames names;
+       ChatModel chat;
        RecordingDialogs dialogs;
        dialogs.filesToOpen = {"BOB.ZAX"};
-       PersonContext context{folder, state, names, dialogs};
+       PersonContext context{folder, state, chat, dialogs};
        loadPerson(context, LoadCaller::mainMenu);
        return messagesOf(dialogs);
      },

@@ -228,7 +228,7 @@ class ChatWindowTest : public QObject {
                                                   : "Since you're erasing my memory of you"));
       QCoreApplication::processEvents();  // a closed window goes
       QCOMPARE(&fixture.session->chat() != chat, row.freshChat);
-      QCOMPARE(fixture.session->chat().isTicked("CHECK1"), row.freshChat);
+      QCOMPARE(fixture.menuItem("CHECK1")->isChecked(), row.freshChat);
     }
   }
 

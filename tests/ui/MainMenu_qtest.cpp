@@ -134,7 +134,7 @@ class MainMenuTest : public QObject {
       QVERIFY2(fixture.music->calls.front() == "stop", row.name);
       QCOMPARE(fixture.session->state().text(Slot::gender), std::string(row.gender));
       if (!row.chatOpens) continue;
-      QCOMPARE(fixture.session->chat().personName(), std::string(row.person));
+      QCOMPARE(fixture.session->chat().findChild<QLabel*>("Label2")->text(), QString(row.person));
       QCOMPARE(fixture.display(), QString("HI!  TYPE TO ME."));
       QCOMPARE(fixture.dialogs->inputs.front().text, std::string("WHAT IS YOUR NAME?"));
     }
