@@ -102,7 +102,6 @@ ChatWindow::ChatWindow(DesktopSession& session) : session_(session) {
   showChat();
   setFixedSize(sizeHint());
   move(twipsPoint(60, 630));
-  readFaceSettings();
 }
 
 ChatWindow::~ChatWindow() = default;
@@ -143,7 +142,7 @@ void ChatWindow::buildControls() {
   }
   faceView_->setPictureImage(FacePicture::computer,
                              computerPicture(twipsSize(2120, 1935), devicePixelRatioF()));
-  setFacePicture(session_.chatFacePicture());
+  setFacePicture(chatFacePicture(session_.faceSettings().face()));
 
   computerNameLabel_ = nameLabel(background, "Label1", "OMNI ZAX", {DesignFace::serif, 24, true});
   computerNameLabel_->move(twipsPoint(3120, 120));
@@ -258,10 +257,6 @@ QAction* ChatWindow::action(const char* name) const {
   return findChild<QAction*>(QString::fromUtf8(name));
 }
 
-void ChatWindow::readFaceSettings() {
-  applyFaceLines(readFaceIni(session_.folder()), session_.faceMode);
-}
-
 void ChatWindow::showChat() {
   const ChatModel& chat = session_.chatModel();
   computerNameLabel_->setText(fromCp1252(chat.computerName));
@@ -340,7 +335,8 @@ void ChatWindow::deactivated() {
 
 void ChatWindow::animateFace() {
   const VoiceCue voice = voiceListener_ ? voiceFollower_.takeCue(now()) : VoiceCue{};
-  zax::animateFace(face_, session_.state(), session_.faceMode, session_.animationRandom(), voice);
+  zax::animateFace(face_, session_.state(), session_.faceSettings().mode(),
+                   session_.animationRandom(), voice);
   faceView_->showDrawing(face_.drawing);
   faceTiming_.faceShown(session_.state().isTalking);
   faceTimer_->start(faceTimerInterval(face_.intervalMs));

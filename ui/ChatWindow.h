@@ -26,7 +26,7 @@ class ChatWindow final : public QMainWindow {
   Q_OBJECT
  public:
   /// The window's load: its controls, its menus, the chat's names and
-  /// switches shown, and the talking speed and face style read from FACE.INI.
+  /// switches and the face settings in force shown.
   explicit ChatWindow(DesktopSession& session);
   ~ChatWindow() override;
 
@@ -63,7 +63,6 @@ class ChatWindow final : public QMainWindow {
   void buildControls();
   void buildMenus();
   void animateFace();
-  void readFaceSettings();
 
   // What the menu items and the labels do.
   void loadPersonFile();

@@ -35,7 +35,8 @@ void centreOn(QWidget& window, const QWidget& over) {
 DesktopSession::DesktopSession(DesktopServices services)
     : services_(std::move(services)),
       host_(*services_.dialogs, *services_.shell),
-      engine_(state_, host_, chatModel_, *services_.random, *services_.clock, services_.config) {}
+      engine_(state_, host_, chatModel_, *services_.random, *services_.clock, services_.config),
+      faceSettings_(services_.config.folders.working) {}
 
 DesktopSession::~DesktopSession() {
   if (newPerson_) delete newPerson_.data();
@@ -64,10 +65,10 @@ void DesktopSession::firstRunSetupDone() {
 void DesktopSession::startPastSetup() {
   prepareForFirstUse();
   MainMenuWindow& menu = mainMenu();
-  // The face settings' load puts the face into the chat window, which loads
-  // it hidden.
+  // FACE.INI applied, the chat window loads hidden with its face. A file
+  // that cannot be written leaves the settings in force for this run.
+  static_cast<void>(faceSettings_.load());
   chat();
-  faceSettings();
   menu.startIntro();
   if (openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) menu.bringBackSoon();
   showAndActivate(menu);
@@ -90,13 +91,13 @@ ChatWindow& DesktopSession::chat() {
   return *chat_;
 }
 
-FaceSettingsWindow& DesktopSession::faceSettings() {
-  if (!faceSettings_) {
-    faceSettings_ = std::make_unique<FaceSettingsWindow>(*this);
-    FaceSettingsWindow* settings = faceSettings_.get();
+FaceSettingsWindow& DesktopSession::faceSettingsWindow() {
+  if (!faceSettingsWindow_) {
+    faceSettingsWindow_ = std::make_unique<FaceSettingsWindow>(*this);
+    FaceSettingsWindow* settings = faceSettingsWindow_.get();
     tracker_.add(settings, [settings] { settings->applyFaceIni(); }, {});
   }
-  return *faceSettings_;
+  return *faceSettingsWindow_;
 }
 
 NewPersonWindow* DesktopSession::newPerson() { return newPerson_; }
@@ -174,7 +175,7 @@ void DesktopSession::loadPersonFromMainMenu() {
 }
 
 void DesktopSession::showFaceSettings() {
-  FaceSettingsWindow& settings = faceSettings();
+  FaceSettingsWindow& settings = faceSettingsWindow();
   centreOn(settings, chat());
   showModal(settings);
 }
@@ -198,9 +199,8 @@ void DesktopSession::openHelp() { zax::openHelp(music(), shell(), folders()); }
 
 void DesktopSession::endProgram(int status) { services_.endProgram(status); }
 
-void DesktopSession::setChatFacePicture(FacePicture picture) {
-  chatFacePicture_ = picture;
-  chat().setFacePicture(picture);
+void DesktopSession::faceSettingsChanged() {
+  if (chat_) chat_->setFacePicture(chatFacePicture(faceSettings_.face()));
 }
 
 std::string DesktopSession::showTeachWindow(const std::string& teachInput) {

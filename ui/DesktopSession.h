@@ -77,7 +77,7 @@ class DesktopSession final : public QObject {
   // afresh when next needed.
   MainMenuWindow& mainMenu();
   ChatWindow& chat();
-  FaceSettingsWindow& faceSettings();
+  FaceSettingsWindow& faceSettingsWindow();
   /// The new-person window while it is open.
   NewPersonWindow* newPerson();
 
@@ -104,9 +104,10 @@ class DesktopSession final : public QObject {
   /// Ends the program at once with `status`, saving nothing.
   void endProgram(int status);
 
-  /// Shows `picture` as the chat window's face picture.
-  void setChatFacePicture(FacePicture picture);
-  FacePicture chatFacePicture() const { return chatFacePicture_; }
+  /// The talking speed and the face in force, kept in FACE.INI.
+  FaceSettings& faceSettings() { return faceSettings_; }
+  /// The face settings changed: the chat window's face shows them.
+  void faceSettingsChanged();
 
   ConversationState& state() { return state_; }
   /// The chat's names and switches, which the chat window shows.
@@ -131,8 +132,6 @@ class DesktopSession final : public QObject {
   /// The first-run setup has ended: greetings are longer until the chat
   /// window has shown its own.
   bool firstRun = false;
-  /// The face style and talking speed in force.
-  FaceMode faceMode;
 
   // Teaching, the knowledge editor and the program list.
   /// The teach window over the chat window until it closes, for the input
@@ -166,9 +165,9 @@ class DesktopSession final : public QObject {
   GuiHost host_;
   Engine engine_;
   ActivationTracker tracker_;
-  FacePicture chatFacePicture_ = FacePicture::computer;
+  FaceSettings faceSettings_;
   std::unique_ptr<MainMenuWindow> mainMenu_;
-  std::unique_ptr<FaceSettingsWindow> faceSettings_;
+  std::unique_ptr<FaceSettingsWindow> faceSettingsWindow_;
   QPointer<ChatWindow> chat_;
   QPointer<NewPersonWindow> newPerson_;
   QPointer<SetupWindow> setup_;

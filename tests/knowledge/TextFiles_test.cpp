@@ -288,7 +288,7 @@ const Rewrite kRewrites[] = {
      }},
     {"the face settings", "FACE.INI",
      [](const std::filesystem::path& folder) {
-       return writeChosenSpeed(folder, TalkingSpeed::fast);
+       return FaceSettings(folder).choose(TalkingSpeed::fast);
      }},
     {"the installation marker", "ZAX.INI",
      [](const std::filesystem::path& folder) { return !writeInstallationMarker(folder); }},

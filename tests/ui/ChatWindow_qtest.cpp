@@ -242,7 +242,7 @@ class ChatWindowTest : public QObject {
       emptiedMeanwhile = fixture.display().isEmpty() &&
                          chat.findChild<QLineEdit*>("Text1")->text().isEmpty() &&
                          !timer->isActive();
-      fixture.session->faceSettings().accept();
+      fixture.session->faceSettingsWindow().accept();
     });
     fixture.menuItem("MenuFace")->trigger();
     QVERIFY(emptiedMeanwhile);
