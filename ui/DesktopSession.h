@@ -120,7 +120,6 @@ class DesktopSession final : public QObject {
   WindowControl& windowControl() { return *services_.windowControl; }
   TaskLauncher& tasks() { return *services_.tasks; }
   Random& animationRandom() { return *services_.animationRandom; }
-  ActivationTracker& tracker() { return tracker_; }
   const std::filesystem::path& folder() const { return engine_.config().folders.working; }
   /// The working folder and the installed assets behind it.
   const DataFolders& folders() const { return engine_.config().folders; }

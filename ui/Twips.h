@@ -17,7 +17,6 @@ constexpr int twips(double value) {
 }
 
 /// Pixels as twips.
-constexpr double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 
 /// A rectangle given as left, top, width and height in twips.
 inline QRect twipsRect(double left, double top, double width, double height) {

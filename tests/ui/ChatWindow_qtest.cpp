@@ -255,7 +255,7 @@ class ChatWindowTest : public QObject {
       keptMeanwhile = !fixture.display().isEmpty() && timer->isActive();
       QApplication::activeModalWidget()->close();
     });
-    QtDialogs qtDialogs(&chat);
+    QtDialogs qtDialogs;
     static_cast<Dialogs&>(qtDialogs).messageBox("A box over the chat window");
     QVERIFY(keptMeanwhile);
     QVERIFY(!fixture.display().isEmpty());
