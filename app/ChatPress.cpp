@@ -4,10 +4,10 @@
 
 namespace zax {
 
-Outcome pressChatOk(Engine& engine, const ChatNames& names, Dialogs& dialogs,
+Outcome pressChatOk(Engine& engine, const ChatModel& chat, Dialogs& dialogs,
                     Clipboard& clipboard, std::string_view input) {
-  std::string userName = names.personName();
-  if (userName.empty()) userName = names.nameUnderInput();
+  std::string userName = chat.personName;
+  if (userName.empty()) userName = chat.nameUnderInput;
   Outcome outcome = engine.pressOk(input, userName);
   if (outcome.programEnds) {
     dialogs.messageBox(outcome.endMessage);

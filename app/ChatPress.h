@@ -7,18 +7,18 @@
 
 #include "engine/Dialogs.h"
 #include "engine/ReplyPipeline.h"
-#include "persons/PersonContext.h"
+#include "engine/ChatModel.h"
 #include "platform/Clipboard.h"
 
 namespace zax {
 
 /// Presses OK with `input` (the input box's untrimmed Windows-1252 text) for
-/// the person whose name the labels show: Label2, or Label3 when Label2 is
-/// empty. When a mood limit ends the program, its message is shown with
+/// the person whose name the chat shows: the person's name, or the name
+/// under the input box when that is empty. When a mood limit ends the program, its message is shown with
 /// `dialogs` and nothing is spoken; the caller then ends without saving.
 /// Otherwise the spoken form goes to `clipboard`, and the caller shows the
 /// outcome's display text.
-Outcome pressChatOk(Engine& engine, const ChatNames& names, Dialogs& dialogs,
+Outcome pressChatOk(Engine& engine, const ChatModel& chat, Dialogs& dialogs,
                     Clipboard& clipboard, std::string_view input);
 
 }  // namespace zax

@@ -14,13 +14,13 @@ namespace zax {
 namespace {
 
 // One row per menu command. A command either runs its function or, for a
-// menu tick, sets the tick to "on" or "off".
+// menu tick, sets the chat's switch to "on" or "off".
 struct ConsoleCommand {
   std::string_view name;
   std::string_view arguments;  ///< what follows the name, as /help shows it
   /// Runs the command; false when the arguments do not fit, so the usage shows.
   bool (*run)(ConsoleSession& session, std::string_view arguments) = nullptr;
-  std::optional<ConsoleHost::Tick> tick = {};
+  bool ChatModel::*tick = nullptr;
 };
 
 bool help(ConsoleSession& session, std::string_view);
@@ -96,9 +96,9 @@ constexpr ConsoleCommand kCommands[] = {
     {"/load", "PATH", load},
     {"/exit", "", exitCommand},
     {"/teach", "sentence|phrase REPLY", teach},
-    {"/learning", "on|off", nullptr, ConsoleHost::Tick::automaticLearning},
-    {"/knowledge", "on|off", nullptr, ConsoleHost::Tick::knowledgeFiles},
-    {"/programs", "on|off", nullptr, ConsoleHost::Tick::programExecuting},
+    {"/learning", "on|off", nullptr, &ChatModel::automaticLearning},
+    {"/knowledge", "on|off", nullptr, &ChatModel::knowledgeFiles},
+    {"/programs", "on|off", nullptr, &ChatModel::programExecuting},
     {"/computer-name", "", computerName},
     {"/person-name", "", personName},
     {"/update-programs", "", updatePrograms},
@@ -125,10 +125,10 @@ bool help(ConsoleSession& session, std::string_view) {
 }
 
 // "on" or "off" for a menu tick; false when it is neither.
-bool setTick(ConsoleSession& session, ConsoleHost::Tick tick, std::string_view arguments) {
+bool setTick(ConsoleSession& session, bool ChatModel::*tick, std::string_view arguments) {
   const std::string word = toLower(trimView(arguments));
   if (word != "on" && word != "off") return false;
-  session.host().setTick(tick, word == "on");
+  session.chat().*tick = word == "on";
   return true;
 }
 
@@ -142,7 +142,7 @@ void runConsoleCommand(ConsoleSession& session, std::string_view line) {
   for (const auto& command : kCommands) {
     if (command.name != name) continue;
     const bool fits =
-        command.run ? command.run(session, arguments) : setTick(session, *command.tick, arguments);
+        command.run ? command.run(session, arguments) : setTick(session, command.tick, arguments);
     if (!fits) session.io().printError("Usage: " + usage(command));
     return;
   }

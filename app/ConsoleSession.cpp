@@ -29,7 +29,7 @@ ConsoleSession::ConsoleSession(const Options& options, ConsoleIo& io, EngineConf
       clock_(std::move(clock)),
       shell_(std::move(shell)),
       host_(io, *shell_),
-      engine_(state_, host_, *random_, *clock_, std::move(config)) {
+      engine_(state_, host_, chat_, *random_, *clock_, std::move(config)) {
   if (options_.trace) engine_.setTrace(&trace_);
 }
 
@@ -69,19 +69,18 @@ bool ConsoleSession::startPerson() {
       if (options_.name) return false;
       continue;
     }
-    followPersonName(context);  // the chat window opens
+    followPersonName(chat_);  // the chat window opens
     return true;
   }
 }
 
 PersonContext ConsoleSession::personContext() {
-  return PersonContext{engine_.config().folders.working, state_, names_, host_};
+  return PersonContext{engine_.config().folders.working, state_, chat_, host_};
 }
 
 void ConsoleSession::reopenChat() {
-  names_.setComputerName(std::string(kDefaultComputerName));
-  auto context = personContext();
-  followPersonName(context);
+  chat_.resetWindowSettings();
+  followPersonName(chat_);
 }
 
 bool ConsoleSession::handleLine(const std::string& line) {
@@ -91,7 +90,7 @@ bool ConsoleSession::handleLine(const std::string& line) {
   }
   previousInput_ = line;
   trace_.clear();
-  const Outcome outcome = pressChatOk(engine_, names_, host_, clipboard_, line);
+  const Outcome outcome = pressChatOk(engine_, chat_, host_, clipboard_, line);
   if (options_.trace) printTrace();
   if (outcome.programEnds) return false;
   io_.print(outcome.display);

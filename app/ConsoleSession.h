@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/ConsoleChatNames.h"
 #include "app/ConsoleHost.h"
 #include "app/ConsoleIo.h"
 #include "app/ExitStatus.h"
 #include "app/Options.h"
+#include "engine/ChatModel.h"
 #include "engine/Clock.h"
 #include "engine/ConversationState.h"
 #include "engine/Random.h"
@@ -40,16 +40,17 @@ class ConsoleSession {
   // What the menu commands work on.
   ConsoleIo& io() { return io_; }
   ConsoleHost& host() { return host_; }
+  ChatModel& chat() { return chat_; }
   Engine& engine() { return engine_; }
   ConversationState& state() { return state_; }
   const Options& options() const { return options_; }
   /// The line typed before the current command (what /teach teaches for).
   const std::string& previousInput() const { return previousInput_; }
   /// What the person operations work on: the working folder, the state, the
-  /// chat names and the console's boxes.
+  /// chat's names and the console's boxes.
   PersonContext personContext();
   /// What the chat window does when it opens afresh for a loaded person:
-  /// the default computer's name, and the file base following the person.
+  /// its own settings as new, and the file name following the person.
   void reopenChat();
   /// Shows a reply text as the chat display would.
   void showDisplay(std::string_view text) { io_.print(text); }
@@ -68,7 +69,7 @@ class ConsoleSession {
   NullClipboard clipboard_;
   ConversationState state_;
   ConsoleHost host_;
-  ConsoleChatNames names_{host_};
+  ChatModel chat_;
   Engine engine_;
   Trace trace_;
   std::string previousInput_;

@@ -58,8 +58,8 @@ class BenchFolder {
 class BobsEngine {
  public:
   explicit BobsEngine(const fs::path& folder)
-      : engine_(state_, host_, random_, clock_, config(folder)) {
-    host_.person = "BOB";
+      : engine_(state_, host_, chat_, random_, clock_, config(folder)) {
+    chat_.personName = "BOB";
     startAfresh();
   }
   zax::Outcome press(std::string_view line) {
@@ -82,6 +82,7 @@ class BobsEngine {
 
   zax::ConversationState state_;
   zax::BasicEngineHost host_;
+  zax::ChatModel chat_;
   zax::ClockRandom random_{42};
   zax::FixedClock clock_{{2026, 12, 14, 14, 5, 9}};
   zax::Engine engine_;

@@ -119,11 +119,11 @@ const fs::path& folderWith(long records) {
 class Lookup {
  public:
   explicit Lookup(const fs::path& folder) {
-    host_.person = "BOB";
+    chat_.personName = "BOB";
     config_.folders.working = folder;
   }
   std::string run() {
-    zax::Press press{state_, host_, random_, clock_, config_, knowledge_};
+    zax::Press press{state_, host_, chat_, random_, clock_, config_, knowledge_};
     // A new line each time, as the first sentence of every press: the file
     // is scanned, not answered from the last scan.
     knowledge_.startLine(kLine);
@@ -133,6 +133,7 @@ class Lookup {
  private:
   zax::ConversationState state_;
   zax::BasicEngineHost host_;
+  zax::ChatModel chat_;
   zax::ClockRandom random_{42};
   zax::FixedClock clock_{{2026, 12, 14, 14, 5, 9}};
   zax::EngineConfig config_;

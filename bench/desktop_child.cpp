@@ -123,8 +123,8 @@ int idleChat(int argc, char** argv, const std::string& face, const std::string& 
   std::ofstream("FACE.INI") << "NORMAL\r\n" << face << "\r\n";
   zax::DesktopSession session(zax::makeDesktopServices({}, std::move(config)));
   session.start();
-  session.chat().setPersonName("BOB");
-  session.chat().setNameUnderInput("BOB");
+  session.chatModel().personName = "BOB";
+  session.chatModel().nameUnderInput = "BOB";
   session.mainMenu().hide();
   session.openChat();
   // Settle first: the intro's timers run on their own until they end.

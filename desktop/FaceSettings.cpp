@@ -5,7 +5,7 @@
 
 #include "engine/DataFiles.h"
 #include "knowledge/TextFiles.h"
-#include "launcher/ProgramDatabaseFile.h"
+#include "knowledge/CommaFields.h"
 
 namespace zax {
 namespace {
@@ -46,12 +46,6 @@ std::filesystem::path faceIniPath(const std::filesystem::path& folder) {
   return findFileNoCase(folder, kFaceSettingsFile);
 }
 
-bool writeFaceIni(const std::filesystem::path& folder, std::string_view speed,
-                  std::string_view face) {
-  const std::string text = std::string(speed) + "\r\n" + std::string(face) + "\r\n";
-  return !replaceFileBytes(faceIniPath(folder), text);
-}
-
 }  // namespace
 
 std::string_view speedWord(TalkingSpeed speed) { return speedRow(speed).word; }
@@ -81,11 +75,6 @@ std::optional<FaceStyle> faceFromWord(std::string_view word) {
   return std::nullopt;
 }
 
-void applyFaceLines(const FaceIniLines& lines, FaceMode& mode) {
-  if (const auto speed = speedFromWord(lines.speed)) mode.talkingSpeed = talkingSpeedValue(*speed);
-  if (const auto face = faceFromWord(lines.face)) mode.eyePictureMode = *face == FaceStyle::lens;
-}
-
 FaceIniLines readFaceIni(const std::filesystem::path& folder) {
   std::error_code error;
   const auto bytes = readFileBytes(faceIniPath(folder), error, kFaceIniLimit);
@@ -97,24 +86,45 @@ FaceIniLines readFaceIni(const std::filesystem::path& folder) {
   std::string_view rest = *bytes;
   for (std::string* value : values) {
     const std::size_t end = rest.find_first_of("\r\n");
-    const std::vector<std::string> fields = readProgramFields(rest.substr(0, end));
-    if (!fields.empty()) *value = fields.front();
+    *value = firstCommaField(rest.substr(0, end));
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + (rest.compare(end, 2, "\r\n") == 0 ? 2 : 1));
   }
   return lines;
 }
 
-bool writeChosenSpeed(const std::filesystem::path& folder, TalkingSpeed speed) {
-  const FaceIniLines read = readFaceIni(folder);
-  return writeFaceIni(folder, speedWord(speed),
-                      read.face.empty() ? faceWord(FaceStyle::computer) : read.face);
+bool FaceSettings::load() {
+  lines_ = readFaceIni(folder_);
+  const auto speed = speedFromWord(lines_.speed);
+  const auto face = faceFromWord(lines_.face);
+  if (speed) {
+    speed_ = *speed;
+    lines_.speed = speedWord(*speed);
+  }
+  if (face) {
+    face_ = *face;
+    lines_.face = faceWord(*face);
+  }
+  // Two unknown words: nothing was chosen, and the file stays as it is.
+  return (!speed && !face) || write();
 }
 
-bool writeChosenFace(const std::filesystem::path& folder, FaceStyle face) {
-  const FaceIniLines read = readFaceIni(folder);
-  return writeFaceIni(folder, read.speed.empty() ? speedWord(TalkingSpeed::normal) : read.speed,
-                      faceWord(face));
+bool FaceSettings::choose(TalkingSpeed speed) {
+  speed_ = speed;
+  lines_.speed = speedWord(speed);
+  if (lines_.face.empty()) lines_.face = faceWord(FaceStyle::computer);
+  return write();
+}
+
+bool FaceSettings::choose(FaceStyle face) {
+  face_ = face;
+  lines_.face = faceWord(face);
+  if (lines_.speed.empty()) lines_.speed = speedWord(TalkingSpeed::normal);
+  return write();
+}
+
+bool FaceSettings::write() const {
+  return !replaceFileBytes(faceIniPath(folder_), lines_.speed + "\r\n" + lines_.face + "\r\n");
 }
 
 }  // namespace zax

@@ -20,7 +20,7 @@ std::string_view speedWord(TalkingSpeed speed);
 std::string_view faceWord(FaceStyle face);
 
 /// The choice a line of FACE.INI stands for: an empty line is NORMAL or
-/// COMPUTER; an unknown word stands for nothing, and the value in force stays.
+/// COMPUTER; an unknown word stands for nothing.
 std::optional<TalkingSpeed> speedFromWord(std::string_view word);
 std::optional<FaceStyle> faceFromWord(std::string_view word);
 
@@ -41,19 +41,43 @@ struct FaceIniLines {
   std::string face;
 };
 
-/// The chat window's reading of FACE.INI: the speed from line 1, the face
-/// style from line 2; a line with an unknown word leaves its value as it is.
-void applyFaceLines(const FaceIniLines& lines, FaceMode& mode);
-
 /// Reads FACE.INI in `folder`; failures read as empty lines.
 FaceIniLines readFaceIni(const std::filesystem::path& folder);
 
-/// Choosing a speed: rewrites FACE.INI with its word and the face word read
-/// (COMPUTER when there was none). Whether the file was written.
-bool writeChosenSpeed(const std::filesystem::path& folder, TalkingSpeed speed);
+/// The face settings in force and FACE.INI behind them: the one owner of the
+/// talking speed and the face, which the face settings window and the chat
+/// window show.
+class FaceSettings {
+ public:
+  explicit FaceSettings(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-/// Choosing a face: rewrites FACE.INI with the speed word read (NORMAL when
-/// there was none) and its word. Whether the file was written.
-bool writeChosenFace(const std::filesystem::path& folder, FaceStyle face);
+  /// Applies FACE.INI: a line with a known word, or an empty one (its
+  /// default), puts its value in force and is written back as choosing it
+  /// would write it; a line with an unknown word leaves the value in force
+  /// and stays in the file. A missing file is made with NORMAL and COMPUTER.
+  /// Whether the file was written (true when nothing needed writing).
+  [[nodiscard]] bool load();
+
+  /// Puts `speed` in force and rewrites FACE.INI with its word and the face
+  /// line as the file holds it (COMPUTER when empty). Whether it was
+  /// written; the choice holds for this run either way.
+  [[nodiscard]] bool choose(TalkingSpeed speed);
+  /// Puts `face` in force and rewrites FACE.INI with the speed line as the
+  /// file holds it (NORMAL when empty) and its word. As above.
+  [[nodiscard]] bool choose(FaceStyle face);
+
+  TalkingSpeed speed() const { return speed_; }
+  FaceStyle face() const { return face_; }
+  /// What the face animation needs of the settings in force.
+  FaceMode mode() const { return {face_ == FaceStyle::lens, talkingSpeedValue(speed_)}; }
+
+ private:
+  bool write() const;
+
+  std::filesystem::path folder_;
+  TalkingSpeed speed_ = TalkingSpeed::normal;
+  FaceStyle face_ = FaceStyle::computer;
+  FaceIniLines lines_;  // the two lines as FACE.INI holds them
+};
 
 }  // namespace zax

@@ -160,6 +160,15 @@ FacePicture lensFrame(int number) {
   return kFrames[std::clamp(number, 1, 5) - 1];
 }
 
+FacePicture chatFacePicture(FaceStyle face) {
+  switch (face) {
+    case FaceStyle::computer: return FacePicture::computer;
+    case FaceStyle::lens: return FacePicture::lens1;
+    case FaceStyle::drawn: return FacePicture::none;
+  }
+  return FacePicture::computer;
+}
+
 void setFacePicture(FaceAnimation& face, FacePicture picture) {
   face.drawing.picture = picture;
   face.drawing.strokes.clear();

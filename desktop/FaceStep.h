@@ -17,6 +17,10 @@ enum class FacePicture { none, computer, lens1, lens2, lens3, lens4, lens5 };
 /// The lens frame `number` (1 to 5).
 FacePicture lensFrame(int number);
 
+/// The picture under the chat window's face for `face`: the computer, the
+/// lens's first frame, or none (the drawn face is drawn on black).
+FacePicture chatFacePicture(FaceStyle face);
+
 /// The talking mouth: an oval of fixed left and width whose top and height
 /// change with each step.
 struct TalkingOval {

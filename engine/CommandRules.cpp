@@ -190,7 +190,7 @@ void answerCommandOrQuestion(Press& press) {
   press.random.reseed();
   const std::string text = commandText(press.sentence);
   std::string reply;
-  if (press.host.programExecuting()) answerCommand(press, text, reply);
+  if (press.chat.programExecuting) answerCommand(press, text, reply);
   answerQuestion(press, text, reply);
   press.state.set(Slot::commandReply, std::move(reply));
 }

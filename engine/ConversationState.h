@@ -69,7 +69,6 @@ class ConversationState {
   std::string phraseReply;              ///< reply of the phrase rules
   bool isTalking = false;               ///< the face moves its mouth
   int talkTicks = 0;                    ///< mouth-animation ticks of the current reply
-  std::string personFileBase;           ///< the current person's file name, no extension
   bool learnedNotice = false;           ///< "I Learned Something new." is shown
   int jokeRequests = 0;                 ///< joke requests in this run of the program
 

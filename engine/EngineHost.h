@@ -1,6 +1,6 @@
 #pragma once
-// What the rules need from the program around the engine: boxes, program
-// starts, the names shown in the chat window, and the menu ticks.
+// What the rules need from the program around the engine: boxes and program
+// starts. (The chat's names and switches are a ChatModel.)
 
 #include <string>
 #include <string_view>
@@ -8,9 +8,6 @@
 #include "engine/Dialogs.h"
 
 namespace zax {
-
-/// The persona's name in a newly opened chat window.
-inline constexpr std::string_view kDefaultComputerName = "OMNI ZAX";
 
 /// What a program start came to, as far as the persona tells it.
 enum class ProgramOpen {
@@ -25,20 +22,6 @@ class EngineHost : public Dialogs {
   /// Whether it started is not looked at, except for a program that cannot
   /// run for want of a terminal.
   virtual ProgramOpen openProgram(const std::string& file, const std::string& directory) = 0;
-
-  /// The persona's name as the chat window shows it (Label1).
-  virtual std::string computerName() const = 0;
-  /// The person's name as the chat window shows it (Label2).
-  virtual std::string personName() const = 0;
-  /// Shows a new person's name in the chat window (Label2).
-  virtual void setPersonName(const std::string& name) = 0;
-
-  /// Tick of "Use Automatic Learning".
-  virtual bool automaticLearning() const = 0;
-  /// Tick of "Use Knowledge Files".
-  virtual bool knowledgeFiles() const = 0;
-  /// Tick of "Allow Program Executing".
-  virtual bool programExecuting() const = 0;
 };
 
 }  // namespace zax

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ChatModel.h"
 #include "engine/Clock.h"
 #include "engine/ConversationState.h"
 #include "engine/DataFiles.h"
@@ -42,6 +43,7 @@ struct WorkingValues : MoodCounters {
 struct Press {
   ConversationState& state;
   EngineHost& host;
+  ChatModel& chat;  ///< the chat's names and switches
   Random& random;
   const Clock& clock;
   const EngineConfig& config;

@@ -193,9 +193,14 @@ void nagAboutTopic(Press& p, std::string& reply) {
 
 }  // namespace
 
-Engine::Engine(ConversationState& state, EngineHost& host, Random& random, const Clock& clock,
-               EngineConfig config)
-    : state_(state), host_(host), random_(random), clock_(clock), config_(std::move(config)) {}
+Engine::Engine(ConversationState& state, EngineHost& host, ChatModel& chat, Random& random,
+               const Clock& clock, EngineConfig config)
+    : state_(state),
+      host_(host),
+      chat_(chat),
+      random_(random),
+      clock_(clock),
+      config_(std::move(config)) {}
 
 Outcome Engine::pressOk(std::string_view input, std::string_view userName) {
   if (input.size() < 2) return {std::string(kTalkToMe), "", false, ""};
@@ -214,7 +219,7 @@ void startTalking(ConversationState& state, std::size_t displayLength) {
 
 Outcome Engine::replyToInput(std::string_view input, std::string_view userName) {
   random_.reseed();
-  Press p{state_, host_, random_, clock_, config_, knowledge_, trace_};
+  Press p{state_, host_, chat_, random_, clock_, config_, knowledge_, trace_};
   p.work = loadWorkingValues(state_);
   p.userName = std::string(userName);
   p.line = upperTrim(input);

@@ -32,8 +32,8 @@ inline constexpr std::size_t kLongestTypedLine = 32767;
 
 class Engine {
  public:
-  Engine(ConversationState& state, EngineHost& host, Random& random, const Clock& clock,
-         EngineConfig config);
+  Engine(ConversationState& state, EngineHost& host, ChatModel& chat, Random& random,
+         const Clock& clock, EngineConfig config);
 
   /// The OK press: input of fewer than 2 characters gets kTalkToMe; anything
   /// else runs replyToInput and sets the talking time (isTalking, talkTicks).
@@ -52,6 +52,7 @@ class Engine {
  private:
   ConversationState& state_;
   EngineHost& host_;
+  ChatModel& chat_;
   Random& random_;
   const Clock& clock_;
   EngineConfig config_;

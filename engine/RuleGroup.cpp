@@ -9,7 +9,7 @@ std::string followingText(Follow follow, Press& press) {
   switch (follow) {
     case Follow::nothing: return {};
     case Follow::userName: return press.userName;
-    case Follow::computerName: return press.host.computerName();
+    case Follow::computerName: return press.chat.computerName;
     case Follow::time: return timeText(press.clock.now());
     case Follow::date: return dateText(press.clock.now());
     case Follow::guessedNumber: return blankedNumberText(drawWhole(press.random, 1000));

@@ -287,7 +287,7 @@ bool jokeBlock(SentenceRun& run) {
 }
 
 bool nameReply(SentenceRun& run) {
-  appendSegment(run, "MY NAME IS ", run.press.host.computerName(), "");
+  appendSegment(run, "MY NAME IS ", run.press.chat.computerName, "");
   return true;
 }
 
@@ -312,7 +312,7 @@ bool moodAnswer(SentenceRun& run) {
 }
 
 bool whoIAmReply(SentenceRun& run) {
-  appendSegment(run, "I AM ", run.press.host.computerName(), "");
+  appendSegment(run, "I AM ", run.press.chat.computerName, "");
   return true;
 }
 

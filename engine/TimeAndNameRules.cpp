@@ -22,7 +22,7 @@ bool deniesUserName(const Press& p) {
 void changeUserName(Press& p, std::string& reply) {
   const std::string prompt = "YOU'RE NOT " + p.userName + "?  THEN WHAT'S YOUR ``NEW NAME''?";
   std::string newName = upperTrim(p.host.inputBox(prompt, "NAME CHANGING", "").value_or(""));
-  const std::string oldName = p.host.personName();
+  const std::string oldName = p.chat.personName;
   reply = "@@HELLO, " + newName + ", FORMER " + oldName;
   p.work.topic = oldName + ", WHY DID YOU SAY YOU WERE THIS PERSON";
   if (newName == "ZAX") {
@@ -30,7 +30,7 @@ void changeUserName(Press& p, std::string& reply) {
     newName = "VEK";
     p.host.messageBox("I'm ZAX, you're new name is Vek");
   }
-  p.host.setPersonName(newName);
+  p.chat.personName = newName;
   p.userName = newName;
 }
 

@@ -35,18 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
   zax::ConversationState state;
   zax::BasicEngineHost host;
-  host.person = "BOB";
+  zax::ChatModel chat;
+  chat.personName = "BOB";
   zax::ClockRandom random(size);
   zax::FixedClock clock({2026, 12, 14, 14, 5, 9});
   zax::EngineConfig config;
   config.folders.working = folder;
-  zax::Engine engine(state, host, random, clock, config);
+  zax::Engine engine(state, host, chat, random, clock, config);
   state.set(zax::Slot::gender, "M");
 
   for (int presses = 0; presses < kMostPresses && !typed.empty(); ++presses) {
     const std::string_view line = zax::fuzz::takeUntil(typed, '\n');
     host.inputAnswers = {"ALICE"};
-    const zax::Outcome outcome = engine.pressOk(line, host.person);
+    const zax::Outcome outcome = engine.pressOk(line, chat.personName);
     if (outcome.programEnds) {
       check(!outcome.endMessage.empty(), "a program end says why");
       break;

@@ -100,7 +100,7 @@ std::optional<std::string> rebuiltForPronoun(std::string_view subject, std::stri
 }  // namespace
 
 std::string learnFact(Press& press) {
-  if (!press.host.automaticLearning()) return {};
+  if (!press.chat.automaticLearning) return {};
   const std::string sentence = upperTrim(press.sentence);
   if (sentence.size() <= 6) return {};
   const auto found = findLinkingVerb(sentence);

@@ -63,7 +63,7 @@ const KnowledgeMatch* KnowledgeLookup::answer(KnownFile& known, const FoundFile&
 }
 
 std::string KnowledgeLookup::lookUp(Press& press, std::string reply) {
-  if (!press.host.knowledgeFiles()) return reply;
+  if (!press.chat.knowledgeFiles) return reply;
   const KnowledgeMatch* match = nullptr;
   std::string_view answeredBy;
 

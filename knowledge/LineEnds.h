@@ -2,6 +2,9 @@
 // Finding every line end of a block of bytes at once. The knowledge lookup
 // reads whole files for every sentence; finding the line ends is most of its
 // work, so it is done in one pass over the block rather than line by line.
+// The wide path (64 bytes a step) engages on x86-64 processors with AVX2,
+// for every file, small or large; others take the portable path, byte by
+// byte. Both give the same offsets.
 
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,12 @@
 // the whole file once for every typed line; with a second processor the far
 // half is scanned on a helper thread while this thread scans the near half,
 // and the two answers are joined as if the file had been read from start to end.
+//
+// It engages only for files of kMinimumSplitSize (4 MiB, some 60,000
+// learned facts) and more, on a machine with two processors or more; every
+// smaller file is scanned in one pass on the caller's thread. A knowledge
+// file that has grown for years (a million records is 68 MB) is where it
+// halves the time of a press.
 
 #include <cstddef>
 #include <cstdint>

@@ -108,8 +108,8 @@ bool writePersonFile(const std::filesystem::path& folder, std::string_view fileB
 }
 
 bool savePerson(PersonContext& context, SaveCaller caller) {
-  const Person person = personInMemory(context.state, context.names.personName());
-  const std::string& fileBase = context.state.personFileBase;
+  const Person person = personInMemory(context.state, context.chat.personName);
+  const std::string& fileBase = context.chat.fileName;
   const bool written = writePersonFile(context.folder, fileBase, person);
   if (caller == SaveCaller::menu) {
     context.dialogs.messageBox(
@@ -183,8 +183,8 @@ LoadStatus loadPerson(PersonContext& context, LoadCaller caller,
     switch (read.status) {
       case LoadStatus::loaded:
         storePerson(context.state, read.person);
-        context.names.setPersonName(read.person.name);
-        context.names.setNameUnderInput(read.person.name);
+        context.chat.personName = read.person.name;
+        context.chat.nameUnderInput = read.person.name;
         break;
       case LoadStatus::notPersonFile:
         context.dialogs.messageBox(kWrongSignature);

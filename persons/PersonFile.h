@@ -41,7 +41,7 @@ bool writePersonFile(const std::filesystem::path& folder, std::string_view fileB
 /// Who saves: the File menu or the exit of the chat window.
 enum class SaveCaller { menu, exit };
 
-/// Saves the person in memory as personFileBase.ZAX and shows the caller's
+/// Saves the person in memory as the chat's fileName.ZAX and shows the caller's
 /// messages: the saved message with the summary, or the failure message
 /// (the exit then sums the person up as not saved). Whether it was written.
 bool savePerson(PersonContext& context, SaveCaller caller);

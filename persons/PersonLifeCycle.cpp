@@ -34,8 +34,8 @@ bool startNewPerson(PersonContext& context, Gender gender,
   if (!chosen) return false;
   if (!chosen->message.empty()) context.dialogs.messageBox(chosen->message);
   context.state.set(Slot::gender, std::string(genderText(gender)));
-  context.names.setPersonName(chosen->name);
-  context.names.setNameUnderInput(chosen->name);
+  context.chat.personName = chosen->name;
+  context.chat.nameUnderInput = chosen->name;
   return true;
 }
 
@@ -43,43 +43,42 @@ bool startNewPerson(PersonContext& context, Gender gender) {
   return startNewPerson(context, gender, context.dialogs.inputBox("WHAT IS YOUR NAME?"));
 }
 
-void followPersonName(PersonContext& context) {
-  context.state.personFileBase = context.names.personName();
-  context.names.setSaveCaption("Save File: " + context.state.personFileBase);
-}
+void followPersonName(ChatModel& chat) { chat.fileName = chat.personName; }
+
+std::string saveCaption(const ChatModel& chat) { return "Save File: " + chat.fileName; }
 
 void changeComputerName(PersonContext& context) {
-  ChatNames& names = context.names;
+  ChatModel& chat = context.chat;
   const auto name = acceptedNewName(context, "What do you want the computer's name to be?",
-                                    names.computerName(), names.personName());
-  if (name) names.setComputerName(*name);
+                                    chat.computerName, chat.personName);
+  if (name) chat.computerName = *name;
 }
 
 void changePersonName(PersonContext& context) {
-  ChatNames& names = context.names;
+  ChatModel& chat = context.chat;
   const auto name = acceptedNewName(context, "What do you want your name to be?",
-                                    names.personName(), names.computerName());
+                                    chat.personName, chat.computerName);
   if (name) {
-    names.setPersonName(*name);
-    names.setNameUnderInput(*name);
+    chat.personName = *name;
+    chat.nameUnderInput = *name;
   }
-  followPersonName(context);
+  followPersonName(chat);
 }
 
-std::string personNameLabelMessage(const ChatNames& names) {
-  return "Hopefully " + names.personName() + " is your name";
+std::string personNameLabelMessage(const ChatModel& chat) {
+  return "Hopefully " + chat.personName + " is your name";
 }
 
 ExitChoice exitChat(PersonContext& context) {
   const Answer answer = context.dialogs.messageBox(
-      "Would you like to save the changes in the file " + context.state.personFileBase,
+      "Would you like to save the changes in the file " + context.chat.fileName,
       "Exit Omni ZAX", Buttons::yesNoCancel);
   switch (answer) {
     case Answer::yes:
       savePerson(context, SaveCaller::exit);
       return ExitChoice::saveAndLeave;
     case Answer::no: {
-      const Person person = personInMemory(context.state, context.names.personName());
+      const Person person = personInMemory(context.state, context.chat.personName);
       context.dialogs.messageBox(erasingMessage(personSummary(person, SummaryForm::exit)));
       return ExitChoice::leaveWithoutSaving;
     }

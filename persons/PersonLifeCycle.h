@@ -12,7 +12,7 @@ namespace zax {
 
 /// Starts a person of `gender` from the answer to "WHAT IS YOUR NAME?"
 /// (nothing: the box was cancelled): the name rules, their message, the
-/// gender and both name labels. False when no person starts (a male
+/// gender and both of the person's names. False when no person starts (a male
 /// person without a name); then nothing changes.
 bool startNewPerson(PersonContext& context, Gender gender,
                     const std::optional<std::string>& answer);
@@ -20,10 +20,12 @@ bool startNewPerson(PersonContext& context, Gender gender,
 /// Asks "WHAT IS YOUR NAME?" and starts the person as above.
 bool startNewPerson(PersonContext& context, Gender gender);
 
-/// What the chat window does on becoming active and after a new name:
-/// personFileBase follows the person's name, and the save item says
-/// "Save File: " and the name.
-void followPersonName(PersonContext& context);
+/// What the chat window does on becoming active and after a new name: the
+/// file name follows the person's name.
+void followPersonName(ChatModel& chat);
+
+/// The caption of the File menu's save item: "Save File: " and the file name.
+std::string saveCaption(const ChatModel& chat);
 
 /// Asks for the persona's new name; empty answers and the person's own
 /// name change nothing.
@@ -34,7 +36,7 @@ void changeComputerName(PersonContext& context);
 void changePersonName(PersonContext& context);
 
 /// The message of a click on the person's name label.
-std::string personNameLabelMessage(const ChatNames& names);
+std::string personNameLabelMessage(const ChatModel& chat);
 
 /// What the user chose on leaving the chat window.
 enum class ExitChoice { saveAndLeave, leaveWithoutSaving, stay };

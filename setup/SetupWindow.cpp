@@ -74,28 +74,28 @@ SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
   setDesignFont(*label2, {DesignFace::sansSerif, 13.5});
   setDesignColors(*label2, Qt::white);
 
-  label1_ = new QLabel(this);
-  label1_->setObjectName("Label1");
-  label1_->setGeometry(twipsRect(1080, 720, 6735, 2655));
-  label1_->setTextFormat(Qt::PlainText);
-  label1_->setWordWrap(true);
-  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label1_->setFrameShape(QFrame::Box);
-  label1_->setMargin(2);
-  setDesignFont(*label1_, {DesignFace::sansSerif, 13.5});
-  setDesignColors(*label1_, Qt::black, Qt::white);
+  statusLabel_ = new QLabel(this);
+  statusLabel_->setObjectName("Label1");
+  statusLabel_->setGeometry(twipsRect(1080, 720, 6735, 2655));
+  statusLabel_->setTextFormat(Qt::PlainText);
+  statusLabel_->setWordWrap(true);
+  statusLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  statusLabel_->setFrameShape(QFrame::Box);
+  statusLabel_->setMargin(2);
+  setDesignFont(*statusLabel_, {DesignFace::sansSerif, 13.5});
+  setDesignColors(*statusLabel_, Qt::black, Qt::white);
 
-  command1_ = addButton(this, "Command1", kInstallCaption, twipsRect(1920, 4200, 1815, 495));
-  command2_ = addButton(this, "Command2", kDontInstallCaption, twipsRect(5280, 4200, 1815, 495));
-  command3_ = addButton(this, "Command3", kContinueCaption, twipsRect(3600, 4320, 1815, 495));
-  connect(command1_, &QPushButton::clicked, this, &SetupWindow::install);
-  connect(command2_, &QPushButton::clicked, this, &SetupWindow::dontInstall);
-  connect(command3_, &QPushButton::clicked, this, &SetupWindow::continueSetup);
+  installButton_ = addButton(this, "Command1", kInstallCaption, twipsRect(1920, 4200, 1815, 495));
+  dontInstallButton_ = addButton(this, "Command2", kDontInstallCaption, twipsRect(5280, 4200, 1815, 495));
+  continueButton_ = addButton(this, "Command3", kContinueCaption, twipsRect(3600, 4320, 1815, 495));
+  connect(installButton_, &QPushButton::clicked, this, &SetupWindow::install);
+  connect(dontInstallButton_, &QPushButton::clicked, this, &SetupWindow::dontInstall);
+  connect(continueButton_, &QPushButton::clicked, this, &SetupWindow::continueSetup);
 
-  timer1_ = formTimer(this, "Timer1");
-  connect(timer1_, &QTimer::timeout, this, &SetupWindow::startInstaller);
-  timer2_ = formTimer(this, "Timer2");
-  connect(timer2_, &QTimer::timeout, this, &SetupWindow::pollInstaller);
+  unpackTimer_ = formTimer(this, "Timer1");
+  connect(unpackTimer_, &QTimer::timeout, this, &SetupWindow::startInstaller);
+  pollTimer_ = formTimer(this, "Timer2");
+  connect(pollTimer_, &QTimer::timeout, this, &SetupWindow::pollInstaller);
   showScreen();
 
   // A marker that cannot be written only means the setup shows again next time.
@@ -152,23 +152,23 @@ void SetupWindow::continueSetup() {
 }
 
 void SetupWindow::showScreen() {
-  label1_->setText(labelText(screen_.status));
-  showButton(*command1_, screen_.installButtonsShown);
-  showButton(*command2_, screen_.installButtonsShown);
-  showButton(*command3_, screen_.continueShown);
+  statusLabel_->setText(labelText(screen_.status));
+  showButton(*installButton_, screen_.installButtonsShown);
+  showButton(*dontInstallButton_, screen_.installButtonsShown);
+  showButton(*continueButton_, screen_.continueShown);
   // "Continue Setup" shows alone: the keyboard goes to it, and Enter presses it.
-  if (screen_.continueShown && !command3_->isDefault()) {
-    command3_->setDefault(true);
-    command3_->setFocus();
+  if (screen_.continueShown && !continueButton_->isDefault()) {
+    continueButton_->setDefault(true);
+    continueButton_->setFocus();
   }
-  applyTimer(*timer1_, screen_.timer1);
-  applyTimer(*timer2_, screen_.timer2);
+  applyTimer(*unpackTimer_, screen_.timer1);
+  applyTimer(*pollTimer_, screen_.timer2);
 }
 
 void SetupWindow::finish() {
   finished_ = true;
-  timer1_->stop();
-  timer2_->stop();
+  unpackTimer_->stop();
+  pollTimer_->stop();
   hide();
   session_.firstRunSetupDone();
 }

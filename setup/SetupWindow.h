@@ -53,12 +53,12 @@ class SetupWindow final : public QDialog {
   SetupPlaces places_;
   SetupScreen screen_;
   bool finished_ = false;
-  QPointer<QLabel> label1_;
-  QPointer<QPushButton> command1_;
-  QPointer<QPushButton> command2_;
-  QPointer<QPushButton> command3_;
-  QPointer<QTimer> timer1_;
-  QPointer<QTimer> timer2_;
+  QPointer<QLabel> statusLabel_;             // Label1
+  QPointer<QPushButton> installButton_;      // Command1
+  QPointer<QPushButton> dontInstallButton_;  // Command2
+  QPointer<QPushButton> continueButton_;     // Command3
+  QPointer<QTimer> unpackTimer_;             // Timer1: the unpacker's time
+  QPointer<QTimer> pollTimer_;               // Timer2: the installer's polls
 };
 
 }  // namespace zax

@@ -99,9 +99,9 @@ ChatWindow::ChatWindow(DesktopSession& session) : session_(session) {
   setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
   buildControls();
   buildMenus();
+  showChat();
   setFixedSize(sizeHint());
   move(twipsPoint(60, 630));
-  readFaceSettings();
 }
 
 ChatWindow::~ChatWindow() = default;
@@ -114,21 +114,21 @@ void ChatWindow::buildControls() {
 
   // Label2 and the OK button sit behind the face, as in the design: Enter
   // and Esc press the button, and the name is what the person file is named.
-  label2_ = nameLabel(background, "Label2", "", {DesignFace::sansSerif, 8.25, true});
-  label2_->setGeometry(twipsRect(1320, 1320, 855, 255));
-  connect(label2_, &ClickableLabel::clicked, this, &ChatWindow::personNameClicked);
+  personNameLabel_ = nameLabel(background, "Label2", "", {DesignFace::sansSerif, 8.25, true});
+  personNameLabel_->setGeometry(twipsRect(1320, 1320, 855, 255));
+  connect(personNameLabel_, &ClickableLabel::clicked, this, &ChatWindow::personNameClicked);
 
-  command1_ = new QPushButton("OK", background);
-  command1_->setObjectName("Command1");
-  command1_->setGeometry(twipsRect(660, 1680, 315, 315));
-  setDesignColors(*command1_, Qt::white, Qt::black);
-  connect(command1_, &QPushButton::clicked, this, &ChatWindow::pressOk);
+  okButton_ = new QPushButton("OK", background);
+  okButton_->setObjectName("Command1");
+  okButton_->setGeometry(twipsRect(660, 1680, 315, 315));
+  setDesignColors(*okButton_, Qt::white, Qt::black);
+  connect(okButton_, &QPushButton::clicked, this, &ChatWindow::pressOk);
 
-  picture3_ = new FaceView(background);
-  picture3_->setObjectName("Picture3");
-  picture3_->setGeometry(twipsRect(240, 960, 2120, 1935));
-  picture3_->raise();
-  connect(picture3_, &FaceView::clicked, this, &ChatWindow::openFaceSettings);
+  faceView_ = new FaceView(background);
+  faceView_->setObjectName("Picture3");
+  faceView_->setGeometry(twipsRect(240, 960, 2120, 1935));
+  faceView_->raise();
+  connect(faceView_, &FaceView::clicked, this, &ChatWindow::openFaceSettings);
 
   // The lens frames, held outside the visible area.
   const QSize frameSize = twipsSize(2025, 1860);
@@ -138,56 +138,56 @@ void ChatWindow::buildControls() {
     frame->setGeometry(QRect(twipsPoint(9840, 0), frameSize));
     const QImage image = lensPicture(number, frameSize, devicePixelRatioF());
     frame->setPixmap(QPixmap::fromImage(image));
-    picture3_->setPictureImage(lensFrame(number), image);
+    faceView_->setPictureImage(lensFrame(number), image);
   }
-  picture3_->setPictureImage(FacePicture::computer,
+  faceView_->setPictureImage(FacePicture::computer,
                              computerPicture(twipsSize(2120, 1935), devicePixelRatioF()));
-  setFacePicture(session_.chatFacePicture());
+  setFacePicture(chatFacePicture(session_.faceSettings().face()));
 
-  label1_ = nameLabel(background, "Label1", "OMNI ZAX", {DesignFace::serif, 24, true});
-  label1_->move(twipsPoint(3120, 120));
-  autoSize(*label1_);
-  connect(label1_, &ClickableLabel::clicked, this, &ChatWindow::renameComputer);
+  computerNameLabel_ = nameLabel(background, "Label1", "OMNI ZAX", {DesignFace::serif, 24, true});
+  computerNameLabel_->move(twipsPoint(3120, 120));
+  autoSize(*computerNameLabel_);
+  connect(computerNameLabel_, &ClickableLabel::clicked, this, &ChatWindow::renameComputer);
 
-  text2_ = new QLabel(background);
-  text2_->setObjectName("Text2");
-  text2_->setGeometry(twipsRect(2400, 840, 6615, 2295));
-  setDesignFont(*text2_, {DesignFace::sansSerif, 9.75, true});
-  setDesignColors(*text2_, Qt::black, Qt::white);
-  text2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  text2_->setWordWrap(true);
-  text2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  text2_->setTextFormat(Qt::PlainText);
-  text2_->setMargin(2);
+  replyDisplay_ = new QLabel(background);
+  replyDisplay_->setObjectName("Text2");
+  replyDisplay_->setGeometry(twipsRect(2400, 840, 6615, 2295));
+  setDesignFont(*replyDisplay_, {DesignFace::sansSerif, 9.75, true});
+  setDesignColors(*replyDisplay_, Qt::black, Qt::white);
+  replyDisplay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  replyDisplay_->setWordWrap(true);
+  replyDisplay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  replyDisplay_->setTextFormat(Qt::PlainText);
+  replyDisplay_->setMargin(2);
 
-  label3_ = nameLabel(background, "Label3", "Name", {DesignFace::sansSerif, 13.5, true});
-  label3_->move(twipsPoint(4200, 3600));
-  autoSize(*label3_);
-  connect(label3_, &ClickableLabel::clicked, this, &ChatWindow::renamePerson);
+  nameUnderInputLabel_ = nameLabel(background, "Label3", "Name", {DesignFace::sansSerif, 13.5, true});
+  nameUnderInputLabel_->move(twipsPoint(4200, 3600));
+  autoSize(*nameUnderInputLabel_);
+  connect(nameUnderInputLabel_, &ClickableLabel::clicked, this, &ChatWindow::renamePerson);
 
-  text1_ = new QLineEdit(background);
-  text1_->setObjectName("Text1");
-  text1_->setGeometry(twipsRect(240, 4080, 8775, 420));
-  text1_->setMaxLength(static_cast<int>(kLongestTypedLine));
-  setDesignFont(*text1_, {DesignFace::sansSerif, 12, true});
-  setDesignColors(*text1_, Qt::black, Qt::white);
-  connect(text1_, &QLineEdit::returnPressed, command1_, &QPushButton::click);
+  inputLine_ = new QLineEdit(background);
+  inputLine_->setObjectName("Text1");
+  inputLine_->setGeometry(twipsRect(240, 4080, 8775, 420));
+  inputLine_->setMaxLength(static_cast<int>(kLongestTypedLine));
+  setDesignFont(*inputLine_, {DesignFace::sansSerif, 12, true});
+  setDesignColors(*inputLine_, Qt::black, Qt::white);
+  connect(inputLine_, &QLineEdit::returnPressed, okButton_, &QPushButton::click);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, command1_, &QPushButton::click);
+  connect(escape, &QShortcut::activated, okButton_, &QPushButton::click);
 
-  label4_ = new ClickableLabel("I Learned Something new.", background);
-  label4_->setObjectName("Label4");
-  label4_->setGeometry(twipsRect(2400, 4800, 4695, 495));
-  setDesignFont(*label4_, {DesignFace::sansSerif, 18, true});
-  setDesignColors(*label4_, paletteColor(12));
-  label4_->setAttribute(Qt::WA_TranslucentBackground);
-  label4_->hide();
-  connect(label4_, &ClickableLabel::clicked, this, &ChatWindow::aboutTheAuthor);
+  learnedNotice_ = new ClickableLabel("I Learned Something new.", background);
+  learnedNotice_->setObjectName("Label4");
+  learnedNotice_->setGeometry(twipsRect(2400, 4800, 4695, 495));
+  setDesignFont(*learnedNotice_, {DesignFace::sansSerif, 18, true});
+  setDesignColors(*learnedNotice_, paletteColor(12));
+  learnedNotice_->setAttribute(Qt::WA_TranslucentBackground);
+  learnedNotice_->hide();
+  connect(learnedNotice_, &ClickableLabel::clicked, this, &ChatWindow::aboutTheAuthor);
 
-  timer2_ = new QTimer(this);
-  timer2_->setObjectName("Timer2");
-  timer2_->setSingleShot(true);
-  connect(timer2_, &QTimer::timeout, this, &ChatWindow::animateFace);
+  faceTimer_ = new QTimer(this);
+  faceTimer_->setObjectName("Timer2");
+  faceTimer_->setSingleShot(true);
+  connect(faceTimer_, &QTimer::timeout, this, &ChatWindow::animateFace);
 }
 
 void ChatWindow::buildMenus() {
@@ -196,21 +196,26 @@ void ChatWindow::buildMenus() {
     const char* menuName;
     const char* caption;  // "-": a separator
     const char* name;
-    bool ticked;
-    void (ChatWindow::*run)();  // nullptr: a tick that turns over on its own
+    bool checkable;
+    void (ChatWindow::*run)();
+    QPointer<QAction> ChatWindow::*item = nullptr;  // where the window keeps it, if anywhere
   };
   static const MenuRow kRows[] = {
       {"&File", "MenuFile", "&Load Person...", "MenuLoad", false, &ChatWindow::loadPersonFile},
-      {nullptr, nullptr, "&Save Person As...", "MenuSave", false, &ChatWindow::savePersonFile},
+      {nullptr, nullptr, "&Save Person As...", "MenuSave", false, &ChatWindow::savePersonFile,
+       &ChatWindow::saveItem_},
       {nullptr, nullptr, "-", nullptr, false, nullptr},
       {nullptr, nullptr, "E&xit", "MenuExit", false, &ChatWindow::exitChatWindow},
-      {"&Learning", "MenuLearning", "Use &Automatic Learning", "MenuAuto", true, nullptr},
+      {"&Learning", "MenuLearning", "Use &Automatic Learning", "MenuAuto", true,
+       &ChatWindow::switchesTicked, &ChatWindow::automaticLearningItem_},
       {nullptr, nullptr, "&Teach ZAX Something New...", "MenuTeach", false, &ChatWindow::teach},
       {nullptr, nullptr, "&Edit Knowledge File...", "MenuEdit", false,
        &ChatWindow::editKnowledge},
-      {nullptr, nullptr, "Use &Knowledge Files", "CHECK1", true, nullptr},
+      {nullptr, nullptr, "Use &Knowledge Files", "CHECK1", true, &ChatWindow::switchesTicked,
+       &ChatWindow::knowledgeFilesItem_},
       {nullptr, nullptr, "-", nullptr, false, nullptr},
-      {nullptr, nullptr, "Allow &Program Executing", "MenuProgram", true, nullptr},
+      {nullptr, nullptr, "Allow &Program Executing", "MenuProgram", true,
+       &ChatWindow::switchesTicked, &ChatWindow::programExecutingItem_},
       {nullptr, nullptr, "Update Program &List...", "MenuList", false,
        &ChatWindow::updateProgramList},
       {"&Options", "MenuOptions", "Change &Computer's Name...", "MenuCName", false,
@@ -220,8 +225,8 @@ void ChatWindow::buildMenus() {
       {nullptr, nullptr, "&Face Settings...", "MenuFace", false, &ChatWindow::openFaceSettings},
       {nullptr, nullptr, "Restart &Music", "MenuMusic", false, &ChatWindow::restartMusic},
       {nullptr, nullptr, "&Speech Settings...", "MenuSpeech", false, &ChatWindow::speechSettings},
-      {nullptr, nullptr, "Lips Follow the &Voice", "MenuLipSync", false,
-       &ChatWindow::lipSyncTicked},
+      {nullptr, nullptr, "Lips Follow the &Voice", "MenuLipSync", true,
+       &ChatWindow::lipSyncTicked, &ChatWindow::lipSyncItem_},
       {"&Help", "MenuHelp", "&Contents", "MenuContents", false, &ChatWindow::openHelp},
       {nullptr, nullptr, "&About Omni ZAX...", "MenuAbout", false, &ChatWindow::showAbout},
   };
@@ -237,93 +242,78 @@ void ChatWindow::buildMenus() {
     }
     QAction* item = menu->addAction(QString::fromUtf8(row.caption));
     item->setObjectName(row.name);
-    item->setCheckable(row.ticked);
-    item->setChecked(row.ticked);
-    if (row.run) connect(item, &QAction::triggered, this, row.run);
+    item->setCheckable(row.checkable);
+    if (row.item) this->*row.item = item;
+    connect(item, &QAction::triggered, this, row.run);
   }
   action("MenuContents")->setShortcut(QKeySequence(Qt::Key_F1));
   action("MenuContents")->setShortcutContext(Qt::WindowShortcut);
   // A tick remembered between runs, in the program's settings.
-  QAction* lipSync = action("MenuLipSync");
-  lipSync->setCheckable(true);
-  lipSync->setChecked(ProgramSettings().lipsFollowVoice());
-  followVoice(lipSync->isChecked());
+  lipSyncItem_->setChecked(ProgramSettings().lipsFollowVoice());
+  followVoice(lipSyncItem_->isChecked());
 }
 
 QAction* ChatWindow::action(const char* name) const {
   return findChild<QAction*>(QString::fromUtf8(name));
 }
 
-void ChatWindow::readFaceSettings() {
-  applyFaceLines(readFaceIni(session_.folder()), session_.faceMode);
-}
-
-std::string ChatWindow::computerName() const { return toCp1252(label1_->text()); }
-
-void ChatWindow::setComputerName(const std::string& name) {
-  label1_->setText(fromCp1252(name));
-  autoSize(*label1_);
-}
-
-std::string ChatWindow::personName() const { return toCp1252(label2_->text()); }
-
-void ChatWindow::setPersonName(const std::string& name) { label2_->setText(fromCp1252(name)); }
-
-std::string ChatWindow::nameUnderInput() const { return toCp1252(label3_->text()); }
-
-void ChatWindow::setNameUnderInput(const std::string& name) {
-  label3_->setText(fromCp1252(name));
-  autoSize(*label3_);
-}
-
-std::string ChatWindow::saveCaption() const { return toCp1252(action("MenuSave")->text()); }
-
-void ChatWindow::setSaveCaption(const std::string& caption) {
+void ChatWindow::showChat() {
+  const ChatModel& chat = session_.chatModel();
+  computerNameLabel_->setText(fromCp1252(chat.computerName));
+  autoSize(*computerNameLabel_);
+  personNameLabel_->setText(fromCp1252(chat.personName));
+  nameUnderInputLabel_->setText(fromCp1252(chat.nameUnderInput));
+  autoSize(*nameUnderInputLabel_);
   // A "&" of the name is shown as it is, not taken for a key mark.
-  QString text = fromCp1252(caption);
-  text.replace("&", "&&");
-  action("MenuSave")->setText(text);
+  saveItem_->setText(fromCp1252(saveCaption(chat)).replace("&", "&&"));
+  automaticLearningItem_->setChecked(chat.automaticLearning);
+  knowledgeFilesItem_->setChecked(chat.knowledgeFiles);
+  programExecutingItem_->setChecked(chat.programExecuting);
 }
 
-bool ChatWindow::isTicked(const char* name) const {
-  const QAction* item = action(name);
-  return item && item->isChecked();
+void ChatWindow::switchesTicked() {
+  ChatModel& chat = session_.chatModel();
+  chat.automaticLearning = automaticLearningItem_->isChecked();
+  chat.knowledgeFiles = knowledgeFilesItem_->isChecked();
+  chat.programExecuting = programExecutingItem_->isChecked();
 }
 
 void ChatWindow::showDisplay(std::string_view text) {
   QString shown = fromCp1252(text);
   shown.replace('\r', '\n');
-  text2_->setText(shown);
+  replyDisplay_->setText(shown);
 }
 
 void ChatWindow::focusInput() {
   activateWindow();
-  text1_->setFocus();
+  inputLine_->setFocus();
 }
 
 void ChatWindow::pressOk() {
-  const std::string input = toCp1252(text1_->text());
-  if (input.size() >= 2) text2_->clear();
+  const std::string input = toCp1252(inputLine_->text());
+  if (input.size() >= 2) replyDisplay_->clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Outcome outcome =
-      pressChatOk(session_.engine(), *this, session_.dialogs(), session_.clipboard(), input);
+      pressChatOk(session_.engine(), session_.chatModel(), session_.dialogs(), session_.clipboard(),
+                  input);
   QApplication::restoreOverrideCursor();
   if (outcome.programEnds) {
     session_.endProgram(kExitEnded);
     return;
   }
   showDisplay(outcome.display);
+  showChat();  // a rule may have renamed the person
   if (voiceListener_ && !outcome.spoken.empty()) voiceFollower_.replyHandedOver(now());
-  label4_->setVisible(session_.state().learnedNotice);
+  learnedNotice_->setVisible(session_.state().learnedNotice);
   // The mouth starts moving with the reply, not at the face's next idle tick.
-  if (session_.state().isTalking && timer2_->isActive()) timer2_->start(0);
-  text1_->setFocus();
-  text1_->selectAll();
+  if (session_.state().isTalking && faceTimer_->isActive()) faceTimer_->start(0);
+  inputLine_->setFocus();
+  inputLine_->selectAll();
 }
 
 void ChatWindow::setFacePicture(FacePicture picture) {
   changeFacePicture(face_, picture);
-  picture3_->showDrawing(face_.drawing);
+  faceView_->showDrawing(face_.drawing);
 }
 
 void ChatWindow::activated() {
@@ -332,23 +322,24 @@ void ChatWindow::activated() {
     showDisplay(toUpper(kFirstRunHello));
     speakAsIs(session_.clipboard(), kFirstRunSpoken);
   }
-  auto context = session_.personContext();
-  followPersonName(context);
-  timer2_->start(faceTimerInterval(face_.intervalMs));
+  followPersonName(session_.chatModel());
+  showChat();
+  faceTimer_->start(faceTimerInterval(face_.intervalMs));
 }
 
 void ChatWindow::deactivated() {
-  text2_->clear();
-  text1_->clear();
-  timer2_->stop();
+  replyDisplay_->clear();
+  inputLine_->clear();
+  faceTimer_->stop();
 }
 
 void ChatWindow::animateFace() {
   const VoiceCue voice = voiceListener_ ? voiceFollower_.takeCue(now()) : VoiceCue{};
-  zax::animateFace(face_, session_.state(), session_.faceMode, session_.animationRandom(), voice);
-  picture3_->showDrawing(face_.drawing);
+  zax::animateFace(face_, session_.state(), session_.faceSettings().mode(),
+                   session_.animationRandom(), voice);
+  faceView_->showDrawing(face_.drawing);
   faceTiming_.faceShown(session_.state().isTalking);
-  timer2_->start(faceTimerInterval(face_.intervalMs));
+  faceTimer_->start(faceTimerInterval(face_.intervalMs));
 }
 
 void ChatWindow::followVoice(bool follow) {
@@ -368,7 +359,7 @@ void ChatWindow::followVoice(bool follow) {
 
 void ChatWindow::voiceStarted(unsigned utterance) {
   // The face may be resting between ticks of two seconds: it talks at once.
-  if (voiceFollower_.soundStarted(utterance, now()) && timer2_->isActive()) timer2_->start(0);
+  if (voiceFollower_.soundStarted(utterance, now()) && faceTimer_->isActive()) faceTimer_->start(0);
 }
 
 void ChatWindow::closeEvent(QCloseEvent* event) {
@@ -396,15 +387,17 @@ void ChatWindow::exitChatWindow() {
 void ChatWindow::renameComputer() {
   auto context = session_.personContext();
   changeComputerName(context);
+  showChat();
 }
 
 void ChatWindow::renamePerson() {
   auto context = session_.personContext();
   changePersonName(context);
+  showChat();
 }
 
 void ChatWindow::personNameClicked() {
-  session_.dialogs().messageBox(personNameLabelMessage(*this));
+  session_.dialogs().messageBox(personNameLabelMessage(session_.chatModel()));
 }
 
 void ChatWindow::aboutTheAuthor() {
@@ -416,13 +409,13 @@ void ChatWindow::openFaceSettings() { session_.showFaceSettings(); }
 void ChatWindow::showAbout() { session_.showAbout(*this); }
 
 void ChatWindow::teach() {
-  std::string teachInput = toCp1252(text1_->text());
+  std::string teachInput = toCp1252(inputLine_->text());
   const std::string teachReply = session_.showTeachWindow(teachInput);
   focusInput();
-  text1_->setText(fromCp1252(teachInput));
+  inputLine_->setText(fromCp1252(teachInput));
   showDisplay(teachReply);
   // End, then Shift+Home: the whole line selected for the next typing.
-  text1_->selectAll();
+  inputLine_->selectAll();
 }
 
 void ChatWindow::editKnowledge() { session_.showKnowledgeEditor(); }
@@ -436,7 +429,7 @@ void ChatWindow::speechSettings() {
 }
 
 void ChatWindow::lipSyncTicked() {
-  const bool follow = isTicked("MenuLipSync");
+  const bool follow = lipSyncItem_->isChecked();
   ProgramSettings().setLipsFollowVoice(follow);
   followVoice(follow);
 }

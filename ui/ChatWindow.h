@@ -7,7 +7,6 @@
 
 #include "desktop/FaceStep.h"
 #include "desktop/VoiceFollower.h"
-#include "persons/PersonContext.h"
 #include "ui/FaceTimingLog.h"
 #include "ui/VoiceListener.h"
 
@@ -23,26 +22,17 @@ class ClickableLabel;
 class DesktopSession;
 class FaceView;
 
-class ChatWindow final : public QMainWindow, public ChatNames {
+class ChatWindow final : public QMainWindow {
   Q_OBJECT
  public:
-  /// The window's load: its controls, its menus ticked, and the talking
-  /// speed and face style read from FACE.INI.
+  /// The window's load: its controls, its menus, the chat's names and
+  /// switches and the face settings in force shown.
   explicit ChatWindow(DesktopSession& session);
   ~ChatWindow() override;
 
-  // The names in the labels (Windows-1252).
-  std::string computerName() const override;
-  void setComputerName(const std::string& name) override;
-  std::string personName() const override;
-  void setPersonName(const std::string& name) override;
-  std::string nameUnderInput() const override;
-  void setNameUnderInput(const std::string& name) override;
-  std::string saveCaption() const override;
-  void setSaveCaption(const std::string& caption) override;
-
-  /// Whether the menu item named `name` carries its tick.
-  bool isTicked(const char* name) const;
+  /// Shows the chat's names and switches as the session holds them: the
+  /// three name labels, the save item's caption and the Learning ticks.
+  void showChat();
 
   /// Shows a text in the reply display; "\r" breaks the line.
   void showDisplay(std::string_view text);
@@ -73,7 +63,6 @@ class ChatWindow final : public QMainWindow, public ChatNames {
   void buildControls();
   void buildMenus();
   void animateFace();
-  void readFaceSettings();
 
   // What the menu items and the labels do.
   void loadPersonFile();
@@ -94,6 +83,8 @@ class ChatWindow final : public QMainWindow, public ChatNames {
   void personNameClicked();
 
   QAction* action(const char* name) const;
+  /// A Learning tick was turned over: the chat's switches take the ticks.
+  void switchesTicked();
 
   // The face follows the speech program's voice, or its counted steps.
   void followVoice(bool follow);
@@ -101,15 +92,20 @@ class ChatWindow final : public QMainWindow, public ChatNames {
 
   DesktopSession& session_;
   FaceAnimation face_;
-  QPointer<ClickableLabel> label1_;
-  QPointer<ClickableLabel> label2_;
-  QPointer<ClickableLabel> label3_;
-  QPointer<ClickableLabel> label4_;
-  QPointer<QLabel> text2_;
-  QPointer<QLineEdit> text1_;
-  QPointer<QPushButton> command1_;
-  QPointer<FaceView> picture3_;
-  QPointer<QTimer> timer2_;
+  QPointer<ClickableLabel> computerNameLabel_;    // Label1
+  QPointer<ClickableLabel> personNameLabel_;      // Label2
+  QPointer<ClickableLabel> nameUnderInputLabel_;  // Label3
+  QPointer<ClickableLabel> learnedNotice_;        // Label4
+  QPointer<QLabel> replyDisplay_;                 // Text2
+  QPointer<QLineEdit> inputLine_;                 // Text1
+  QPointer<QPushButton> okButton_;                // Command1
+  QPointer<FaceView> faceView_;                   // Picture3
+  QPointer<QTimer> faceTimer_;                    // Timer2
+  QPointer<QAction> saveItem_;                    // MenuSave
+  QPointer<QAction> automaticLearningItem_;       // MenuAuto
+  QPointer<QAction> knowledgeFilesItem_;          // CHECK1
+  QPointer<QAction> programExecutingItem_;        // MenuProgram
+  QPointer<QAction> lipSyncItem_;                 // MenuLipSync
   QPointer<VoiceListener> voiceListener_;
   VoiceFollower voiceFollower_;
   FaceTimingLog faceTiming_;

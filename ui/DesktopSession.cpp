@@ -37,7 +37,8 @@ void centreOn(QWidget& window, const QWidget& over) {
 DesktopSession::DesktopSession(DesktopServices services)
     : services_(std::move(services)),
       host_(*services_.dialogs, *services_.shell),
-      engine_(state_, host_, *services_.random, *services_.clock, services_.config) {}
+      engine_(state_, host_, chatModel_, *services_.random, *services_.clock, services_.config),
+      faceSettings_(services_.config.folders.working) {}
 
 DesktopSession::~DesktopSession() {
   if (newPerson_) delete newPerson_.data();
@@ -80,11 +81,12 @@ void DesktopSession::startPastSetup() {
 }
 
 void DesktopSession::loadBehindMainMenu() {
-  // The face settings' load puts the face into the chat window, which loads
-  // it hidden.
+  // FACE.INI applied, the chat window loads hidden with its face. A file
+  // that cannot be written leaves the settings in force for this run.
+  static_cast<void>(faceSettings_.load());
   chat();
   startupMark("chat window built");
-  faceSettings();
+  faceSettingsWindow();
   startupMark("face settings built");
   if (openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) mainMenu().bringBackSoon();
   startupMark("speech program started");
@@ -104,24 +106,23 @@ ChatWindow& DesktopSession::chat() {
     chat_ = new ChatWindow(*this);
     ChatWindow* chat = chat_;
     tracker_.add(chat, [chat] { chat->activated(); }, [chat] { chat->deactivated(); });
-    host_.setChatWindow(chat);
   }
   return *chat_;
 }
 
-FaceSettingsWindow& DesktopSession::faceSettings() {
-  if (!faceSettings_) {
-    faceSettings_ = std::make_unique<FaceSettingsWindow>(*this);
-    FaceSettingsWindow* settings = faceSettings_.get();
+FaceSettingsWindow& DesktopSession::faceSettingsWindow() {
+  if (!faceSettingsWindow_) {
+    faceSettingsWindow_ = std::make_unique<FaceSettingsWindow>(*this);
+    FaceSettingsWindow* settings = faceSettingsWindow_.get();
     tracker_.add(settings, [settings] { settings->applyFaceIni(); }, {});
   }
-  return *faceSettings_;
+  return *faceSettingsWindow_;
 }
 
 NewPersonWindow* DesktopSession::newPerson() { return newPerson_; }
 
 PersonContext DesktopSession::personContext() {
-  return PersonContext{folder(), state_, chat(), *services_.dialogs};
+  return PersonContext{folder(), state_, chatModel_, *services_.dialogs};
 }
 
 void DesktopSession::showAndActivate(QWidget& form) {
@@ -158,19 +159,17 @@ void DesktopSession::openChat() {
 }
 
 void DesktopSession::reopenChat() {
-  const std::string name = chat().personName();
   dropChat();
-  ChatWindow& fresh = chat();
-  fresh.setPersonName(name);
-  fresh.setNameUnderInput(name);
   openChat();
 }
 
+// The next chat window is loaded afresh, with the persona's default name
+// and every switch on; the person stays.
 void DesktopSession::dropChat() {
+  chatModel_.resetWindowSettings();
   if (!chat_) return;
   ChatWindow* old = chat_;
   chat_ = nullptr;
-  host_.setChatWindow(nullptr);
   old->hide();
   old->deleteLater();
 }
@@ -195,7 +194,7 @@ void DesktopSession::loadPersonFromMainMenu() {
 }
 
 void DesktopSession::showFaceSettings() {
-  FaceSettingsWindow& settings = faceSettings();
+  FaceSettingsWindow& settings = faceSettingsWindow();
   centreOn(settings, chat());
   showModal(settings);
 }
@@ -219,9 +218,8 @@ void DesktopSession::openHelp() { zax::openHelp(music(), shell(), folders()); }
 
 void DesktopSession::endProgram(int status) { services_.endProgram(status); }
 
-void DesktopSession::setChatFacePicture(FacePicture picture) {
-  chatFacePicture_ = picture;
-  chat().setFacePicture(picture);
+void DesktopSession::faceSettingsChanged() {
+  if (chat_) chat_->setFacePicture(chatFacePicture(faceSettings_.face()));
 }
 
 std::string DesktopSession::showTeachWindow(const std::string& teachInput) {

@@ -82,7 +82,7 @@ class DesktopSession final : public QObject {
   // afresh when next needed.
   MainMenuWindow& mainMenu();
   ChatWindow& chat();
-  FaceSettingsWindow& faceSettings();
+  FaceSettingsWindow& faceSettingsWindow();
   /// The new-person window while it is open.
   NewPersonWindow* newPerson();
 
@@ -95,8 +95,8 @@ class DesktopSession final : public QObject {
   void newPersonClosed(bool personStarted);
   /// Shows the chat window with the focus in its input box.
   void openChat();
-  /// Closes the chat window and opens it afresh for the person now in its
-  /// name labels (a person loaded from its File menu).
+  /// Closes the chat window and opens it afresh for the person now in the
+  /// chat (a person loaded from its File menu).
   void reopenChat();
   /// Leaves the chat window as the exit chose, back to the main menu.
   void leaveChat(ExitChoice choice);
@@ -109,11 +109,14 @@ class DesktopSession final : public QObject {
   /// Ends the program at once with `status`, saving nothing.
   void endProgram(int status);
 
-  /// Shows `picture` as the chat window's face picture.
-  void setChatFacePicture(FacePicture picture);
-  FacePicture chatFacePicture() const { return chatFacePicture_; }
+  /// The talking speed and the face in force, kept in FACE.INI.
+  FaceSettings& faceSettings() { return faceSettings_; }
+  /// The face settings changed: the chat window's face shows them.
+  void faceSettingsChanged();
 
   ConversationState& state() { return state_; }
+  /// The chat's names and switches, which the chat window shows.
+  ChatModel& chatModel() { return chatModel_; }
   Engine& engine() { return engine_; }
   Music& music() { return *services_.music; }
   Clipboard& clipboard() { return *services_.clipboard; }
@@ -122,20 +125,17 @@ class DesktopSession final : public QObject {
   WindowControl& windowControl() { return *services_.windowControl; }
   TaskLauncher& tasks() { return *services_.tasks; }
   Random& animationRandom() { return *services_.animationRandom; }
-  ActivationTracker& tracker() { return tracker_; }
   const std::filesystem::path& folder() const { return engine_.config().folders.working; }
   /// The working folder and the installed assets behind it.
   const DataFolders& folders() const { return engine_.config().folders; }
   /// The help: its tune, and the help file opened through the shell.
   void openHelp();
-  /// What the person operations work on, with the chat window's names.
+  /// What the person operations work on, with the chat's names.
   PersonContext personContext();
 
   /// The first-run setup has ended: greetings are longer until the chat
   /// window has shown its own.
   bool firstRun = false;
-  /// The face style and talking speed in force.
-  FaceMode faceMode;
 
   // Teaching, the knowledge editor and the program list.
   /// The teach window over the chat window until it closes, for the input
@@ -167,12 +167,13 @@ class DesktopSession final : public QObject {
 
   DesktopServices services_;
   ConversationState state_;
+  ChatModel chatModel_;
   GuiHost host_;
   Engine engine_;
   ActivationTracker tracker_;
-  FacePicture chatFacePicture_ = FacePicture::computer;
+  FaceSettings faceSettings_;
   std::unique_ptr<MainMenuWindow> mainMenu_;
-  std::unique_ptr<FaceSettingsWindow> faceSettings_;
+  std::unique_ptr<FaceSettingsWindow> faceSettingsWindow_;
   QPointer<ChatWindow> chat_;
   QPointer<NewPersonWindow> newPerson_;
   QPointer<SetupWindow> setup_;

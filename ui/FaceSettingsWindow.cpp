@@ -106,7 +106,7 @@ FaceSettingsWindow::FaceSettingsWindow(DesktopSession& session)
   heldPicture(this, "Image3", QRect(twipsPoint(7600, 2800), lensSize), drawnFace_);
   heldPicture(this, "Image4", twipsRect(6960, 2040, 375, 735), {});
 
-  applyFaceIni();
+  showSettings();
 }
 
 QRadioButton* FaceSettingsWindow::option(TalkingSpeed speed) const {
@@ -124,39 +124,37 @@ QRadioButton* FaceSettingsWindow::option(FaceStyle face) const {
 }
 
 void FaceSettingsWindow::applyFaceIni() {
-  const FaceIniLines lines = readFaceIni(session_.folder());
-  if (const auto speed = speedFromWord(lines.speed)) {
-    option(*speed)->setChecked(true);
-    chooseSpeed(*speed);
-  }
-  if (const auto face = faceFromWord(lines.face)) {
-    option(*face)->setChecked(true);
-    chooseFace(*face);
-  }
+  // A file that cannot be written leaves the settings in force for this run.
+  static_cast<void>(session_.faceSettings().load());
+  showSettings();
+  session_.faceSettingsChanged();
 }
 
 void FaceSettingsWindow::chooseSpeed(TalkingSpeed speed) {
-  session_.faceMode.talkingSpeed = talkingSpeedValue(speed);
-  writeChosenSpeed(session_.folder(), speed);
+  static_cast<void>(session_.faceSettings().choose(speed));  // as above
+  showSettings();
 }
 
 void FaceSettingsWindow::chooseFace(FaceStyle face) {
-  session_.faceMode.eyePictureMode = face == FaceStyle::lens;
+  static_cast<void>(session_.faceSettings().choose(face));  // as above
+  showSettings();
+  session_.faceSettingsChanged();
+}
+
+void FaceSettingsWindow::showSettings() {
+  const FaceSettings& settings = session_.faceSettings();
+  option(settings.speed())->setChecked(true);
+  option(settings.face())->setChecked(true);
+  preview_->setPixmap(QPixmap::fromImage(previewOf(settings.face())));
+}
+
+const QImage& FaceSettingsWindow::previewOf(FaceStyle face) const {
   switch (face) {
-    case FaceStyle::computer:
-      preview_->setPixmap(QPixmap::fromImage(computer_));
-      session_.setChatFacePicture(FacePicture::computer);
-      break;
-    case FaceStyle::lens:
-      preview_->setPixmap(QPixmap::fromImage(lens_));
-      session_.setChatFacePicture(FacePicture::lens1);
-      break;
-    case FaceStyle::drawn:
-      preview_->setPixmap(QPixmap::fromImage(drawnFace_));
-      session_.setChatFacePicture(FacePicture::none);
-      break;
+    case FaceStyle::lens: return lens_;
+    case FaceStyle::drawn: return drawnFace_;
+    case FaceStyle::computer: break;
   }
-  writeChosenFace(session_.folder(), face);
+  return computer_;
 }
 
 }  // namespace zax

@@ -17,10 +17,10 @@ class DesktopSession;
 class FaceSettingsWindow final : public QDialog {
   Q_OBJECT
  public:
-  /// The window's load, hidden: applies FACE.INI.
+  /// The window's load, hidden: shows the settings in force.
   explicit FaceSettingsWindow(DesktopSession& session);
 
-  /// Reads FACE.INI and selects its options, running their actions.
+  /// Applies FACE.INI anew (at each showing) and shows it.
   void applyFaceIni();
 
   /// The actions of the speed options and of the face options.
@@ -28,6 +28,9 @@ class FaceSettingsWindow final : public QDialog {
   void chooseFace(FaceStyle face);
 
  private:
+  /// Selects the options of the settings in force and previews the face.
+  void showSettings();
+  const QImage& previewOf(FaceStyle face) const;
   QRadioButton* option(TalkingSpeed speed) const;
   QRadioButton* option(FaceStyle face) const;
 

@@ -70,19 +70,19 @@ ProgramSeekerWindow::ProgramSeekerWindow(DesktopSession& session, SeekerUse use,
   setDesignColors(*this, Qt::black, kSeekerGrey);
 
   // The found list and its count across the top.
-  lstFoundFiles_ = new QListWidget(this);
-  lstFoundFiles_->setObjectName("lstFoundFiles");
-  lstFoundFiles_->setGeometry(twipsRect(120, 480, 7935, 1815));
-  setDesignColors(*lstFoundFiles_, Qt::black, Qt::white);
+  foundList_ = new QListWidget(this);
+  foundList_->setObjectName("lstFoundFiles");
+  foundList_->setGeometry(twipsRect(120, 480, 7935, 1815));
+  setDesignColors(*foundList_, Qt::black, Qt::white);
   // One line per path: the list need not measure every item as it grows.
-  lstFoundFiles_->setUniformItemSizes(true);
+  foundList_->setUniformItemSizes(true);
   auto* lblfound = new QLabel("&Number of Links Found:", this);
   lblfound->setObjectName("lblfound");
   lblfound->setGeometry(twipsRect(120, 120, 2415, 285));
-  lblfound->setBuddy(lstFoundFiles_);
-  lblCount_ = new QLabel("0", this);
-  lblCount_->setObjectName("lblCount");
-  lblCount_->setGeometry(twipsRect(2640, 120, 1455, 285));
+  lblfound->setBuddy(foundList_);
+  countLabel_ = new QLabel("0", this);
+  countLabel_->setObjectName("lblCount");
+  countLabel_->setGeometry(twipsRect(2640, 120, 1455, 285));
 
   QLabel* status = textLabel(this, "Label1", kSearchingText,
                              twipsRect(120, 2400, 7935, 1095), paletteColor(12));
@@ -141,10 +141,10 @@ void ProgramSeekerWindow::showProgress(const ScanProgress& progress) {
 }
 
 void ProgramSeekerWindow::showFound(const std::vector<std::string>& found, std::size_t count) {
-  for (auto shown = static_cast<std::size_t>(lstFoundFiles_->count()); shown < count; ++shown) {
-    lstFoundFiles_->addItem(QFile::decodeName(found[shown].c_str()));
+  for (auto shown = static_cast<std::size_t>(foundList_->count()); shown < count; ++shown) {
+    foundList_->addItem(QFile::decodeName(found[shown].c_str()));
   }
-  lblCount_->setText(QString::number(count));
+  countLabel_->setText(QString::number(count));
 }
 
 }  // namespace zax

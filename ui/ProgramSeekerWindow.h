@@ -48,8 +48,8 @@ class ProgramSeekerWindow final : public QDialog {
   bool walkStarted_ = false;
   bool walking_ = false;
   ProgramDatabaseBuild build_;
-  QPointer<QListWidget> lstFoundFiles_;
-  QPointer<QLabel> lblCount_;
+  QPointer<QListWidget> foundList_;  // lstFoundFiles
+  QPointer<QLabel> countLabel_;      // lblCount
 };
 
 }  // namespace zax

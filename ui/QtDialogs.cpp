@@ -65,15 +65,10 @@ QStringList qtNameFilters(std::string_view filter) {
   return filters;
 }
 
-QWidget* QtDialogs::boxParent() const {
-  if (parent_ && parent_->isVisible()) return parent_;
-  return QApplication::activeWindow();
-}
-
 Answer QtDialogs::messageBox(std::string_view text, std::string_view title, Buttons buttons,
                              Icon icon) {
   QMessageBox box(qtIcon(icon), titleOrProgram(title), fromCp1252(text), QMessageBox::NoButton,
-                  boxParent());
+                  QApplication::activeWindow());
   switch (buttons) {
     case Buttons::ok:
       box.setStandardButtons(QMessageBox::Ok);
@@ -105,7 +100,7 @@ Answer QtDialogs::messageBox(std::string_view text, std::string_view title, Butt
 
 std::optional<std::string> QtDialogs::inputBox(std::string_view prompt, std::string_view title,
                                                std::string_view defaultText) {
-  QInputDialog box(boxParent());
+  QInputDialog box(QApplication::activeWindow());
   box.setWindowTitle(titleOrProgram(title));
   box.setLabelText(fromCp1252(prompt));
   box.setTextValue(fromCp1252(defaultText));
@@ -116,7 +111,7 @@ std::optional<std::string> QtDialogs::inputBox(std::string_view prompt, std::str
 }
 
 std::string QtDialogs::openFile(std::string_view filter) {
-  QFileDialog dialog(boxParent());
+  QFileDialog dialog(QApplication::activeWindow());
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(qtNameFilters(filter));
   dialog.setDirectory(QDir::current());

@@ -2,8 +2,7 @@
 // The program's modal boxes as Qt shows them: message boxes, input boxes,
 // the open-file dialog and the beep.
 
-#include <QPointer>
-#include <QWidget>
+#include <QStringList>
 
 #include "engine/Dialogs.h"
 
@@ -12,24 +11,15 @@ namespace zax {
 /// The title of a box that names none: the program's own name.
 inline constexpr std::string_view kProgramTitle = "Omni ZAX";
 
+/// Boxes open over the program's active window.
 class QtDialogs final : public Dialogs {
  public:
-  /// Boxes open over `parent` (the active window when it is null or hidden).
-  explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
-
   Answer messageBox(std::string_view text, std::string_view title, Buttons buttons,
                     Icon icon) override;
   std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                       std::string_view defaultText) override;
   std::string openFile(std::string_view filter) override;
   void beep() override;
-
-  void setParent(QWidget* parent) { parent_ = parent; }
-
- private:
-  QWidget* boxParent() const;
-
-  QPointer<QWidget> parent_;
 };
 
 /// A filter of the form "Name (*.EXT)|*.EXT|..." as Qt's name filters; each

@@ -16,9 +16,6 @@ constexpr int twips(double value) {
   return static_cast<int>(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
 }
 
-/// Pixels as twips.
-constexpr double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
-
 /// A rectangle given as left, top, width and height in twips.
 inline QRect twipsRect(double left, double top, double width, double height) {
   return {twips(left), twips(top), twips(width), twips(height)};

@@ -35,25 +35,28 @@ TEST(FaceSettingsTest, EachLineStandsForAChoiceOrForNothing) {
   }
 }
 
-// The chat window's reading: a line with an unknown word leaves what was
-// in force before; an empty line is the default.
+// Applying the file again: a line with an unknown word leaves what was in
+// force before; an empty line is the default.
 TEST(FaceSettingsTest, AnUnknownWordKeepsTheSettingInForce) {
   struct Row {
     const char* name;
-    FaceIniLines lines;
+    const char* file;
     FaceMode after;
   };
-  const FaceMode before{true, 76};  // the lens, talking fast
   const Row rows[] = {
-      {"unknown words on both lines", {"QUICK", "SMILEY"}, {true, 76}},
-      {"the drawn face, slow", {"SLOW", "FACE3"}, {false, -75}},
-      {"empty lines: normal speed and the computer", {"", ""}, {false, 0}},
+      {"unknown words on both lines", "QUICK\r\nSMILEY\r\n", {true, 76}},
+      {"the drawn face, slow", "SLOW\r\nFACE3\r\n", {false, -75}},
+      {"empty lines: normal speed and the computer", "\r\n\r\n", {false, 0}},
   };
   for (const Row& row : rows) {
-    FaceMode mode = before;
-    applyFaceLines(row.lines, mode);
-    EXPECT_EQ(mode.eyePictureMode, row.after.eyePictureMode) << row.name;
-    EXPECT_EQ(mode.talkingSpeed, row.after.talkingSpeed) << row.name;
+    TempFolder folder;
+    FaceSettings settings(folder.path());
+    ASSERT_TRUE(settings.choose(TalkingSpeed::fast));  // the lens, talking fast
+    ASSERT_TRUE(settings.choose(FaceStyle::lens));
+    folder.write("FACE.INI", row.file);
+    ASSERT_TRUE(settings.load()) << row.name;
+    EXPECT_EQ(settings.mode().eyePictureMode, row.after.eyePictureMode) << row.name;
+    EXPECT_EQ(settings.mode().talkingSpeed, row.after.talkingSpeed) << row.name;
   }
 }
 
@@ -80,8 +83,11 @@ TEST(FaceSettingsTest, AChoiceRewritesItsLineAndKeepsTheOther) {
   for (const auto& row : rows) {
     TempFolder folder;
     if (row.before) folder.write("FACE.INI", row.before);
-    const bool written = row.speed ? writeChosenSpeed(folder.path(), *row.speed)
-                                   : writeChosenFace(folder.path(), *row.face);
+    FaceSettings settings(folder.path());
+    if (row.before) {
+      ASSERT_TRUE(settings.load()) << row.name;  // as the window does first
+    }
+    const bool written = row.speed ? settings.choose(*row.speed) : settings.choose(*row.face);
     EXPECT_TRUE(written) << row.name;
     EXPECT_EQ(folder.read("FACE.INI"), row.after) << row.name;
   }
@@ -91,7 +97,9 @@ TEST(FaceSettingsTest, TheFileIsFoundWhateverItsCase) {
   TempFolder folder;
   folder.write("face.ini", "SLOW\r\nFACE2\r\n");
   EXPECT_EQ(readFaceIni(folder.path()).speed, "SLOW");
-  ASSERT_TRUE(writeChosenSpeed(folder.path(), TalkingSpeed::fast));
+  FaceSettings settings(folder.path());
+  ASSERT_TRUE(settings.load());
+  ASSERT_TRUE(settings.choose(TalkingSpeed::fast));
   EXPECT_EQ(folder.read("face.ini"), "FAST\r\nFACE2\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "FACE.INI"));
 }
@@ -102,7 +110,8 @@ TEST(FaceSettingsTest, AFailedRewriteReportsItAndLeavesTheOldFile) {
   std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
                                                   std::filesystem::perms::owner_exec);
   if (::access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "root writes anywhere";
-  EXPECT_FALSE(writeChosenFace(folder.path(), FaceStyle::drawn));
+  FaceSettings settings(folder.path());
+  EXPECT_FALSE(settings.choose(FaceStyle::drawn));
   EXPECT_EQ(folder.read("FACE.INI"), "FAST\r\nFACE2\r\n");
 }
 

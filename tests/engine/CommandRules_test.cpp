@@ -54,7 +54,7 @@ class CommandRulesTest : public RuleFixture {
 };
 
 TEST_F(CommandRulesTest, EveryPhraseSampleStartsItsCommand) {
-  host.programs = true;
+  chat.programExecuting = true;
   for (const CommandPhrase& phrase : commandPhraseTable()) {
     answerCommandOrQuestion(start(std::string(phrase.sample)));
     EXPECT_TRUE(trace.hasFired("command " + std::to_string(phrase.number))) << phrase.sample;
@@ -123,7 +123,7 @@ TEST_F(CommandRulesTest, AMissingDatabaseFindsNothing) {
 
 TEST_F(CommandRulesTest, WithoutProgramExecutingOnlyTheQuestionsAreAnswered) {
   writeDatabase(kDatabase);
-  host.programs = false;
+  chat.programExecuting = false;
   EXPECT_EQ(answer("OPEN THE DOOR"), "");
   EXPECT_EQ(answer("I WANT TO PLAY SOL"), "");
   random.push(0.0);

@@ -48,7 +48,7 @@ class PipelineTest : public EngineFixture {
     for (const auto& sentence : trace.sentences()) texts.push_back(sentence.text);
     return texts;
   }
-  Press makePress() { return Press{state, host, random, clock, engine.config(), knowledge}; }
+  Press makePress() { return Press{state, host, chat, random, clock, engine.config(), knowledge}; }
   KnowledgeLookup knowledge;
 };
 

@@ -151,7 +151,7 @@ TEST(SentenceRules, RepliesTopicsKeysAndQuestions) {
 
 TEST(SentenceRules, ThePersonasNameIsTheOneTheHostShows) {
   SentencePass pass;
-  pass.host.computer = "BLINKY";
+  pass.chat.computerName = "BLINKY";
   pass.run("WHAT IS YOUR NAME");
   EXPECT_EQ(pass.passReply(), "@MY NAME IS BLINKY");
   pass.run("TELL ME WHO YOU ARE");
@@ -217,7 +217,7 @@ TEST(SentenceRules, TheMoodAnswerIsRudeAfterRudenessWhateverTheDraw) {
 
 TEST(SentenceRules, AskingWhatToTalkAboutEndsThePassWithTheMarkerAlone) {
   SentencePass pass;
-  pass.host.learning = true;
+  pass.chat.automaticLearning = true;
   // Rules 1 and 97 fire first, 176 would fire later.
   pass.run("WHAT DO YOU WANT TO TALK ABOUT, MY FAVORITE CHRISTMAS");
   EXPECT_EQ(pass.fired(), (std::vector<int>{1, 97, 119}));
@@ -227,7 +227,7 @@ TEST(SentenceRules, AskingWhatToTalkAboutEndsThePassWithTheMarkerAlone) {
 
 TEST(SentenceRules, NothingToTalkAboutReplacesEverythingBeforeItWithARemark) {
   SentencePass pass;
-  pass.host.learning = true;
+  pass.chat.automaticLearning = true;
   pass.run("THANKS, THERE IS NOTHING TO TALK ABOUT, TELL ME A JOKE");
   EXPECT_EQ(pass.fired(), (std::vector<int>{14, 167, 173}));
   const std::string& reply = pass.passReply();

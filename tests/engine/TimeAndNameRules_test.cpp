@@ -58,7 +58,7 @@ TEST_F(TimeAndNameRulesTest, SayingYouAreNotYourselfAsksForTheNewName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer.value_or("(cancelled)"));
-    host.person = "BOB";
+    chat.personName = "BOB";
     host.inputAnswers = {c.answer};
     host.inputs.clear();
     host.messages.clear();
@@ -68,7 +68,7 @@ TEST_F(TimeAndNameRulesTest, SayingYouAreNotYourselfAsksForTheNewName) {
               std::vector<std::string>{"YOU'RE NOT BOB?  THEN WHAT'S YOUR ``NEW NAME''?"});
     EXPECT_EQ(p.reply, c.reply);
     EXPECT_EQ(p.work.topic, "BOB, WHY DID YOU SAY YOU WERE THIS PERSON");
-    EXPECT_EQ(host.person, c.newName);
+    EXPECT_EQ(chat.personName, c.newName);
     EXPECT_EQ(p.userName, c.newName);
     const std::vector<std::string> messages =
         *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
@@ -82,7 +82,7 @@ TEST_F(NameChangeInPipelineTest, TheNewNameHoldsForTheRestOfThePressAndAfter) {
   host.inputAnswers = {"alice"};
   const Outcome outcome = press("I AM NOT BOB. WHO AM I?");
   EXPECT_EQ(test::lines(outcome), "HELLO, ALICE, FORMER BOB|YOU ARE ALICE");
-  EXPECT_EQ(host.person, "ALICE");
+  EXPECT_EQ(chat.personName, "ALICE");
   EXPECT_EQ(test::lines(press("WHO AM I")), "YOU ARE ALICE");
 }
 

@@ -13,7 +13,7 @@ using test::recordsText;
 class FactLearningTest : public test::EngineFixture {
  protected:
   std::string learn(std::string_view sentence) {
-    Press press{state, host, random, clock, engine.config(), knowledge};
+    Press press{state, host, chat, random, clock, engine.config(), knowledge};
     press.trace = &trace;
     press.sentence = std::string(sentence);
     return learnFact(press);
@@ -99,11 +99,11 @@ TEST_F(FactLearningTest, EveryStatementAppendsItsOwnTwoRecords) {
 }
 
 TEST_F(FactLearningTest, NothingIsLearnedWhileLearningIsUntickedOrTheFileCannotBeWritten) {
-  host.learning = false;
+  chat.automaticLearning = false;
   EXPECT_EQ(learn("THE SKY IS BLUE"), "");
   EXPECT_FALSE(std::filesystem::exists(folder / "LEARN.DAT"));
 
-  host.learning = true;
+  chat.automaticLearning = true;
   std::filesystem::create_directory(folder / "LEARN.DAT");  // cannot be opened for appending
   EXPECT_EQ(learn("THE SKY IS BLUE"), "");
   EXPECT_FALSE(state.learnedNotice);

@@ -20,7 +20,7 @@ class KnowledgeLookupTest : public test::EngineFixture {
  protected:
   /// The lookup for a typed line whose sentence reply so far is `reply`.
   std::string lookUp(std::string_view typed, std::string reply = "@SO FAR") {
-    Press press{state, host, random, clock, engine.config(), knowledge};
+    Press press{state, host, chat, random, clock, engine.config(), knowledge};
     press.trace = &trace;
     trace.clear();
     knowledge.startLine(upperTrim(typed));
@@ -73,7 +73,7 @@ TEST_F(KnowledgeLookupTest, TheAddInFileIsFoundInTheAssetFoldersWhateverItsCase)
   assets.write("moreknow.ZX", recordsText({{"True", "SPACE", "STARS"}}));
   EngineConfig config = engine.config();
   config.folders.assets = {assets.path()};
-  Press press{state, host, random, clock, config, knowledge};
+  Press press{state, host, chat, random, clock, config, knowledge};
   knowledge.startLine("OUTER SPACE");
   EXPECT_EQ(knowledge.lookUp(press, "@"), "@@STARS");
 }
@@ -89,7 +89,7 @@ TEST_F(KnowledgeLookupTest, AFactJustLearnedSkipsLearnDatOnce) {
 
 TEST_F(KnowledgeLookupTest, NothingIsLookedUpWhileTheKnowledgeFilesAreUnticked) {
   folder.write("LEARN.DAT", recordsText({{"True", "", "ANYTHING"}}));
-  host.knowledge = false;
+  chat.knowledgeFiles = false;
   state.learnedNotice = true;
   EXPECT_EQ(lookUp("HELLO"), "@SO FAR");
   EXPECT_TRUE(state.learnedNotice);  // nothing clears the notice then
@@ -139,7 +139,7 @@ TEST_F(KnowledgeLookupTest, KeptFilesAreReadAgainOnceTheyChange) {
       {"the add-in removed", [&] { std::filesystem::remove(folder / "MOREKNOW.zx"); }, false,
        "@"},
   };
-  Press press{state, host, random, clock, engine.config(), knowledge};
+  Press press{state, host, chat, random, clock, engine.config(), knowledge};
   for (const auto& step : steps) {
     step.change();
     if (step.learnedInThePress) {

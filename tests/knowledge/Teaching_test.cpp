@@ -44,7 +44,7 @@ TEST_F(TeachingTest, TheNewerOfTwoTaughtRepliesIsTheOneGiven) {
   teachReplyRecord(folder.path(), "rover ran away", "OLD", TaughtKind::phrase);
   teachReplyRecord(folder.path(), "rover ran away", "NEW", TaughtKind::phrase);
   KnowledgeLookup knowledge;
-  Press press{state, host, random, clock, engine.config(), knowledge};
+  Press press{state, host, chat, random, clock, engine.config(), knowledge};
   knowledge.startLine("I THINK ROVER RAN AWAY AGAIN");
   EXPECT_EQ(knowledge.lookUp(press, "@"), "@@NEW");
   EXPECT_EQ(folder.read("LEARN.DAT"),

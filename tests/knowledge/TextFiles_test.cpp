@@ -288,7 +288,7 @@ const Rewrite kRewrites[] = {
      }},
     {"the face settings", "FACE.INI",
      [](const std::filesystem::path& folder) {
-       return writeChosenSpeed(folder, TalkingSpeed::fast);
+       return FaceSettings(folder).choose(TalkingSpeed::fast);
      }},
     {"the installation marker", "ZAX.INI",
      [](const std::filesystem::path& folder) { return !writeInstallationMarker(folder); }},
@@ -359,10 +359,10 @@ const Reader kReaders[] = {
     {"a person file loaded from the main menu", "BOB.ZAX",
      [](const fs::path& folder) {
        ConversationState state;
-       BasicChatNames names;
+       ChatModel chat;
        RecordingDialogs dialogs;
        dialogs.filesToOpen = {"BOB.ZAX"};
-       PersonContext context{folder, state, names, dialogs};
+       PersonContext context{folder, state, chat, dialogs};
        loadPerson(context, LoadCaller::mainMenu);
        return messagesOf(dialogs);
      },

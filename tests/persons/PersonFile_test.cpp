@@ -36,9 +36,9 @@ class PersonFileTest : public ::testing::Test {
  protected:
   PersonFileTest() {
     fs::create_directories(work);
-    names.person = "BOB";
-    names.underInput = "BOB";
-    state.personFileBase = "BOB";
+    chat.personName = "BOB";
+    chat.nameUnderInput = "BOB";
+    chat.fileName = "BOB";
   }
 
   // BOB with the counters of kBobLines and no gender chosen yet.
@@ -64,9 +64,9 @@ class PersonFileTest : public ::testing::Test {
   TempFolder temp;
   fs::path work = temp.path() / "work";
   ConversationState state;
-  BasicChatNames names;
+  ChatModel chat;
   RecordingDialogs dialogs;
-  PersonContext context{work, state, names, dialogs};
+  PersonContext context{work, state, chat, dialogs};
 };
 
 TEST_F(PersonFileTest, SaveWritesTheFifteenLinesAndReplacesTheOldFileWhole) {
@@ -88,7 +88,7 @@ TEST_F(PersonFileTest, RoundTripRestoresCountersGenderTopicAndBothNames) {
   ConversationState before = state;
   state.resetForMainMenu();
   state.set(Slot::favouriteTopic, "COMPUTERS");
-  names.person = names.underInput = "SOMEONE";
+  chat.personName = chat.nameUnderInput = "SOMEONE";
 
   ASSERT_EQ(loadFile("BOB.ZAX", LoadCaller::chatMenu), LoadStatus::loaded);
   EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Omni ZAX Files (*.ZAX)|*.ZAX"});
@@ -97,8 +97,8 @@ TEST_F(PersonFileTest, RoundTripRestoresCountersGenderTopicAndBothNames) {
   }
   EXPECT_EQ(state.text(Slot::gender), "M");  // saved without a gender
   EXPECT_EQ(state.text(Slot::favouriteTopic), "WEATHER");
-  EXPECT_EQ(names.person, "BOB");
-  EXPECT_EQ(names.underInput, "BOB");
+  EXPECT_EQ(chat.personName, "BOB");
+  EXPECT_EQ(chat.nameUnderInput, "BOB");
 }
 
 TEST_F(PersonFileTest, LoadTrimsValuesAndReadsBareLineFeeds) {
@@ -106,7 +106,7 @@ TEST_F(PersonFileTest, LoadTrimsValuesAndReadsBareLineFeeds) {
              std::string(kPersonFileSignature) +
                  "\n--\n  ANN  \n F \n 0\n 3 \n0\n0\n0\n0\n0\n0\n0\n0\n  WEATHER  ");
   ASSERT_EQ(loadFile("ANN.ZAX", LoadCaller::chatMenu), LoadStatus::loaded);
-  EXPECT_EQ(names.person, "ANN");
+  EXPECT_EQ(chat.personName, "ANN");
   EXPECT_EQ(state.text(Slot::gender), "F");
   EXPECT_EQ(state.text(Slot::insults), "3");
   EXPECT_EQ(state.text(Slot::favouriteTopic), "WEATHER");
@@ -132,7 +132,7 @@ TEST_F(PersonFileTest, WrongSignatureIsRefusedByBothCallers) {
     EXPECT_EQ(loadFile("BOB.ZAX", caller), LoadStatus::notPersonFile);
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{kWrongSignature});
     EXPECT_EQ(state.number(Slot::insults), 42);
-    EXPECT_EQ(names.person, "BOB");
+    EXPECT_EQ(chat.personName, "BOB");
   }
 }
 
@@ -153,7 +153,7 @@ TEST_F(PersonFileTest, UnreadableFilesShowTheErrorAndKeepThePersonInMemory) {
        2},
   };
   state.setNumber(Slot::insults, 42);
-  names.person = "ZED";
+  chat.personName = "ZED";
   for (const auto& c : cases) {
     fs::remove(work / "X.ZAX");
     if (c.bytes) temp.write("work/X.ZAX", *c.bytes);
@@ -162,7 +162,7 @@ TEST_F(PersonFileTest, UnreadableFilesShowTheErrorAndKeepThePersonInMemory) {
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{loadErrorMessage(c.number, c.line)})
         << c.what;
     EXPECT_EQ(state.number(Slot::insults), 42) << c.what;
-    EXPECT_EQ(names.person, "ZED") << c.what;
+    EXPECT_EQ(chat.personName, "ZED") << c.what;
   }
   EXPECT_EQ(loadErrorMessage(62, 15),
             "An error (type 62) has occured on me (SOB).  I must exit.  Please restart me.  Please "
@@ -186,26 +186,26 @@ TEST_F(PersonFileTest, PathChecksBeforeReading) {
 TEST_F(PersonFileTest, UnsafeNamesNeverWriteOutsideTheWorkingFolder) {
   const char* unsafe[] = {"../X", "..", "A..B", "A/B", "/tmp/X", "A\\B", "TAB\tX", "NUL\x7F", ""};
   for (const char* name : unsafe) {
-    state.personFileBase = name;
+    chat.fileName = name;
     dialogs.messages.clear();
     EXPECT_FALSE(savePerson(context, SaveCaller::menu)) << name;
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{kMenuSaveFailed}) << name;
   }
-  state.personFileBase = std::string(201, 'A');
+  chat.fileName = std::string(201, 'A');
   EXPECT_FALSE(savePerson(context, SaveCaller::menu));
   EXPECT_TRUE(fs::is_empty(work));
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
 
   // The longest allowed name, and letters outside ASCII (stored as UTF-8 on disk).
-  state.personFileBase = std::string(200, 'A');
+  chat.fileName = std::string(200, 'A');
   EXPECT_TRUE(savePerson(context, SaveCaller::menu));
-  state.personFileBase = "JOS\xC9";
+  chat.fileName = "JOS\xC9";
   EXPECT_TRUE(savePerson(context, SaveCaller::menu));
   EXPECT_TRUE(fs::exists(work / "JOS\xC3\x89.ZAX"));
 }
 
 TEST_F(PersonFileTest, FailedSaveOnExitSaysSoOnceAndDoesNotClaimTheFileWasSaved) {
-  state.personFileBase = "../X";
+  chat.fileName = "../X";
   EXPECT_FALSE(savePerson(context, SaveCaller::exit));
   const Person bob = personInMemory(state, "BOB");
   EXPECT_EQ(dialogs.messageTexts(),

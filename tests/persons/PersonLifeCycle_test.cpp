@@ -21,9 +21,9 @@ class PersonLifeCycleTest : public ::testing::Test {
  protected:
   TempFolder folder;
   ConversationState state;
-  BasicChatNames names;
+  ChatModel chat;
   RecordingDialogs dialogs;
-  PersonContext context{folder.path(), state, names, dialogs};
+  PersonContext context{folder.path(), state, chat, dialogs};
 };
 
 TEST_F(PersonLifeCycleTest, StartingAPersonAppliesTheNameRulesToGenderAndBothLabels) {
@@ -47,16 +47,16 @@ TEST_F(PersonLifeCycleTest, StartingAPersonAppliesTheNameRulesToGenderAndBothLab
   };
   for (const auto& c : cases) {
     state.set(Slot::gender, "");
-    names = BasicChatNames{};
+    chat = ChatModel{};
     // Only the default name counts: a persona renamed BOB does not refuse the person BOB.
-    names.computer = "BOB";
+    chat.computerName = "BOB";
     dialogs.messages.clear();
     dialogs.inputAnswers = {c.answer};
     const std::string typed = c.answer.value_or("(cancelled)");
     EXPECT_EQ(startNewPerson(context, c.gender), c.started) << typed;
     EXPECT_EQ(dialogs.inputs.back().text, "WHAT IS YOUR NAME?") << typed;
-    EXPECT_EQ(names.person, c.name) << typed;
-    EXPECT_EQ(names.underInput, c.name) << typed;
+    EXPECT_EQ(chat.personName, c.name) << typed;
+    EXPECT_EQ(chat.nameUnderInput, c.name) << typed;
     EXPECT_EQ(state.text(Slot::gender), c.started ? genderText(c.gender) : "") << typed;
     const std::vector<std::string> expected =
         *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
@@ -65,7 +65,7 @@ TEST_F(PersonLifeCycleTest, StartingAPersonAppliesTheNameRulesToGenderAndBothLab
 }
 
 TEST_F(PersonLifeCycleTest, RenamingTheComputer) {
-  names.person = "BOB";
+  chat.personName = "BOB";
   struct Case {
     std::optional<std::string> answer;
     const char* computer;
@@ -79,11 +79,11 @@ TEST_F(PersonLifeCycleTest, RenamingTheComputer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer.value_or("(cancelled)"));
-    names.computer = "OMNI ZAX";
+    chat.computerName = "OMNI ZAX";
     dialogs.messages.clear();
     dialogs.inputAnswers = {c.answer};
     changeComputerName(context);
-    EXPECT_EQ(names.computer, c.computer);
+    EXPECT_EQ(chat.computerName, c.computer);
     const std::vector<std::string> expected =
         c.refused ? std::vector<std::string>{kSameName} : std::vector<std::string>{};
     EXPECT_EQ(dialogs.messageTexts(), expected);
@@ -95,25 +95,25 @@ TEST_F(PersonLifeCycleTest, RenamingTheComputer) {
 }
 
 TEST_F(PersonLifeCycleTest, RenamingThePersonMovesTheFileBaseAndSaveCaption) {
-  names.person = names.underInput = "BOB";
-  state.personFileBase = "BOB";
+  chat.personName = chat.nameUnderInput = "BOB";
+  chat.fileName = "BOB";
   dialogs.inputAnswers = {" jim "};
   changePersonName(context);
   const auto& box = dialogs.inputs.back();
   EXPECT_EQ(box.text, "What do you want your name to be?");
   EXPECT_EQ(box.title, kRenameTitle);
   EXPECT_EQ(box.defaultText, "BOB");
-  EXPECT_EQ(names.person, "JIM");
-  EXPECT_EQ(names.underInput, "JIM");
-  EXPECT_EQ(state.personFileBase, "JIM");
-  EXPECT_EQ(names.caption, "Save File: JIM");
-  EXPECT_EQ(personNameLabelMessage(names), "Hopefully JIM is your name");
+  EXPECT_EQ(chat.personName, "JIM");
+  EXPECT_EQ(chat.nameUnderInput, "JIM");
+  EXPECT_EQ(chat.fileName, "JIM");
+  EXPECT_EQ(saveCaption(chat), "Save File: JIM");
+  EXPECT_EQ(personNameLabelMessage(chat), "Hopefully JIM is your name");
 
   // The persona's name is refused; an empty answer keeps the name.
   dialogs.inputAnswers = {"omni zax", ""};
   changePersonName(context);
   changePersonName(context);
-  EXPECT_EQ(names.person, "JIM");
+  EXPECT_EQ(chat.personName, "JIM");
   EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{kSameName});
 
   // The next save writes a file under the new name; the old file stays.
@@ -124,8 +124,8 @@ TEST_F(PersonLifeCycleTest, RenamingThePersonMovesTheFileBaseAndSaveCaption) {
 }
 
 TEST_F(PersonLifeCycleTest, ExitAsksAndSavesOnlyOnYes) {
-  names.person = "BOB";
-  state.personFileBase = "BOB";
+  chat.personName = "BOB";
+  chat.fileName = "BOB";
   state.setNumber(Slot::compliments, 2);
   const std::string summary = personSummary(personInMemory(state, "BOB"), SummaryForm::exit);
 

@@ -1,6 +1,7 @@
 #pragma once
-// An engine with recording fakes: a host with plain fields, scripted random
-// numbers, a fixed clock and a temporary working folder.
+// An engine with recording fakes: a recording host, the chat's names and
+// switches, scripted random numbers, a fixed clock and a temporary working
+// folder.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ inline std::string lines(const Outcome& outcome) {
 
 class EngineFixture : public ::testing::Test {
  protected:
-  EngineFixture() : engine(state, host, random, clock, makeConfig()) {
-    host.person = "BOB";
+  EngineFixture() : engine(state, host, chat, random, clock, makeConfig()) {
+    chat.personName = "BOB";
     state.set(Slot::gender, "M");
     engine.setTrace(&trace);
   }
@@ -41,12 +42,13 @@ class EngineFixture : public ::testing::Test {
   /// One OK press with the user BOB; the trace holds just this press.
   Outcome press(const std::string& line) {
     trace.clear();
-    return engine.pressOk(line, host.person);
+    return engine.pressOk(line, chat.personName);
   }
 
   TempFolder folder;
   ConversationState state;
   BasicEngineHost host;
+  ChatModel chat;  ///< the chat's names and switches: BOB, every switch on
   ScriptedRandom random;
   FixedClock clock{{2026, 12, 14, 14, 5, 9}};
   Trace trace;

@@ -27,7 +27,7 @@ class PressFixture : public EngineFixture {
   }
 
   KnowledgeLookup knowledge;
-  Press p{state, host, random, clock, engine.config(), knowledge, &trace};
+  Press p{state, host, chat, random, clock, engine.config(), knowledge, &trace};
 };
 
 }  // namespace zax::test

@@ -20,7 +20,7 @@ class RuleFixture : public EngineFixture {
   Press& start(const std::string& sentence, const std::string& reply = "") {
     trace.clear();
     trace.beginSentence(sentence);
-    current.emplace(Press{state, host, random, clock, engine.config(), knowledge, &trace});
+    current.emplace(Press{state, host, chat, random, clock, engine.config(), knowledge, &trace});
     current->work.gender = state.text(Slot::gender);
     current->userName = "BOB";
     current->sentence = sentence;

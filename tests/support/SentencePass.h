@@ -23,14 +23,14 @@ class SentencePass {
   SentencePass() {
     config.folders.working = folder.path();
     config.homePageAddress = "https://omnizax.example.org/";
-    host.learning = false;
+    chat.automaticLearning = false;
     state.set(Slot::favouriteTopic, "BEFORE");
     state.set(Slot::pendingQuestion, "0");
   }
 
   /// Runs the pass on `sentence` for the user BOB.
   void run(std::string_view sentence) {
-    Press press{state, host, random, clock, config, knowledge, &trace};
+    Press press{state, host, chat, random, clock, config, knowledge, &trace};
     press.work = work;
     press.userName = "BOB";
     press.sentence = sentence;
@@ -54,6 +54,7 @@ class SentencePass {
   TempFolder folder;
   ConversationState state;
   BasicEngineHost host;
+  ChatModel chat;
   ScriptedRandom random;
   FixedClock clock{{2026, 12, 14, 14, 5, 9}};
   EngineConfig config;

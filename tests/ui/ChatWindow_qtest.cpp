@@ -228,7 +228,7 @@ class ChatWindowTest : public QObject {
                                                   : "Since you're erasing my memory of you"));
       QCoreApplication::processEvents();  // a closed window goes
       QCOMPARE(&fixture.session->chat() != chat, row.freshChat);
-      QCOMPARE(fixture.session->chat().isTicked("CHECK1"), row.freshChat);
+      QCOMPARE(fixture.menuItem("CHECK1")->isChecked(), row.freshChat);
     }
   }
 
@@ -242,7 +242,7 @@ class ChatWindowTest : public QObject {
       emptiedMeanwhile = fixture.display().isEmpty() &&
                          chat.findChild<QLineEdit*>("Text1")->text().isEmpty() &&
                          !timer->isActive();
-      fixture.session->faceSettings().accept();
+      fixture.session->faceSettingsWindow().accept();
     });
     fixture.menuItem("MenuFace")->trigger();
     QVERIFY(emptiedMeanwhile);
@@ -255,7 +255,7 @@ class ChatWindowTest : public QObject {
       keptMeanwhile = !fixture.display().isEmpty() && timer->isActive();
       QApplication::activeModalWidget()->close();
     });
-    QtDialogs qtDialogs(&chat);
+    QtDialogs qtDialogs;
     static_cast<Dialogs&>(qtDialogs).messageBox("A box over the chat window");
     QVERIFY(keptMeanwhile);
     QVERIFY(!fixture.display().isEmpty());

@@ -14,7 +14,7 @@ using namespace zax::test;
 namespace {
 
 QRadioButton* option(DesktopFixture& fixture, const char* name) {
-  return fixture.session->faceSettings().findChild<QRadioButton*>(name);
+  return fixture.session->faceSettingsWindow().findChild<QRadioButton*>(name);
 }
 
 // Shows the face settings from the chat window, runs `whileShown` in them,
@@ -22,7 +22,7 @@ QRadioButton* option(DesktopFixture& fixture, const char* name) {
 void withFaceSettings(DesktopFixture& fixture, const std::function<void()>& whileShown) {
   QTimer::singleShot(0, [&] {
     whileShown();
-    fixture.session->faceSettings().findChild<QPushButton*>("Command1")->click();
+    fixture.session->faceSettingsWindow().findChild<QPushButton*>("Command1")->click();
   });
   fixture.menuItem("MenuFace")->trigger();
 }
@@ -36,7 +36,7 @@ class FaceSettingsTest : public QObject {
   void controlsCarryTheirDesignNamesPlacesAndTexts() {
     DesktopFixture fixture;
     fixture.start();
-    FaceSettingsWindow& settings = fixture.session->faceSettings();
+    FaceSettingsWindow& settings = fixture.session->faceSettingsWindow();
     QCOMPARE(settings.objectName(), QString("Form10"));
     QCOMPARE(settings.windowTitle(), QString("Face Settings"));
     QCOMPARE(settings.size(), twipsSize(7470, 2835));
@@ -65,8 +65,8 @@ class FaceSettingsTest : public QObject {
     QCOMPARE(fixture.folder.read("FACE.INI"), std::string("NORMAL\r\nCOMPUTER\r\n"));
     QVERIFY(option(fixture, "Option2")->isChecked());
     QVERIFY(option(fixture, "Option4")->isChecked());
-    QCOMPARE(fixture.session->faceMode.talkingSpeed, 0);
-    QVERIFY(!fixture.session->faceMode.eyePictureMode);
+    QCOMPARE(fixture.session->faceSettings().mode().talkingSpeed, 0);
+    QVERIFY(!fixture.session->faceSettings().mode().eyePictureMode);
     QCOMPARE(fixture.session->chat().face().drawing.picture, FacePicture::computer);
   }
 
@@ -76,8 +76,8 @@ class FaceSettingsTest : public QObject {
     ChatWindow& chat = fixture.startChat();
     QVERIFY(option(fixture, "Option1")->isChecked());
     QVERIFY(option(fixture, "Option5")->isChecked());
-    QCOMPARE(fixture.session->faceMode.talkingSpeed, 76);
-    QVERIFY(fixture.session->faceMode.eyePictureMode);
+    QCOMPARE(fixture.session->faceSettings().mode().talkingSpeed, 76);
+    QVERIFY(fixture.session->faceSettings().mode().eyePictureMode);
     QCOMPARE(chat.face().drawing.picture, FacePicture::lens1);
     fixture.say("hello");
     auto* timer = chat.findChild<QTimer*>("Timer2");
@@ -92,16 +92,16 @@ class FaceSettingsTest : public QObject {
     withFaceSettings(fixture, [&] {
       option(fixture, "Option3")->click();  // Slow keeps the unknown face word
       QCOMPARE(fixture.folder.read("FACE.INI"), std::string("SLOW\r\nSMILEY\r\n"));
-      QCOMPARE(fixture.session->faceMode.talkingSpeed, -75);
+      QCOMPARE(fixture.session->faceSettings().mode().talkingSpeed, -75);
 
       option(fixture, "Option6")->click();  // Eyes && Mouth
       QCOMPARE(fixture.folder.read("FACE.INI"), std::string("SLOW\r\nFACE3\r\n"));
       QCOMPARE(chat.face().drawing.picture, FacePicture::none);
-      QVERIFY(!fixture.session->faceMode.eyePictureMode);
+      QVERIFY(!fixture.session->faceSettings().mode().eyePictureMode);
 
       option(fixture, "Option5")->click();  // Zax's Eye
       QCOMPARE(chat.face().drawing.picture, FacePicture::lens1);
-      QVERIFY(fixture.session->faceMode.eyePictureMode);
+      QVERIFY(fixture.session->faceSettings().mode().eyePictureMode);
     });
     QCOMPARE(fixture.folder.read("FACE.INI"), std::string("SLOW\r\nFACE2\r\n"));
   }
@@ -125,7 +125,7 @@ class FaceSettingsTest : public QObject {
     });
     QVERIFY(applied);
     QCOMPARE(chat.face().drawing.picture, FacePicture::none);
-    QCOMPARE(fixture.session->faceMode.talkingSpeed, -75);
+    QCOMPARE(fixture.session->faceSettings().mode().talkingSpeed, -75);
   }
 
   void theDialogIsCentredOnTheChatWindowAndModal() {
@@ -134,8 +134,8 @@ class FaceSettingsTest : public QObject {
     QPoint centre;
     bool modal = false;
     withFaceSettings(fixture, [&] {
-      centre = fixture.session->faceSettings().frameGeometry().center();
-      modal = QApplication::activeModalWidget() == &fixture.session->faceSettings();
+      centre = fixture.session->faceSettingsWindow().frameGeometry().center();
+      modal = QApplication::activeModalWidget() == &fixture.session->faceSettingsWindow();
     });
     QVERIFY(modal);
     QVERIFY(qAbs(centre.x() - chat.frameGeometry().center().x()) <= 3);
@@ -147,8 +147,8 @@ class FaceSettingsTest : public QObject {
     ChatWindow& chat = fixture.startChat();
     bool shown = false;
     QTimer::singleShot(0, [&] {
-      shown = fixture.session->faceSettings().isVisible();
-      fixture.session->faceSettings().accept();
+      shown = fixture.session->faceSettingsWindow().isVisible();
+      fixture.session->faceSettingsWindow().accept();
     });
     QTest::mouseClick(chat.findChild<QWidget*>("Picture3"), Qt::LeftButton);
     QVERIFY(shown);

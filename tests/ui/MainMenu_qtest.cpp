@@ -135,7 +135,7 @@ class MainMenuTest : public QObject {
       QVERIFY2(fixture.music->calls.front() == "stop", row.name);
       QCOMPARE(fixture.session->state().text(Slot::gender), std::string(row.gender));
       if (!row.chatOpens) continue;
-      QCOMPARE(fixture.session->chat().personName(), std::string(row.person));
+      QCOMPARE(fixture.session->chat().findChild<QLabel*>("Label2")->text(), QString(row.person));
       QCOMPARE(fixture.display(), QString("HI!  TYPE TO ME."));
       QCOMPARE(fixture.dialogs->inputs.front().text, std::string("WHAT IS YOUR NAME?"));
     }
@@ -244,7 +244,8 @@ class MainMenuTest : public QObject {
     QTRY_VERIFY(session.loadedBehindMainMenu());
     QVERIFY(loaded("Form1"));
     QVERIFY(loaded("Form10"));
-    QCOMPARE(session.chatFacePicture(), FacePicture::none);  // FACE.INI's face, put in by the load
+    // FACE.INI's face, put in by the load.
+    QCOMPARE(session.chat().face().drawing.picture, FacePicture::none);
     QCOMPARE(fixture.shell->opened,
              std::vector<std::string>{"/home/u/.local/share/applications/cliptalk.desktop"});
     QVERIFY(menu.findChild<QTimer*>("Timer3")->isActive());

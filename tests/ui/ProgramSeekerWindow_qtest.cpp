@@ -225,8 +225,8 @@ void ProgramSeekerWindowTest::theNextRunFindsTheNewPrograms() {
   ScriptedSession fixture({disk});
   fixture.folder.write("PROGRAMS.DAT", "");
   fixture.session->state().set(Slot::gender, "M");
+  fixture.session->chatModel().personName = "BOB";
   ChatWindow& chat = fixture.session->chat();
-  chat.setPersonName("BOB");
   auto runPaint = [&] {
     chat.findChild<QLineEdit*>("Text1")->setText("Run Paint");
     chat.pressOk();

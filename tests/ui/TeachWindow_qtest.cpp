@@ -29,9 +29,9 @@ constexpr const char* kEditKnowledge = "Command4";
 
 ChatWindow& openChatFor(ScriptedSession& fixture) {
   fixture.session->state().set(Slot::gender, "M");
+  fixture.session->chatModel().personName = "BOB";
+  fixture.session->chatModel().nameUnderInput = "BOB";
   ChatWindow& chat = fixture.session->chat();
-  chat.setPersonName("BOB");
-  chat.setNameUnderInput("BOB");
   fixture.session->openChat();
   return chat;
 }
