@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 #include "engine/ReplyPipeline.h"
 #include "engine/ChatModel.h"
 #include "platform/Clipboard.h"

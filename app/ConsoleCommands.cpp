@@ -5,7 +5,7 @@
 
 #include "app/ConsoleSession.h"
 #include "app/ProgramListBuild.h"
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "knowledge/Teaching.h"
 #include "persons/PersonFile.h"
 #include "persons/PersonLifeCycle.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/ConsoleIo.h"
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 #include "engine/EngineHost.h"
 #include "platform/Shell.h"
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "engine/ReplyPipeline.h"
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/LineReader.h"
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace zax {
 

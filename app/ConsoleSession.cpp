@@ -2,7 +2,7 @@
 
 #include "app/ChatPress.h"
 #include "app/ConsoleCommands.h"
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "persons/NewPerson.h"
 #include "persons/PersonLifeCycle.h"
 

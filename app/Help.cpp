@@ -1,6 +1,6 @@
 #include "app/Help.h"
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 

@@ -2,7 +2,7 @@
 // Opening the program's help, as the main menu's Help button and the chat
 // window's Contents (F1) do.
 
-#include "engine/DataFiles.h"
+#include "base/DataFiles.h"
 #include "platform/Music.h"
 #include "platform/Shell.h"
 

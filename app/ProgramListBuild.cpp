@@ -4,10 +4,10 @@
 #include <iostream>
 #include <system_error>
 
-#include "engine/DataFiles.h"
-#include "engine/Text.h"
+#include "base/DataFiles.h"
+#include "base/Text.h"
 #include "launcher/ScanRoots.h"
-#include "platform/LinuxFolderLister.h"
+#include "launcher/LinuxFolderLister.h"
 
 namespace zax {
 

@@ -1,6 +1,6 @@
 #include "app/SpeechProgram.h"
 
-#include "engine/DataFiles.h"
+#include "base/DataFiles.h"
 #include "launcher/ProgramDatabaseFile.h"
 
 namespace zax {

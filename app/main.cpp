@@ -11,7 +11,7 @@
 #include "app/ProgramListBuild.h"
 #include "app/ProgramStart.h"
 #include "app/TerminalLineReader.h"
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "platform/WorkingFolder.h"
 #include "ui/DesktopMain.h"
 

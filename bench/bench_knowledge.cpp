@@ -29,9 +29,9 @@
 
 #include "engine/ReplyPipeline.h"
 #include "knowledge/KnowledgeFile.h"
-#include "knowledge/KnowledgeLookup.h"
+#include "engine/KnowledgeLookup.h"
 #include "knowledge/KnowledgeScanner.h"
-#include "knowledge/LineEnds.h"
+#include "base/LineEnds.h"
 #include "support/BasicEngineHost.h"
 #include "support/FixedClock.h"
 

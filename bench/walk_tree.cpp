@@ -3,10 +3,10 @@
 
 #include <iostream>
 
-#include "engine/Dialogs.h"
-#include "engine/Text.h"
+#include "base/Dialogs.h"
+#include "base/Text.h"
 #include "launcher/ProgramScan.h"
-#include "platform/LinuxFolderLister.h"
+#include "launcher/LinuxFolderLister.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "desktop/SetupFiles.h"
 
-#include "engine/DataFiles.h"
-#include "knowledge/TextFiles.h"
+#include "base/DataFiles.h"
+#include "base/TextFiles.h"
 
 namespace zax {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "launcher/ProgramDatabaseFile.h"
 
 namespace zax {

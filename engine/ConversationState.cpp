@@ -1,6 +1,6 @@
 #include "engine/ConversationState.h"
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace zax {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Keywords.h"
+#include "base/Keywords.h"
 
 namespace zax {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/FollowUps.h"
 #include "engine/MoodLadder.h"
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

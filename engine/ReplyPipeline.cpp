@@ -10,7 +10,7 @@
 #include "engine/SentenceRuleBlocks.h"
 #include "engine/SentenceRules.h"
 #include "engine/TellMeRules.h"
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "engine/TimeAndNameRules.h"
 #include "engine/TopicRules.h"
 #include "engine/WantsRules.h"

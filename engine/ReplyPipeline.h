@@ -11,7 +11,7 @@
 #include "engine/Press.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
-#include "knowledge/KnowledgeLookup.h"
+#include "engine/KnowledgeLookup.h"
 
 namespace zax {
 

@@ -1,6 +1,6 @@
 #include "engine/RuleGroup.h"
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Keywords.h"
+#include "base/Keywords.h"
 
 namespace zax {
 

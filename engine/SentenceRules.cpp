@@ -1,7 +1,7 @@
 #include "engine/SentenceRules.h"
 
 #include "engine/SentenceRuleTable.h"
-#include "knowledge/FactLearning.h"
+#include "engine/FactLearning.h"
 
 namespace zax {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/TimeAndNameRules.h"
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Keywords.h"
+#include "base/Keywords.h"
 #include "fuzz/FuzzSupport.h"
 #include "knowledge/KnowledgeFile.h"
 #include "knowledge/KnowledgeScanner.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/ReplyPipeline.h"
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/BasicEngineHost.h"
 #include "support/FixedClock.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

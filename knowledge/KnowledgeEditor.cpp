@@ -1,7 +1,7 @@
 #include "knowledge/KnowledgeEditor.h"
 
 #include "knowledge/KnowledgeFile.h"
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 
 namespace zax {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace zax {
 

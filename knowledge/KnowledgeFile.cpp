@@ -1,6 +1,6 @@
 #include "knowledge/KnowledgeFile.h"
 
-#include "knowledge/CommaFields.h"
+#include "base/CommaFields.h"
 
 namespace zax {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <new>
 
-#include "knowledge/LineEnds.h"
+#include "base/LineEnds.h"
 
 namespace zax {
 namespace {

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <thread>
 
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 
 namespace zax {
 namespace {

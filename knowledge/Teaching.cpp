@@ -1,8 +1,8 @@
 #include "knowledge/Teaching.h"
 
-#include "engine/Text.h"
+#include "base/Text.h"
+#include "base/TextFiles.h"
 #include "knowledge/KnowledgeFile.h"
-#include "knowledge/TextFiles.h"
 #include "knowledge/TriggerMatcher.h"
 
 namespace zax {

@@ -1,6 +1,6 @@
 #include "knowledge/TriggerMatcher.h"
 
-#include "engine/Keywords.h"
+#include "base/Keywords.h"
 
 namespace zax {
 

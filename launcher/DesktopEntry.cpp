@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 
 namespace zax {
 namespace {

@@ -1,7 +1,7 @@
 #include "launcher/ProgramDatabaseBuild.h"
 
-#include "engine/Text.h"
-#include "knowledge/TextFiles.h"
+#include "base/Text.h"
+#include "base/TextFiles.h"
 #include "launcher/DesktopEntry.h"
 
 namespace zax {

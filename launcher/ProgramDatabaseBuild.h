@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 #include "launcher/FolderLister.h"
 #include "launcher/MenuVisibility.h"
 #include "launcher/ProgramDatabaseFile.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/Text.h"
-#include "knowledge/CommaFields.h"
-#include "knowledge/TextFiles.h"
+#include "base/Text.h"
+#include "base/CommaFields.h"
+#include "base/TextFiles.h"
 
 namespace zax {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 #include "launcher/FolderLister.h"
 
 namespace zax {

@@ -1,7 +1,7 @@
 #include "persons/NewPerson.h"
 
-#include "engine/Keywords.h"
-#include "engine/Text.h"
+#include "base/Keywords.h"
+#include "base/Text.h"
 
 namespace zax {
 

@@ -6,7 +6,7 @@
 
 #include "engine/ChatModel.h"
 #include "engine/ConversationState.h"
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace zax {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Text.h"
-#include "knowledge/TextFiles.h"
+#include "base/Text.h"
+#include "base/TextFiles.h"
 #include "persons/PersonSummary.h"
 
 namespace zax {

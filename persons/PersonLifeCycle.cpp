@@ -1,6 +1,6 @@
 #include "persons/PersonLifeCycle.h"
 
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "persons/PersonFile.h"
 #include "persons/PersonSummary.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/FluidSynthMusic.h"
 
-#include "platform/AudioOutputs.h"
+#include "base/AudioOutputs.h"
 #include "platform/FluidSynthSetup.h"
 #include "platform/StartupTiming.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/DataFiles.h"
+#include "base/DataFiles.h"
 #include "platform/Music.h"
 
 namespace zax {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "launcher/DesktopEntry.h"
 #include "launcher/DesktopExec.h"
 #include "launcher/ProgramPath.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

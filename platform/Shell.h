@@ -3,10 +3,9 @@
 
 #include <string>
 
-namespace zax {
+#include "base/WindowStyle.h"
 
-/// How a started program's window is shown.
-enum class ShowStyle { normal, maximised, minimisedNoFocus };
+namespace zax {
 
 /// What became of an open().
 enum class OpenResult {

@@ -1,6 +1,6 @@
 #include "platform/Speech.h"
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 

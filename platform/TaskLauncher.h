@@ -11,41 +11,11 @@
 #include <vector>
 
 #include "platform/ChildExits.h"
+#include "base/WindowStyle.h"
 #include "platform/Shell.h"
 #include "platform/WindowControl.h"
 
 namespace zax {
-
-/// The environment variable through which a started program learns how to
-/// show its window: "normal", "maximised" or "minimised-no-focus". Our own
-/// installer honours it; other programs may ignore it.
-inline constexpr const char* kWindowStyleVariable = "ZAX_WINDOW_STYLE";
-
-struct WindowStyleName {
-  ShowStyle style;
-  std::string_view name;
-};
-inline constexpr WindowStyleName kWindowStyleNames[] = {
-    {ShowStyle::normal, "normal"},
-    {ShowStyle::maximised, "maximised"},
-    {ShowStyle::minimisedNoFocus, "minimised-no-focus"},
-};
-
-/// The value of kWindowStyleVariable for `style`.
-constexpr std::string_view windowStyleName(ShowStyle style) {
-  for (const auto& row : kWindowStyleNames) {
-    if (row.style == style) return row.name;
-  }
-  return "normal";
-}
-
-/// The style a value of kWindowStyleVariable names; normal for anything else.
-constexpr ShowStyle windowStyleNamed(std::string_view name) {
-  for (const auto& row : kWindowStyleNames) {
-    if (row.name == name) return row.style;
-  }
-  return ShowStyle::normal;
-}
 
 /// How a started task ended: its exit status or signal, and the last of
 /// what it wrote on its standard error.

@@ -14,7 +14,7 @@ extern "C" {
 #include <mutex>
 #include <thread>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "platform/SendKeys.h"
 
 namespace zax {

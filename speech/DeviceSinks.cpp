@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "SoundSink.h"
-#include "platform/AudioOutputs.h"
+#include "base/AudioOutputs.h"
 
 namespace cliptalk {
 namespace {

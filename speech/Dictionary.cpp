@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "SpeechFiles.h"
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 
 namespace cliptalk {
 namespace {

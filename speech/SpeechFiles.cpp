@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 
 namespace cliptalk {
 namespace {

@@ -3,7 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
-#include "SpeechBus.h"
+#include "base/SpeechBus.h"
 
 namespace cliptalk {
 

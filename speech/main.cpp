@@ -16,7 +16,7 @@
 #include "SpeechFiles.h"
 #include "SpeechSignals.h"
 #include "WavFileSink.h"
-#include "platform/SingleInstance.h"
+#include "base/SingleInstance.h"
 
 namespace cliptalk {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/ExitStatus.h"
 #include "app/SpeechProgram.h"
 #include "engine/ReplyPipeline.h"
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "persons/PersonFile.h"
 #include "platform/Speech.h"
 #include "ui/ClickableLabel.h"

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/FluidSynthMusic.h"
 #include "platform/LinuxShell.h"
 #include "platform/XdoWindowControl.h"
-#include "platform/SingleInstance.h"
+#include "base/SingleInstance.h"
 #include "platform/StartupTiming.h"
 #include "platform/TaskLauncher.h"
 #include "platform/WorkingFolder.h"

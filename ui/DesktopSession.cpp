@@ -17,7 +17,7 @@
 #include "ui/MainMenuWindow.h"
 #include "ui/NewPersonWindow.h"
 #include "ui/ProgramSeekerWindow.h"
-#include "setup/SetupWindow.h"
+#include "ui/SetupWindow.h"
 #include "ui/TeachWindow.h"
 
 namespace zax {

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace zax {
 

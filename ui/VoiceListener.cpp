@@ -3,7 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 
-#include "speech/SpeechBus.h"
+#include "base/SpeechBus.h"
 
 namespace zax {
 

@@ -1,7 +1,7 @@
 #include "setup/installer/SpeechInstall.h"
 
 #include "SpeechFiles.h"
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 
 namespace cliptalk {
 namespace {

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "platform/TaskLauncher.h"
+#include "base/WindowStyle.h"
 #include "setup/installer/InstallerWindow.h"
 
 namespace {

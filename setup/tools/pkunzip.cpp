@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/DataFiles.h"
+#include "base/DataFiles.h"
 #include "setup/Unpack.h"
 
 int main(int argc, char** argv) {

@@ -68,24 +68,35 @@ class TerminalSession {
 
   bool started() const { return pid_ > 0; }
 
-  /// Waits for the next prompt, then types `keys`.
+  /// Waits for the next prompt after what was last awaited, then types
+  /// `keys`. Only a prompt that follows the last reply tells that the
+  /// program reads keys one by one again: keys typed earlier reach a
+  /// terminal in line mode, which takes Ctrl-D for itself.
   bool typeAtPrompt(const std::string& keys) {
-    if (!waitFor("> ", ++prompts_)) return false;
+    if (!waitFor("> ")) return false;
     return ::write(terminal_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
   }
 
-  /// Whether the output holds `text` `count` times within 20 seconds.
-  bool waitFor(const std::string& text, std::size_t count = 1) {
+  /// Whether `text` comes in the output, after what was last awaited, within
+  /// 20 seconds; the output up to it then counts as seen.
+  bool waitFor(const std::string& text) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (occurrences(output_, text) < count) {
+    for (;;) {
+      const auto at = output_.find(text, seen_);
+      if (at != std::string::npos) {
+        seen_ = at + text.size();
+        return true;
+      }
       if (std::chrono::steady_clock::now() > deadline || !readSome()) return false;
     }
-    return true;
   }
 
-  /// The exit status, once the program has ended.
+  /// The exit status once the program has ended, or -1 if it has not ended
+  /// within 20 seconds.
   int exitStatus() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (readSome()) {
+      if (std::chrono::steady_clock::now() > deadline) return -1;
     }
     int raw = 0;
     ::waitpid(pid_, &raw, 0);
@@ -111,7 +122,7 @@ class TerminalSession {
   pid_t pid_ = -1;
   int terminal_ = -1;
   int status_ = -1;
-  std::size_t prompts_ = 0;
+  std::size_t seen_ = 0;  // the output before this has been awaited
   std::string output_;
 };
 
@@ -129,10 +140,10 @@ TEST(ConsoleTerminal, LinesAreEditedAndRecalledAndTheHistoryOutlivesTheSession) 
     ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
     // The up arrow brings the last line back; Enter sends it again.
     ASSERT_TRUE(session.typeAtPrompt(std::string(kUpArrow) + "\r"));
-    ASSERT_TRUE(session.waitFor("Commands:", 2)) << session.output();
+    ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
     // Ctrl-R finds an earlier line by a part of it.
     ASSERT_TRUE(session.typeAtPrompt(std::string(kReverseSearch) + "your\r"));
-    ASSERT_TRUE(session.waitFor("MY NAME IS OMNI ZAX", 2)) << session.output();
+    ASSERT_TRUE(session.waitFor("MY NAME IS OMNI ZAX")) << session.output();
     ASSERT_TRUE(session.typeAtPrompt(kEndOfInput));
     EXPECT_EQ(session.exitStatus(), 0);
   }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "support/TempFolder.h"
+#include "support/DataFileChecks.h"
 
 namespace zax {
 namespace {
@@ -113,6 +114,27 @@ TEST(FaceSettingsTest, AFailedRewriteReportsItAndLeavesTheOldFile) {
   FaceSettings settings(folder.path());
   EXPECT_FALSE(settings.choose(FaceStyle::drawn));
   EXPECT_EQ(folder.read("FACE.INI"), "FAST\r\nFACE2\r\n");
+}
+
+// FACE.INI where something else stands reads as a missing one; a rewrite
+// never follows a link planted at FACE.INI.new.
+TEST(FaceSettingsTest, WhatIsNoPlainFileReadsAsNoFileAndARewriteIsWhole) {
+  const test::Reader readers[] = {
+      {"the face settings", "FACE.INI",
+       [](const std::filesystem::path& folder) {
+         const FaceIniLines lines = readFaceIni(folder);
+         return "speed '" + lines.speed + "', face '" + lines.face + "'";
+       },
+       "speed '', face ''"},
+  };
+  test::expectEachTakesWhatIsNoPlainFileAsAFileItCannotRead(readers);
+  const test::Rewrite rewrites[] = {
+      {"the face settings", "FACE.INI",
+       [](const std::filesystem::path& folder) {
+         return FaceSettings(folder).choose(TalkingSpeed::fast);
+       }},
+  };
+  test::expectEachRewritesItsFileWhole(rewrites);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
+#include "support/DataFileChecks.h"
 
 namespace zax {
 namespace {
@@ -103,6 +104,14 @@ TEST(SetupFilesTest, CleaningUpDeletesThePackageFromTheWorkingFolderOnly) {
   // Nothing there to delete is no failure.
   fs::remove(working / "pkunzip");
   removeSetupFiles(working.path());
+}
+
+TEST(SetupFilesTest, TheMarkerIsRewrittenWhole) {
+  const test::Rewrite rewrites[] = {
+      {"the installation marker", "ZAX.INI",
+       [](const fs::path& folder) { return !writeInstallationMarker(folder); }},
+  };
+  test::expectEachRewritesItsFileWhole(rewrites);
 }
 
 }  // namespace

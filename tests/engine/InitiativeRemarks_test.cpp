@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "support/PressFixture.h"
 
 namespace zax {

@@ -6,6 +6,7 @@
 #include "support/KnowledgeRecords.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
+#include "support/DataFileChecks.h"
 
 namespace zax {
 
@@ -265,6 +266,45 @@ TEST_F(KnowledgeEditorTest, FinishDropsAChangeAndHelpExplains) {
             "If you would like to change an entry in ZAX's memory ");
   EXPECT_NE(dialogs.messageTexts()[0].find("wantto delete evrything click DELETE ALL. "),
             std::string::npos);
+}
+
+// LEARN.DAT where something else stands is a file the editor cannot read;
+// its working copy and LEARN.DAT are rewritten whole.
+TEST(KnowledgeEditorFiles, WhatIsNoPlainFileCannotBeEditedAndRewritesAreWhole) {
+  const test::Reader readers[] = {
+      {"the knowledge editor", "LEARN.DAT",
+       [](const std::filesystem::path& folder) {
+         RecordingDialogs dialogs;
+         KnowledgeEditor editor(folder, dialogs);
+         editor.open();
+         return test::messagesOf(dialogs);
+       },
+       "FILE IS EMPTY, PLEASE TEACH ME SOMETHING AND THE FILE WON'T BE EMPTY ANYMORE\n"},
+  };
+  test::expectEachTakesWhatIsNoPlainFileAsAFileItCannotRead(readers);
+  const auto withRecord = [](const test::TempFolder& temp) {
+    temp.write("data/LEARN.DAT", "True\r\nOLD\r\nOLD\r\n");
+  };
+  const test::Rewrite rewrites[] = {
+      {"the editor's working copy as it opens", "LEARNTMP.TMP",
+       [](const std::filesystem::path& folder) {
+         RecordingDialogs dialogs;
+         KnowledgeEditor editor(folder, dialogs);
+         return editor.open();
+       },
+       "OLD", withRecord},
+      {"LEARN.DAT after an accepted change", "LEARN.DAT",
+       [](const std::filesystem::path& folder) {
+         RecordingDialogs dialogs;
+         KnowledgeEditor editor(folder, dialogs);
+         if (!editor.open()) return false;
+         editor.setReply("CHANGED");
+         editor.acceptEntry();
+         return editor.isOpen();
+       },
+       "True\r\nOLD\r\nOLD\r\n"},
+  };
+  test::expectEachRewritesItsFileWhole(rewrites);
 }
 
 }  // namespace

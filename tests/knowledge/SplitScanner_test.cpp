@@ -6,6 +6,7 @@
 
 #include "support/KnowledgeRecords.h"
 #include "support/TempFolder.h"
+#include "support/DataFileChecks.h"
 
 namespace zax {
 namespace {
@@ -96,6 +97,21 @@ TEST_F(SplitScannerTest, AMissingOrUnreadableFileAddsNothing) {
   std::filesystem::create_directory(folder / "DIR.DAT");
   EXPECT_FALSE(scanner.scan(folder / "DIR.DAT", TriggerMatcher("ANYTHING"), match));
   EXPECT_EQ(match.reply, "EARLIER");
+}
+
+TEST(SplitScannerFiles, WhatIsNoPlainFileGivesNoAnswer) {
+  const test::Reader readers[] = {
+      {"the knowledge scan", "MOREKNOW.zx",
+       [](const std::filesystem::path& folder) {
+         SplitScanner scanner;
+         KnowledgeMatch match;
+         const bool answered =
+             scanner.scan(folder / "MOREKNOW.zx", TriggerMatcher("HELLO"), match);
+         return std::string(answered ? "an answer" : "no answer");
+       },
+       "no answer"},
+  };
+  test::expectEachTakesWhatIsNoPlainFileAsAFileItCannotRead(readers);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 #include "support/KnowledgeRecords.h"
 
 namespace zax {
@@ -36,19 +36,6 @@ TEST(Teaching, AFileThatCannotBeWrittenStoresNothingButTheReplyIsStillShown) {
   const TaughtRecord taught = teachReplyRecord(folder.path(), "hi", "hello.", TaughtKind::phrase);
   EXPECT_FALSE(taught.stored);
   EXPECT_EQ(taught.reply, "HELLO");
-}
-
-class TeachingTest : public test::EngineFixture {};
-
-TEST_F(TeachingTest, TheNewerOfTwoTaughtRepliesIsTheOneGiven) {
-  teachReplyRecord(folder.path(), "rover ran away", "OLD", TaughtKind::phrase);
-  teachReplyRecord(folder.path(), "rover ran away", "NEW", TaughtKind::phrase);
-  KnowledgeLookup knowledge;
-  Press press{state, host, chat, random, clock, engine.config(), knowledge};
-  knowledge.startLine("I THINK ROVER RAN AWAY AGAIN");
-  EXPECT_EQ(knowledge.lookUp(press, "@"), "@@NEW");
-  EXPECT_EQ(folder.read("LEARN.DAT"),
-            recordsText({{"True", "ROVER RAN AWAY", "OLD"}, {"True", "ROVER RAN AWAY", "NEW"}}));
 }
 
 }  // namespace

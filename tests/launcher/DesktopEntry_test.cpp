@@ -3,6 +3,7 @@
 #include "launcher/MenuVisibility.h"
 
 #include <gtest/gtest.h>
+#include "support/DataFileChecks.h"
 
 namespace zax {
 namespace {
@@ -61,6 +62,17 @@ TEST(DesktopEntry, OnlyShownApplicationsCount) {
 
 TEST(DesktopEntry, StringEscapes) {
   EXPECT_EQ(unescapeDesktopString("a\\sb\\tc\\nd\\re\\\\f\\qg\\"), "a b\tc\nd\re\\f\\qg\\");
+}
+
+TEST(DesktopEntryTest, WhatIsNoPlainFileIsNoEntry) {
+  const test::Reader readers[] = {
+      {"a desktop entry", "zax.desktop",
+       [](const std::filesystem::path& folder) {
+         return std::string(readDesktopEntry(folder / "zax.desktop") ? "an entry" : "no entry");
+       },
+       "no entry"},
+  };
+  test::expectEachTakesWhatIsNoPlainFileAsAFileItCannotRead(readers);
 }
 
 }  // namespace

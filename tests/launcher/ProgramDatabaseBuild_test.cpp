@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ShortcutTree.h"
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "support/RecordingDialogs.h"
+#include "support/DataFileChecks.h"
 
 namespace zax {
 namespace {
@@ -191,6 +192,21 @@ TEST(ProgramDatabaseBuild, EntriesTheDesktopsMenuHidesAreLeftOut) {
               row.shown)
         << row.keys;
   }
+}
+
+TEST(ProgramDatabaseBuild, TheFileIsRewrittenWhole) {
+  const test::Rewrite rewrites[] = {
+      {"PROGRAMS.DAT", "PROGRAMS.DAT",
+       [](const std::filesystem::path& folder) {
+         TempFolder emptyDisk;
+         FailingLister lister;
+         RecordingDialogs dialogs;
+         return buildProgramDatabase({emptyDisk.path().string()}, folder / "PROGRAMS.DAT", lister,
+                                     dialogs)
+             .saved;
+       }},
+  };
+  test::expectEachRewritesItsFileWhole(rewrites);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
+#include "support/DataFileChecks.h"
 
 namespace zax {
 namespace {
@@ -79,6 +80,19 @@ TEST(ProgramDatabaseFile, PathsSplitAtTheirLastSeparator) {
     EXPECT_EQ(split.directory, c.directory) << c.path;
     EXPECT_EQ(split.file, c.file) << c.path;
   }
+}
+
+TEST(ProgramDatabaseFile, WhatIsNoPlainFileReadsAsAnEmptyList) {
+  const test::Reader readers[] = {
+      {"the program list", "PROGRAMS.DAT",
+       [](const std::filesystem::path& folder) {
+         return std::to_string(readProgramRecords(folder / "PROGRAMS.DAT").size()) +
+                " programs, " +
+                findProgramPath(folder / "PROGRAMS.DAT", "CLIP").value_or("no path");
+       },
+       "0 programs, no path"},
+  };
+  test::expectEachTakesWhatIsNoPlainFileAsAFileItCannotRead(readers);
 }
 
 }  // namespace

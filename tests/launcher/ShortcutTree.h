@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "launcher/FolderLister.h"
-#include "platform/LinuxFolderLister.h"
+#include "launcher/LinuxFolderLister.h"
 #include "support/TempFolder.h"
 
 namespace zax::test {

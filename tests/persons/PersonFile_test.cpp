@@ -7,6 +7,7 @@
 #include "persons/PersonSummary.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
+#include "support/DataFileChecks.h"
 
 namespace zax {
 namespace {
@@ -219,6 +220,32 @@ TEST_F(PersonFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesItAlone) {
   EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{kMenuSaveFailed});
   EXPECT_TRUE(fs::is_directory(work / "BOB.ZAX" / "inside"));
   EXPECT_FALSE(fs::exists(work / "BOB.ZAX.new"));
+}
+
+// A person file where something else stands cannot be read (as a folder
+// never could); a rewrite never follows a link planted at NAME.ZAX.new.
+TEST(PersonFileHostileTest, WhatIsNoPlainFileCannotBeLoadedAndASaveIsWhole) {
+  const test::Reader readers[] = {
+      {"a person file loaded from the main menu", "BOB.ZAX",
+       [](const fs::path& folder) {
+         ConversationState state;
+         ChatModel chat;
+         RecordingDialogs dialogs;
+         dialogs.filesToOpen = {"BOB.ZAX"};
+         PersonContext context{folder, state, chat, dialogs};
+         loadPerson(context, LoadCaller::mainMenu);
+         return test::messagesOf(dialogs);
+       },
+       loadErrorMessage(57, 1) + "\n"},
+  };
+  test::expectEachTakesWhatIsNoPlainFileAsAFileItCannotRead(readers);
+  const test::Rewrite rewrites[] = {
+      {"a person file", "BOB.ZAX",
+       [](const fs::path& folder) {
+         return writePersonFile(folder, "BOB", Person{.name = "BOB", .gender = "M"});
+       }},
+  };
+  test::expectEachRewritesItsFileWhole(rewrites);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "support/Appears.h"
 #include "support/FakeTerminal.h"
 #include "support/ScopedEnvironment.h"

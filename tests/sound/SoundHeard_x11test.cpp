@@ -15,7 +15,7 @@
 #include <iterator>
 #include <thread>
 
-#include "platform/AudioOutputs.h"
+#include "base/AudioOutputs.h"
 #include "platform/FluidSynthMusic.h"
 #include "support/TempFolder.h"
 #include "support/DesktopWait.h"  // last: Xlib's macros

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Press.h"
-#include "knowledge/KnowledgeLookup.h"
+#include "engine/KnowledgeLookup.h"
 #include "support/EngineFixture.h"
 
 namespace zax::test {

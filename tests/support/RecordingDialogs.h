@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace zax {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/SentenceRules.h"
-#include "knowledge/KnowledgeLookup.h"
+#include "engine/KnowledgeLookup.h"
 #include "support/BasicEngineHost.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedRandom.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 #include "support/TempFolder.h"
 #include "ui/DesktopFixture.h"
 #include "ui/DesktopSession.h"

@@ -1,4 +1,4 @@
-#include "platform/LinuxFolderLister.h"
+#include "launcher/LinuxFolderLister.h"
 
 #include <dirent.h>
 #include <fcntl.h>

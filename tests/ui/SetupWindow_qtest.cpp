@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "setup/FakeTimerClock.h"
-#include "setup/SetupWindow.h"
+#include "ui/FakeTimerClock.h"
+#include "ui/SetupWindow.h"
 #include "ui/DesktopFixture.h"
 #include "ui/Twips.h"
 

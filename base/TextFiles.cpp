@@ -1,4 +1,4 @@
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 
 // The one place where the core asks the system itself: a rewrite or an
 // append must not follow a planted link, a rewrite must reach the disk, and

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 
 namespace zax {
 

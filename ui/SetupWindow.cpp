@@ -1,4 +1,4 @@
-#include "setup/SetupWindow.h"
+#include "ui/SetupWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "engine/DataFiles.h"
+#include "base/DataFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "knowledge/CommaFields.h"
+#include "base/CommaFields.h"
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

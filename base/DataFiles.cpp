@@ -1,9 +1,9 @@
-#include "engine/DataFiles.h"
+#include "base/DataFiles.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 
 namespace zax {
 namespace {

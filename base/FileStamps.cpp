@@ -1,4 +1,4 @@
-#include "knowledge/FileStamps.h"
+#include "base/FileStamps.h"
 
 #include <sys/stat.h>
 #include <sys/vfs.h>

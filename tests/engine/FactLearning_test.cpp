@@ -1,4 +1,4 @@
-#include "knowledge/FactLearning.h"
+#include "engine/FactLearning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "knowledge/KnowledgeLookup.h"
+#include "engine/KnowledgeLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,9 @@
 #include <functional>
 #include <thread>
 
-#include "engine/Text.h"
-#include "knowledge/TextFiles.h"
+#include "base/Text.h"
+#include "base/TextFiles.h"
+#include "knowledge/Teaching.h"
 #include "support/EngineFixture.h"
 #include "support/KnowledgeRecords.h"
 
@@ -170,6 +171,19 @@ TEST_F(KnowledgeLookupTest, EverySentenceOfALineIsAnsweredFromTheWholeLine) {
   folder.write("LEARN.DAT", recordsText({{"True", "ZEBRA", "STRIPES"}}));
   const Outcome outcome = press("I SAW A ZEBRA. IT RAN AWAY");
   EXPECT_EQ(test::lines(outcome).substr(0, 16), "STRIPES||STRIPES");
+}
+
+class TaughtRepliesTest : public test::EngineFixture {};
+
+TEST_F(TaughtRepliesTest, TheNewerOfTwoTaughtRepliesIsTheOneGiven) {
+  teachReplyRecord(folder.path(), "rover ran away", "OLD", TaughtKind::phrase);
+  teachReplyRecord(folder.path(), "rover ran away", "NEW", TaughtKind::phrase);
+  KnowledgeLookup knowledge;
+  Press press{state, host, chat, random, clock, engine.config(), knowledge};
+  knowledge.startLine("I THINK ROVER RAN AWAY AGAIN");
+  EXPECT_EQ(knowledge.lookUp(press, "@"), "@@NEW");
+  EXPECT_EQ(folder.read("LEARN.DAT"),
+            recordsText({{"True", "ROVER RAN AWAY", "OLD"}, {"True", "ROVER RAN AWAY", "NEW"}}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "knowledge/KnowledgeLookup.h"
+#include "engine/KnowledgeLookup.h"
 
 #include "knowledge/KnowledgeFile.h"
 

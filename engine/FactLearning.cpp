@@ -1,11 +1,11 @@
-#include "knowledge/FactLearning.h"
+#include "engine/FactLearning.h"
 
 #include <optional>
 #include <span>
 
-#include "engine/Text.h"
+#include "base/Text.h"
 #include "knowledge/KnowledgeFile.h"
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 
 namespace zax {
 namespace {

@@ -1,4 +1,4 @@
-#include "knowledge/LineEnds.h"
+#include "base/LineEnds.h"
 
 #include <bit>
 

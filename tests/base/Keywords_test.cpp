@@ -1,4 +1,4 @@
-#include "engine/Keywords.h"
+#include "base/Keywords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/AudioOutputs.h"
+#include "base/AudioOutputs.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "knowledge/FileStamps.h"
+#include "base/FileStamps.h"
 
 namespace zax {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DataFiles.h"
+#include "base/DataFiles.h"
 #include "engine/Press.h"
 #include "knowledge/KnowledgeScanner.h"
 #include "knowledge/SplitScanner.h"
-#include "knowledge/TextFiles.h"
+#include "base/TextFiles.h"
 #include "knowledge/TriggerMatcher.h"
 
 namespace zax {

@@ -1,0 +1,44 @@
+#pragma once
+// How a started program shows its window, and how it is told: Omni ZAX
+// starts the speech program's installer with a style, and the installer
+// reads it from its environment.
+
+#include <string_view>
+
+namespace zax {
+
+/// How a started program's window is shown.
+enum class ShowStyle { normal, maximised, minimisedNoFocus };
+
+/// The environment variable through which a started program learns how to
+/// show its window: "normal", "maximised" or "minimised-no-focus". Our own
+/// installer honours it; other programs may ignore it.
+inline constexpr const char* kWindowStyleVariable = "ZAX_WINDOW_STYLE";
+
+struct WindowStyleName {
+  ShowStyle style;
+  std::string_view name;
+};
+inline constexpr WindowStyleName kWindowStyleNames[] = {
+    {ShowStyle::normal, "normal"},
+    {ShowStyle::maximised, "maximised"},
+    {ShowStyle::minimisedNoFocus, "minimised-no-focus"},
+};
+
+/// The value of kWindowStyleVariable for `style`.
+constexpr std::string_view windowStyleName(ShowStyle style) {
+  for (const auto& row : kWindowStyleNames) {
+    if (row.style == style) return row.name;
+  }
+  return "normal";
+}
+
+/// The style a value of kWindowStyleVariable names; normal for anything else.
+constexpr ShowStyle windowStyleNamed(std::string_view name) {
+  for (const auto& row : kWindowStyleNames) {
+    if (row.name == name) return row.style;
+  }
+  return ShowStyle::normal;
+}
+
+}  // namespace zax

@@ -1,0 +1,189 @@
+#include "base/TextFiles.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+
+#include "support/DataFileChecks.h"
+
+namespace zax {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+using namespace test;  // the plants and inChild
+
+std::string refused(std::errc error) { return "refused: " + std::make_error_code(error).message(); }
+
+std::string outcome(const std::optional<std::string>& bytes, const std::error_code& error) {
+  return bytes ? *bytes : "refused: " + error.message();
+}
+
+std::string outcome(const std::error_code& error) {
+  return error ? "refused: " + error.message() : "done";
+}
+
+TEST(TextFiles, ReadsOnlyPlainFilesUpToTheirLimitAndNeverWaits) {
+  struct Case {
+    const char* name;
+    Plant plant;
+    std::uint64_t limit;
+    std::string outcome;
+  };
+  const std::string text("one\r\ntwo\0three", 14);
+  const Case cases[] = {
+      {"a plain file", plainFile(text), kDefaultReadLimit, text},
+      {"a link to a plain file",
+       [](const fs::path& file) {
+         plainFile("linked")(file.string() + ".real");
+         linkTo(file.filename().string() + ".real")(file);
+       },
+       kDefaultReadLimit, "linked"},
+      {"a file exactly at its limit", plainFile("12345678"), 8, "12345678"},
+      {"a file one byte over its limit", plainFile("123456789"), 8,
+       refused(std::errc::file_too_large)},
+      {"a file longer than its size says (as in /proc)", linkTo("/proc/self/status"), 16,
+       refused(std::errc::file_too_large)},
+      {"a missing file", nothing, kDefaultReadLimit, refused(std::errc::no_such_file_or_directory)},
+      {"a folder", folder, kDefaultReadLimit, refused(std::errc::is_a_directory)},
+      {"a FIFO", fifo, kDefaultReadLimit, refused(std::errc::invalid_argument)},
+      {"a link to an endless device", linkTo("/dev/zero"), kDefaultReadLimit,
+       refused(std::errc::invalid_argument)},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    const fs::path file = temp / "A.DAT";
+    c.plant(file);
+    const std::string got = inChild([&] {
+      std::error_code error;
+      const auto bytes = readFileBytes(file, error, c.limit);
+      return outcome(bytes, error);
+    });
+    EXPECT_EQ(got, c.outcome) << c.name;
+  }
+}
+
+TEST(TextFiles, ReadingTheStartOfAFileStopsAtItsLimitAndRefusesWhatIsNoPlainFile) {
+  TempFolder temp;
+  temp.write("A.DAT", "123456789");
+  std::error_code error;
+  EXPECT_EQ(readFilePrefix(temp / "A.DAT", 8, error), "12345678");
+  EXPECT_EQ(readFilePrefix(temp / "A.DAT", 100, error), "123456789");
+  fifo(temp / "FIFO.DAT");
+  EXPECT_EQ(inChild([&] {
+              const auto bytes = readFilePrefix(temp / "FIFO.DAT", 8, error);
+              return outcome(bytes, error);
+            }),
+            refused(std::errc::invalid_argument));
+}
+
+TEST(TextFiles, AppendCreatesAndExtends) {
+  TempFolder folder;
+  EXPECT_FALSE(appendFileBytes(folder / "A.DAT", "one\r\n"));
+  EXPECT_FALSE(appendFileBytes(folder / "A.DAT", "two\r\n"));
+  EXPECT_EQ(folder.read("A.DAT"), "one\r\ntwo\r\n");
+}
+
+TEST(TextFiles, AppendsNeverFollowALinkNorWriteIntoAFifo) {
+  struct Case {
+    const char* name;
+    Plant plant;
+    std::string outcome;
+  };
+  const Case cases[] = {
+      {"a link to a file elsewhere", linkTo("../OUTSIDE.DAT"),
+       refused(std::errc::too_many_symbolic_link_levels)},
+      {"a link to a file that is not there yet", linkTo("../MISSING.DAT"),
+       refused(std::errc::too_many_symbolic_link_levels)},
+      {"a FIFO nobody reads", fifo, refused(std::errc::no_such_device_or_address)},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    fs::create_directory(temp / "data");
+    temp.write("OUTSIDE.DAT", "KEEP");
+    c.plant(temp / "data" / "LEARN.DAT");
+    EXPECT_EQ(inChild([&] { return outcome(appendFileBytes(temp / "data" / "LEARN.DAT", "NEW")); }),
+              c.outcome)
+        << c.name;
+    EXPECT_EQ(temp.read("OUTSIDE.DAT"), "KEEP") << c.name;
+    EXPECT_FALSE(fs::exists(temp / "MISSING.DAT")) << c.name;
+  }
+
+  // A FIFO that someone reads opens, but is still no file to append to.
+  TempFolder temp;
+  fifo(temp / "LEARN.DAT");
+  const int reader = ::open((temp / "LEARN.DAT").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(inChild([&] { return outcome(appendFileBytes(temp / "LEARN.DAT", "NEW")); }),
+            refused(std::errc::invalid_argument));
+  char got[8];
+  EXPECT_LE(::read(reader, got, sizeof got), 0);
+  ::close(reader);
+}
+
+TEST(TextFiles, AnAppendThatStopsPartWayIsTakenBack) {
+  TempFolder temp;
+  temp.write("OLD.DAT", "OLD");
+  // The files may not grow past 5 bytes: each write stops part way.
+  const auto appendWithRoomFor5Bytes = [](const fs::path& file) {
+    return inChild([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{5, 5};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      return outcome(appendFileBytes(file, "NEW TEXT"));
+    });
+  };
+  EXPECT_EQ(appendWithRoomFor5Bytes(temp / "OLD.DAT"), refused(std::errc::file_too_large));
+  EXPECT_EQ(temp.read("OLD.DAT"), "OLD");
+  EXPECT_EQ(appendWithRoomFor5Bytes(temp / "NEW.DAT"), refused(std::errc::file_too_large));
+  EXPECT_FALSE(fs::exists(temp / "NEW.DAT"));
+}
+
+TEST(TextFiles, ReplaceWritesANewFileAndRenamesIt) {
+  TempFolder folder;
+  folder.write("A.DAT", "old");
+  EXPECT_FALSE(replaceFileBytes(folder / "A.DAT", "new"));
+  EXPECT_EQ(folder.read("A.DAT"), "new");
+  EXPECT_FALSE(std::filesystem::exists(folder / "A.DAT.new"));
+}
+
+TEST(TextFiles, AFailedReplaceOrAppendLeavesTheFileAsItWas) {
+  TempFolder folder;
+  folder.write("A.DAT", "old");
+  // The new file cannot be made: something else already has its name.
+  std::filesystem::create_directory(folder / "A.DAT.new");
+  EXPECT_TRUE(replaceFileBytes(folder / "A.DAT", "new"));
+  EXPECT_EQ(folder.read("A.DAT"), "old");
+
+  std::filesystem::create_directory(folder / "B.DAT");
+  EXPECT_TRUE(appendFileBytes(folder / "B.DAT", "text"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "B.DAT"));
+}
+
+TEST(TextFiles, AReplacedFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  folder.write("BOB.ZAX", "old");
+  fs::permissions(folder / "BOB.ZAX", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(replaceFileBytes(folder / "BOB.ZAX", "new"));
+  EXPECT_EQ(fs::status(folder / "BOB.ZAX").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(TextFiles, RemovingAMissingFileIsNoError) {
+  TempFolder folder;
+  folder.write("A.DAT", "x");
+  EXPECT_FALSE(removeFile(folder / "A.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "A.DAT"));
+  EXPECT_FALSE(removeFile(folder / "A.DAT"));
+}
+
+}  // namespace
+}  // namespace zax
