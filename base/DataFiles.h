@@ -38,7 +38,7 @@ class DataFileFinder {
   /// The entry of `folder` named `name`, the exact name first, else the
   /// first whose name matches without regard to case; nothing when the
   /// folder holds none or cannot be read.
-  std::optional<FoundFile> find(const std::filesystem::path& folder, std::string_view name);
+  [[nodiscard]] std::optional<FoundFile> find(const std::filesystem::path& folder, std::string_view name);
 
   /// A read-only asset: the first plain file named `name` in the working
   /// folder, then in each asset folder. The working folder is looked at
@@ -46,7 +46,7 @@ class DataFileFinder {
   /// there, so each is listed at its first search and kept for the
   /// finder's life (a found asset is still looked at every time, and one
   /// that has gone is looked for afresh).
-  std::optional<FoundFile> findAsset(const DataFolders& folders, std::string_view name);
+  [[nodiscard]] std::optional<FoundFile> findAsset(const DataFolders& folders, std::string_view name);
 
  private:
   /// How often a folder itself is looked at.
@@ -65,7 +65,7 @@ class DataFileFinder {
     std::vector<std::string> names;
     std::vector<Match> matches;  ///< the names looked for so far
   };
-  std::optional<FoundFile> find(const std::filesystem::path& folder, std::string_view name,
+  [[nodiscard]] std::optional<FoundFile> find(const std::filesystem::path& folder, std::string_view name,
                                 Looks looks);
   /// The folder's names, read afresh unless the kept ones are still good;
   /// nothing when there is no such folder.
@@ -85,6 +85,6 @@ std::filesystem::path findFileNoCase(const std::filesystem::path& folder, std::s
 
 /// A read-only asset: the working folder first, then each asset folder, each
 /// matched without regard to case. Nothing when no folder holds it.
-std::optional<std::filesystem::path> findAsset(const DataFolders& folders, std::string_view name);
+[[nodiscard]] std::optional<std::filesystem::path> findAsset(const DataFolders& folders, std::string_view name);
 
 }  // namespace zax

@@ -72,7 +72,7 @@ class FaceSettings {
   FaceMode mode() const { return {face_ == FaceStyle::lens, talkingSpeedValue(speed_)}; }
 
  private:
-  bool write() const;
+  [[nodiscard]] bool write() const;
 
   std::filesystem::path folder_;
   TalkingSpeed speed_ = TalkingSpeed::normal;

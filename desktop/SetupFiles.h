@@ -26,7 +26,7 @@ bool hasInstallationMarker(const std::filesystem::path& workingFolder);
 
 /// Writes ZAX.INI in `workingFolder` (over one named in any case) with its
 /// one line, ended by CR LF; written whole and renamed into place.
-std::error_code writeInstallationMarker(const std::filesystem::path& workingFolder);
+[[nodiscard]] std::error_code writeInstallationMarker(const std::filesystem::path& workingFolder);
 
 /// Where the package is looked for: the working folder first, then the
 /// installed folders.

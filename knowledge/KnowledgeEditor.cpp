@@ -185,7 +185,8 @@ void KnowledgeEditor::deleteEntry() {
   if (!error && left == 0) {
     error = removeFile(learnFile());
     if (!error) {
-      removeFile(workingCopy());
+      // A working copy left behind is made afresh at the next open.
+      (void)removeFile(workingCopy());
       close(kNowEmpty);
       return;
     }
@@ -203,7 +204,7 @@ void KnowledgeEditor::deleteAll() {
   if (answer != Answer::yes) return;
   entryChanged_ = false;
   const std::error_code error = removeFile(learnFile());
-  removeFile(workingCopy());
+  (void)removeFile(workingCopy());  // made afresh at the next open
   // Only a file that is really gone is reported as gone.
   close(error ? unexpectedError(error) : std::string(kAllGone));
 }
@@ -221,7 +222,8 @@ void KnowledgeEditor::close(std::string_view message) {
 }
 
 void removeWorkingCopy(const std::filesystem::path& workingFolder) {
-  removeFile(workingFolder / kWorkingCopyName);
+  // Tidying only: a copy that stays is made afresh at the next open.
+  (void)removeFile(workingFolder / kWorkingCopyName);
 }
 
 }  // namespace zax

@@ -31,7 +31,7 @@ class KnowledgeEditor {
   /// Opening: copies LEARN.DAT to LEARNTMP.TMP and shows record 1. False,
   /// after its message, when LEARN.DAT is missing, unreadable or shorter
   /// than one record; the editor then stays closed.
-  bool open();
+  [[nodiscard]] bool open();
   /// False once an operation has closed the editor (its window closes too).
   bool isOpen() const { return open_; }
 

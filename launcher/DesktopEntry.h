@@ -36,7 +36,7 @@ DesktopEntry parseDesktopEntry(std::string_view bytes);
 
 /// Reads a .desktop file (its first kMaxDesktopEntryBytes); nothing when it
 /// cannot be read.
-std::optional<DesktopEntry> readDesktopEntry(const std::filesystem::path& file);
+[[nodiscard]] std::optional<DesktopEntry> readDesktopEntry(const std::filesystem::path& file);
 
 /// How much of a desktop entry file is read: far more than any real entry.
 inline constexpr std::size_t kMaxDesktopEntryBytes = 1 << 20;

@@ -28,7 +28,7 @@ std::vector<ProgramRecord> readProgramRecords(const std::filesystem::path& file)
 
 /// Field search: the field after the first field whose upper-cased text
 /// contains `keyWord` (upper case), if any.
-std::optional<std::string> findProgramPath(const std::filesystem::path& file,
+[[nodiscard]] std::optional<std::string> findProgramPath(const std::filesystem::path& file,
                                            std::string_view keyWord);
 
 /// The two lines of a record, CR LF ended. A display name that would not read

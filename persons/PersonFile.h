@@ -35,7 +35,7 @@ bool isSafeFileBase(std::string_view fileBase);
 /// Writes `fileBase`.ZAX in `folder` with replaceFileBytes, so the old file
 /// stays untouched when anything fails. False when the name is not safe or
 /// the file could not be written.
-bool writePersonFile(const std::filesystem::path& folder, std::string_view fileBase,
+[[nodiscard]] bool writePersonFile(const std::filesystem::path& folder, std::string_view fileBase,
                      const Person& person);
 
 /// Who saves: the File menu or the exit of the chat window.

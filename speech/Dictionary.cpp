@@ -180,7 +180,9 @@ const Dictionary& WatchedDictionary::current() {
   if (modified != modified_ || size != size_) {
     modified_ = modified;
     size_ = size;
-    loadDictionary(file_, dictionary_);
+    // The voice has no one to tell: a dictionary it cannot read says nothing
+    // (the editor shows why when it opens the file).
+    (void)loadDictionary(file_, dictionary_);
   }
   return dictionary_;
 }

@@ -54,11 +54,11 @@ class Dictionary {
 /// Reads a dictionary file; a missing file is an empty dictionary. Lines
 /// without a tab or with an empty word are passed over. An error message
 /// when the file is there but cannot be read.
-std::optional<std::string> loadDictionary(const std::filesystem::path& file, Dictionary& into);
+[[nodiscard]] std::optional<std::string> loadDictionary(const std::filesystem::path& file, Dictionary& into);
 
 /// Writes the dictionary completely beside `file` and renames it into place,
 /// so a failure leaves the old file whole. An error message on failure.
-std::optional<std::string> saveDictionary(const std::filesystem::path& file,
+[[nodiscard]] std::optional<std::string> saveDictionary(const std::filesystem::path& file,
                                           const Dictionary& dictionary);
 
 /// A dictionary file read again whenever it has changed on disk, so edits

@@ -84,8 +84,6 @@ ClickableLabel* nameLabel(QWidget* parent, const char* name, const char* text,
 }
 
 // An auto-sized label keeps its left and top and fits its text.
-void autoSize(QLabel& label) { label.adjustSize(); }
-
 VoiceFollower::Time now() { return std::chrono::steady_clock::now(); }
 
 }  // namespace
@@ -112,42 +110,45 @@ void ChatWindow::buildControls() {
   background->setFixedSize(twipsSize(kWidth, kHeight));
   setCentralWidget(background);
 
-  // Label2 and the OK button sit behind the face, as in the design: Enter
-  // and Esc press the button, and the name is what the person file is named.
-  personNameLabel_ = nameLabel(background, "Label2", "", {DesignFace::sansSerif, 8.25, true});
-  personNameLabel_->setGeometry(twipsRect(1320, 1320, 855, 255));
-  connect(personNameLabel_, &ClickableLabel::clicked, this, &ChatWindow::personNameClicked);
+  // The green name labels. Label2 sits behind the face, as in the design; it
+  // holds the person file's name. A label without a size is as large as its text.
+  struct NameLabelRow {
+    QPointer<ClickableLabel> ChatWindow::*label;
+    const char* name;
+    const char* text;
+    DesignFont font;
+    QRect twips;
+    void (ChatWindow::*clicked)();
+  };
+  const NameLabelRow nameLabels[] = {
+      {&ChatWindow::personNameLabel_, "Label2", "", {DesignFace::sansSerif, 8.25, true},
+       QRect(1320, 1320, 855, 255), &ChatWindow::personNameClicked},
+      {&ChatWindow::computerNameLabel_, "Label1", "OMNI ZAX", {DesignFace::serif, 24, true},
+       QRect(3120, 120, 0, 0), &ChatWindow::renameComputer},
+      {&ChatWindow::nameUnderInputLabel_, "Label3", "Name", {DesignFace::sansSerif, 13.5, true},
+       QRect(4200, 3600, 0, 0), &ChatWindow::renamePerson},
+  };
+  for (const auto& row : nameLabels) {
+    ClickableLabel* label = nameLabel(background, row.name, row.text, row.font);
+    if (row.twips.isEmpty()) {
+      label->move(twipsPoint(row.twips.left(), row.twips.top()));
+      label->adjustSize();
+    } else {
+      label->setGeometry(twipsRect(row.twips.left(), row.twips.top(), row.twips.width(),
+                                   row.twips.height()));
+    }
+    connect(label, &ClickableLabel::clicked, this, row.clicked);
+    this->*row.label = label;
+  }
 
+  // The OK button, behind the face too: Enter and Esc press it.
   okButton_ = new QPushButton("OK", background);
   okButton_->setObjectName("Command1");
   okButton_->setGeometry(twipsRect(660, 1680, 315, 315));
   setDesignColors(*okButton_, Qt::white, Qt::black);
   connect(okButton_, &QPushButton::clicked, this, &ChatWindow::pressOk);
 
-  faceView_ = new FaceView(background);
-  faceView_->setObjectName("Picture3");
-  faceView_->setGeometry(twipsRect(240, 960, 2120, 1935));
-  faceView_->raise();
-  connect(faceView_, &FaceView::clicked, this, &ChatWindow::openFaceSettings);
-
-  // The lens frames, held outside the visible area.
-  const QSize frameSize = twipsSize(2025, 1860);
-  for (int number = 1; number <= 5; ++number) {
-    auto* frame = new QLabel(background);
-    frame->setObjectName(QString("ZAX%1").arg(number));
-    frame->setGeometry(QRect(twipsPoint(9840, 0), frameSize));
-    const QImage image = lensPicture(number, frameSize, devicePixelRatioF());
-    frame->setPixmap(QPixmap::fromImage(image));
-    faceView_->setPictureImage(lensFrame(number), image);
-  }
-  faceView_->setPictureImage(FacePicture::computer,
-                             computerPicture(twipsSize(2120, 1935), devicePixelRatioF()));
-  setFacePicture(chatFacePicture(session_.faceSettings().face()));
-
-  computerNameLabel_ = nameLabel(background, "Label1", "OMNI ZAX", {DesignFace::serif, 24, true});
-  computerNameLabel_->move(twipsPoint(3120, 120));
-  autoSize(*computerNameLabel_);
-  connect(computerNameLabel_, &ClickableLabel::clicked, this, &ChatWindow::renameComputer);
+  buildFace(*background);
 
   replyDisplay_ = new QLabel(background);
   replyDisplay_->setObjectName("Text2");
@@ -159,11 +160,6 @@ void ChatWindow::buildControls() {
   replyDisplay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   replyDisplay_->setTextFormat(Qt::PlainText);
   replyDisplay_->setMargin(2);
-
-  nameUnderInputLabel_ = nameLabel(background, "Label3", "Name", {DesignFace::sansSerif, 13.5, true});
-  nameUnderInputLabel_->move(twipsPoint(4200, 3600));
-  autoSize(*nameUnderInputLabel_);
-  connect(nameUnderInputLabel_, &ClickableLabel::clicked, this, &ChatWindow::renamePerson);
 
   inputLine_ = new QLineEdit(background);
   inputLine_->setObjectName("Text1");
@@ -188,6 +184,28 @@ void ChatWindow::buildControls() {
   faceTimer_->setObjectName("Timer2");
   faceTimer_->setSingleShot(true);
   connect(faceTimer_, &QTimer::timeout, this, &ChatWindow::animateFace);
+}
+
+void ChatWindow::buildFace(QWidget& background) {
+  faceView_ = new FaceView(&background);
+  faceView_->setObjectName("Picture3");
+  faceView_->setGeometry(twipsRect(240, 960, 2120, 1935));
+  faceView_->raise();
+  connect(faceView_, &FaceView::clicked, this, &ChatWindow::openFaceSettings);
+
+  // The lens frames, held outside the visible area.
+  const QSize frameSize = twipsSize(2025, 1860);
+  for (int number = 1; number <= 5; ++number) {
+    auto* frame = new QLabel(&background);
+    frame->setObjectName(QString("ZAX%1").arg(number));
+    frame->setGeometry(QRect(twipsPoint(9840, 0), frameSize));
+    const QImage image = lensPicture(number, frameSize, devicePixelRatioF());
+    frame->setPixmap(QPixmap::fromImage(image));
+    faceView_->setPictureImage(lensFrame(number), image);
+  }
+  faceView_->setPictureImage(FacePicture::computer,
+                             computerPicture(twipsSize(2120, 1935), devicePixelRatioF()));
+  setFacePicture(chatFacePicture(session_.faceSettings().face()));
 }
 
 void ChatWindow::buildMenus() {
@@ -260,10 +278,10 @@ QAction* ChatWindow::action(const char* name) const {
 void ChatWindow::showChat() {
   const ChatModel& chat = session_.chatModel();
   computerNameLabel_->setText(fromCp1252(chat.computerName));
-  autoSize(*computerNameLabel_);
+  computerNameLabel_->adjustSize();
   personNameLabel_->setText(fromCp1252(chat.personName));
   nameUnderInputLabel_->setText(fromCp1252(chat.nameUnderInput));
-  autoSize(*nameUnderInputLabel_);
+  nameUnderInputLabel_->adjustSize();
   // A "&" of the name is shown as it is, not taken for a key mark.
   saveItem_->setText(fromCp1252(saveCaption(chat)).replace("&", "&&"));
   automaticLearningItem_->setChecked(chat.automaticLearning);

@@ -61,6 +61,7 @@ class ChatWindow final : public QMainWindow {
 
  private:
   void buildControls();
+  void buildFace(QWidget& background);
   void buildMenus();
   void animateFace();
 

@@ -23,7 +23,7 @@ class KnowledgeEditorWindow final : public QDialog {
 
   /// The editor's opening: record 1 shown, or, after its message, false when
   /// LEARN.DAT holds no record (the window is then not to be shown).
-  bool load();
+  [[nodiscard]] bool load();
 
   const KnowledgeEditor& editor() const { return editor_; }
 

@@ -79,26 +79,26 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
   connect(addButton("Command3", "E&xit Omni ZAX", 3840), &QPushButton::clicked, this,
           &MainMenuWindow::exitProgram);
 
-  label2_ = new QLabel("Omni", this);
-  label2_->setObjectName("Label2");
-  label2_->setGeometry(twipsRect(3600, 360, 2295, 855));
-  label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setDesignFont(*label2_, {DesignFace::serif, 48, true, true});
-  setDesignColors(*label2_, Qt::black);
-  label2_->hide();
+  omniLabel_ = new QLabel("Omni", this);
+  omniLabel_->setObjectName("Label2");
+  omniLabel_->setGeometry(twipsRect(3600, 360, 2295, 855));
+  omniLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setDesignFont(*omniLabel_, {DesignFace::serif, 48, true, true});
+  setDesignColors(*omniLabel_, Qt::black);
+  omniLabel_->hide();
 
-  timer1_ = formTimer(this, "Timer1", kIntroMs);
-  connect(timer1_, &QTimer::timeout, this, &MainMenuWindow::introTick);
-  timer2_ = formTimer(this, "Timer2", kFadeMs);
-  connect(timer2_, &QTimer::timeout, this, &MainMenuWindow::fadeTick);
-  timer3_ = formTimer(this, "Timer3", kBringBackMs);
-  timer3_->setSingleShot(true);
-  connect(timer3_, &QTimer::timeout, this,
+  introTimer_ = formTimer(this, "Timer1", kIntroMs);
+  connect(introTimer_, &QTimer::timeout, this, &MainMenuWindow::introTick);
+  fadeTimer_ = formTimer(this, "Timer2", kFadeMs);
+  connect(fadeTimer_, &QTimer::timeout, this, &MainMenuWindow::fadeTick);
+  bringBackTimer_ = formTimer(this, "Timer3", kBringBackMs);
+  bringBackTimer_->setSingleShot(true);
+  connect(bringBackTimer_, &QTimer::timeout, this,
           [this] { session_.windowControl().activateTitle("Omni ZAX"); });
-  timer4_ = formTimer(this, "Timer4", kExitMs);
-  timer4_->setSingleShot(true);
-  timer4_->setTimerType(Qt::PreciseTimer);
-  connect(timer4_, &QTimer::timeout, this, [this] {
+  exitTimer_ = formTimer(this, "Timer4", kExitMs);
+  exitTimer_->setSingleShot(true);
+  exitTimer_->setTimerType(Qt::PreciseTimer);
+  connect(exitTimer_, &QTimer::timeout, this, [this] {
     closeSpeechProgram(session_.windowControl(), speechWindow_);
     session_.endProgram(kExitNormal);
   });
@@ -111,9 +111,9 @@ QPushButton* MainMenuWindow::addButton(const char* name, const char* caption, do
   return button;
 }
 
-void MainMenuWindow::startIntro() { timer1_->start(); }
+void MainMenuWindow::startIntro() { introTimer_->start(); }
 
-void MainMenuWindow::bringBackSoon() { timer3_->start(); }
+void MainMenuWindow::bringBackSoon() { bringBackTimer_->start(); }
 
 void MainMenuWindow::activated() {
   session_.music().stopMusic();
@@ -132,19 +132,19 @@ void MainMenuWindow::introTick() {
   const IntroTick tick = zax::introTick(intro_, kWidth, kHeight);
   draw({tick.figure});
   if (!tick.finished) return;
-  timer1_->stop();
+  introTimer_->stop();
   if (isVisible() && isEnabled()) {
     speakAsIs(session_.clipboard(), introGreeting(session_.firstRun));
   }
   labelFade_ = 0;
-  timer2_->start();
+  fadeTimer_->start();
 }
 
 void MainMenuWindow::fadeTick() {
-  label2_->hide();
-  if (zax::fadeTick(labelFade_)) timer2_->stop();
-  setDesignColors(*label2_, QColor(labelFade_, 0, 0));
-  label2_->show();
+  omniLabel_->hide();
+  if (zax::fadeTick(labelFade_)) fadeTimer_->stop();
+  setDesignColors(*omniLabel_, QColor(labelFade_, 0, 0));
+  omniLabel_->show();
 }
 
 void MainMenuWindow::takePictures() {
@@ -166,7 +166,7 @@ void MainMenuWindow::paintEvent(QPaintEvent*) {
 void MainMenuWindow::closeEvent(QCloseEvent* event) {
   // Closing the main menu is leaving the program, the Exit button's way.
   event->ignore();
-  if (isEnabled() && !timer4_->isActive()) exitProgram();
+  if (isEnabled() && !exitTimer_->isActive()) exitProgram();
 }
 
 void MainMenuWindow::newPerson() { session_.openNewPerson(); }
@@ -182,7 +182,7 @@ void MainMenuWindow::exitProgram() {
   for (const char* name : {"COMMAND1", "Command2", "Command3", "Command5", "Command6"}) {
     findChild<QPushButton*>(name)->setEnabled(false);
   }
-  timer4_->start();
+  exitTimer_->start();
   speechWindow_ = bringSpeechProgramForward(session_.windowControl());
 }
 

@@ -62,12 +62,12 @@ class MainMenuWindow final : public QWidget {
   Intro intro_;
   int labelFade_ = 0;
   bool painted_ = false;
-  QPointer<QLabel> label2_;
-  QPointer<QTimer> timer1_;
-  QPointer<QTimer> timer2_;
-  QPointer<QTimer> timer3_;
-  QPointer<QTimer> timer4_;
-  std::optional<WindowId> speechWindow_;  // brought forward at Exit, closed by Timer4
+  QPointer<QLabel> omniLabel_;
+  QPointer<QTimer> introTimer_;
+  QPointer<QTimer> fadeTimer_;
+  QPointer<QTimer> bringBackTimer_;
+  QPointer<QTimer> exitTimer_;
+  std::optional<WindowId> speechWindow_;  // brought forward at Exit, closed by the exit timer
 };
 
 }  // namespace zax

@@ -99,7 +99,7 @@ SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
   showScreen();
 
   // A marker that cannot be written only means the setup shows again next time.
-  writeInstallationMarker(places_.working);
+  (void)writeInstallationMarker(places_.working);
   session_.music().playMusic("Zax1.mid");
 }
 

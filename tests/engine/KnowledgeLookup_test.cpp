@@ -121,7 +121,7 @@ TEST_F(KnowledgeLookupTest, KeptFilesAreReadAgainOnceTheyChange) {
     const char* reply;
   } steps[] = {
       {"a fact learned by the press",
-       [&] { appendFileBytes(folder / "LEARN.DAT", recordsText({{"True", "SKY", "RED"}})); },
+       [&] { ASSERT_FALSE(appendFileBytes(folder / "LEARN.DAT", recordsText({{"True", "SKY", "RED"}}))); },
        true, "@@RED"},
       {"LEARN.DAT changed in place, same size",
        [&] { folder.write("LEARN.DAT", recordsText({{"True", "SKY", "GREY"}})); }, false,

@@ -276,7 +276,7 @@ TEST(KnowledgeEditorFiles, WhatIsNoPlainFileCannotBeEditedAndRewritesAreWhole) {
        [](const std::filesystem::path& folder) {
          RecordingDialogs dialogs;
          KnowledgeEditor editor(folder, dialogs);
-         editor.open();
+         EXPECT_FALSE(editor.open());
          return test::messagesOf(dialogs);
        },
        "FILE IS EMPTY, PLEASE TEACH ME SOMETHING AND THE FILE WON'T BE EMPTY ANYMORE\n"},
