@@ -49,9 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     // The name, taken as the file base to save under, stays in the folder.
     const std::string& base = read.person.name;
     if (zax::isSafeFileBase(base)) {
-      check(zax::writePersonFile(work, base, read.person), "a safe name can be saved");
+      check(!zax::writePersonFile(work, base, read.person), "a safe name can be saved");
     } else {
-      check(!zax::writePersonFile(work, base, read.person), "an unsafe name is refused");
+      check(zax::writePersonFile(work, base, read.person) == std::errc::invalid_argument,
+            "an unsafe name is refused");
     }
     check(onlyTheWorkingFolderBeside(sandbox), "nothing is written outside the working folder");
   }

@@ -100,17 +100,17 @@ bool isSafeFileBase(std::string_view fileBase) {
   return true;
 }
 
-bool writePersonFile(const std::filesystem::path& folder, std::string_view fileBase,
-                     const Person& person) {
-  if (!isSafeFileBase(fileBase)) return false;
+std::error_code writePersonFile(const std::filesystem::path& folder, std::string_view fileBase,
+                                const Person& person) {
+  if (!isSafeFileBase(fileBase)) return std::make_error_code(std::errc::invalid_argument);
   const std::filesystem::path target = folder / onDisk(std::string(fileBase) + ".ZAX");
-  return !replaceFileBytes(target, personFileText(person));
+  return replaceFileBytes(target, personFileText(person));
 }
 
 bool savePerson(PersonContext& context, SaveCaller caller) {
   const Person person = personInMemory(context.state, context.chat.personName);
   const std::string& fileBase = context.chat.fileName;
-  const bool written = writePersonFile(context.folder, fileBase, person);
+  const bool written = !writePersonFile(context.folder, fileBase, person);
   if (caller == SaveCaller::menu) {
     context.dialogs.messageBox(
         written ? savedMessage(fileBase, personSummary(person, SummaryForm::menu))

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "persons/Person.h"
 #include "persons/PersonContext.h"
@@ -33,10 +34,10 @@ std::string personFileText(const Person& person);
 bool isSafeFileBase(std::string_view fileBase);
 
 /// Writes `fileBase`.ZAX in `folder` with replaceFileBytes, so the old file
-/// stays untouched when anything fails. False when the name is not safe or
-/// the file could not be written.
-[[nodiscard]] bool writePersonFile(const std::filesystem::path& folder, std::string_view fileBase,
-                     const Person& person);
+/// stays untouched when anything fails. The error when the file could not
+/// be written, or invalid_argument when the name is not safe.
+[[nodiscard]] std::error_code writePersonFile(const std::filesystem::path& folder,
+                                              std::string_view fileBase, const Person& person);
 
 /// Who saves: the File menu or the exit of the chat window.
 enum class SaveCaller { menu, exit };

@@ -242,7 +242,7 @@ TEST(PersonFileHostileTest, WhatIsNoPlainFileCannotBeLoadedAndASaveIsWhole) {
   const test::Rewrite rewrites[] = {
       {"a person file", "BOB.ZAX",
        [](const fs::path& folder) {
-         return writePersonFile(folder, "BOB", Person{.name = "BOB", .gender = "M"});
+         return !writePersonFile(folder, "BOB", Person{.name = "BOB", .gender = "M"});
        }},
   };
   test::expectEachRewritesItsFileWhole(rewrites);
