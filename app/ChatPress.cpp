@@ -4,8 +4,8 @@
 
 namespace zax {
 
-Outcome pressChatOk(Engine& engine, const ChatModel& chat, Dialogs& dialogs,
-                    Clipboard& clipboard, std::string_view input) {
+Outcome pressChatOk(Engine& engine, const ChatModel& chat, Dialogs& dialogs, Clipboard& clipboard,
+                    std::string_view input) {
   std::string userName = chat.personName;
   if (userName.empty()) userName = chat.nameUnderInput;
   Outcome outcome = engine.pressOk(input, userName);

@@ -83,8 +83,8 @@ bool personName(ConsoleSession& session, std::string_view) {
 // say how many programs it holds.
 bool updatePrograms(ConsoleSession& session, std::string_view) {
   SilentMusic music;
-  const auto build = buildProgramList(programScanRoots(session.options().scanRoot),
-                                      session.host(), music, true);
+  const auto build =
+      buildProgramList(programScanRoots(session.options().scanRoot), session.host(), music, true);
   if (build.saved) session.io().print("Programs in the list: " + std::to_string(build.written));
   return true;
 }

@@ -3,8 +3,8 @@
 #include <istream>
 #include <ostream>
 
-#include "engine/ReplyPipeline.h"
 #include "base/Text.h"
+#include "engine/ReplyPipeline.h"
 
 namespace zax {
 namespace {

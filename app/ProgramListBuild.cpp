@@ -6,8 +6,8 @@
 
 #include "base/DataFiles.h"
 #include "base/Text.h"
-#include "launcher/ScanRoots.h"
 #include "launcher/LinuxFolderLister.h"
+#include "launcher/ScanRoots.h"
 
 namespace zax {
 
@@ -25,8 +25,8 @@ bool hasProgramList(const std::filesystem::path& workingFolder) {
 }
 
 ProgramDatabaseBuild writeProgramList(const std::vector<std::string>& roots,
-                                      const std::filesystem::path& workingFolder,
-                                      Dialogs& dialogs, ScanProgressFn progress) {
+                                      const std::filesystem::path& workingFolder, Dialogs& dialogs,
+                                      ScanProgressFn progress) {
   LinuxFolderLister lister;
   return buildProgramDatabase(roots, findFileNoCase(workingFolder, kProgramDatabaseName), lister,
                               dialogs, std::move(progress));

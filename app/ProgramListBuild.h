@@ -24,8 +24,8 @@ bool hasProgramList(const std::filesystem::path& workingFolder);
 /// there in whatever case it is named); `progress` hears of every folder
 /// entered. Problems are shown through `dialogs`.
 ProgramDatabaseBuild writeProgramList(const std::vector<std::string>& roots,
-                                      const std::filesystem::path& workingFolder,
-                                      Dialogs& dialogs, ScanProgressFn progress = {});
+                                      const std::filesystem::path& workingFolder, Dialogs& dialogs,
+                                      ScanProgressFn progress = {});
 
 /// Walks `roots` and writes PROGRAMS.DAT in the working folder, with the
 /// walk's music playing until the file is written; `announce` shows

@@ -36,8 +36,7 @@ constexpr int kExitFailed = 1;
 int buildProgramListAndExit(const Options& options) {
   StandardErrorDialogs dialogs;
   SilentMusic music;
-  const auto build =
-      buildProgramList(programScanRoots(options.scanRoot), dialogs, music, false);
+  const auto build = buildProgramList(programScanRoots(options.scanRoot), dialogs, music, false);
   if (!build.saved) return kExitFailed;
   std::cout << build.written << '\n';
   return kExitNormal;
@@ -47,8 +46,8 @@ int run(int& argc, char** argv, Options options) {
   // The scan root is named from where the program was started, not from the
   // data folder it moves into.
   if (options.scanRoot) options.scanRoot = programScanRoots(options.scanRoot).front();
-  const auto folder = options.dataFolder ? std::filesystem::path(*options.dataFolder)
-                                         : defaultDataFolder();
+  const auto folder =
+      options.dataFolder ? std::filesystem::path(*options.dataFolder) : defaultDataFolder();
   if (const auto error = enterWorkingFolder(folder)) {
     std::cerr << "omnizax: " << *error << '\n';
     return kExitUsage;
@@ -63,8 +62,8 @@ int run(int& argc, char** argv, Options options) {
     return runDesktop(argc, argv, options, std::move(config));
   }
 
-  std::unique_ptr<Random> random = options.seed ? std::make_unique<ClockRandom>(*options.seed)
-                                                : std::make_unique<ClockRandom>();
+  std::unique_ptr<Random> random =
+      options.seed ? std::make_unique<ClockRandom>(*options.seed) : std::make_unique<ClockRandom>();
   ConsoleIo io(std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
   // Line editing and the history where a person types at a terminal; a
   // pipe's lines are read exactly as they come.

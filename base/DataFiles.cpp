@@ -22,8 +22,7 @@ std::vector<std::string> folderNames(const std::filesystem::path& folder, std::e
 
 }  // namespace
 
-DataFileFinder::Listing* DataFileFinder::listing(const std::filesystem::path& folder,
-                                                 Looks looks) {
+DataFileFinder::Listing* DataFileFinder::listing(const std::filesystem::path& folder, Looks looks) {
   const auto kept = std::find_if(listings_.begin(), listings_.end(), [&](const Listing& l) {
     return l.folder.native() == folder.native();
   });

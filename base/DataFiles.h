@@ -17,8 +17,8 @@ namespace zax {
 
 /// The folders the engine reads and writes.
 struct DataFolders {
-  std::filesystem::path working = ".";            ///< LEARN.DAT, PROGRAMS.DAT, person files
-  std::vector<std::filesystem::path> assets;      ///< read-only assets, searched after `working`
+  std::filesystem::path working = ".";        ///< LEARN.DAT, PROGRAMS.DAT, person files
+  std::vector<std::filesystem::path> assets;  ///< read-only assets, searched after `working`
 };
 
 /// A file found by name, and its stamp as it was found.
@@ -38,7 +38,8 @@ class DataFileFinder {
   /// The entry of `folder` named `name`, the exact name first, else the
   /// first whose name matches without regard to case; nothing when the
   /// folder holds none or cannot be read.
-  [[nodiscard]] std::optional<FoundFile> find(const std::filesystem::path& folder, std::string_view name);
+  [[nodiscard]] std::optional<FoundFile> find(const std::filesystem::path& folder,
+                                              std::string_view name);
 
   /// A read-only asset: the first plain file named `name` in the working
   /// folder, then in each asset folder. The working folder is looked at
@@ -46,7 +47,8 @@ class DataFileFinder {
   /// there, so each is listed at its first search and kept for the
   /// finder's life (a found asset is still looked at every time, and one
   /// that has gone is looked for afresh).
-  [[nodiscard]] std::optional<FoundFile> findAsset(const DataFolders& folders, std::string_view name);
+  [[nodiscard]] std::optional<FoundFile> findAsset(const DataFolders& folders,
+                                                   std::string_view name);
 
  private:
   /// How often a folder itself is looked at.
@@ -65,8 +67,8 @@ class DataFileFinder {
     std::vector<std::string> names;
     std::vector<Match> matches;  ///< the names looked for so far
   };
-  [[nodiscard]] std::optional<FoundFile> find(const std::filesystem::path& folder, std::string_view name,
-                                Looks looks);
+  [[nodiscard]] std::optional<FoundFile> find(const std::filesystem::path& folder,
+                                              std::string_view name, Looks looks);
   /// The folder's names, read afresh unless the kept ones are still good;
   /// nothing when there is no such folder.
   Listing* listing(const std::filesystem::path& folder, Looks looks);
@@ -85,6 +87,7 @@ std::filesystem::path findFileNoCase(const std::filesystem::path& folder, std::s
 
 /// A read-only asset: the working folder first, then each asset folder, each
 /// matched without regard to case. Nothing when no folder holds it.
-[[nodiscard]] std::optional<std::filesystem::path> findAsset(const DataFolders& folders, std::string_view name);
+[[nodiscard]] std::optional<std::filesystem::path> findAsset(const DataFolders& folders,
+                                                             std::string_view name);
 
 }  // namespace zax

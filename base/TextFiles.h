@@ -38,13 +38,15 @@ inline constexpr std::uint64_t kDefaultReadLimit = std::uint64_t{256} << 20;
 /// The file's bytes when it is a plain file of at most `limit` bytes;
 /// nothing, with `error` set, when it cannot be opened or read, is no plain
 /// file, or holds more (also when it grows past the limit while it is read).
-[[nodiscard]] std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::error_code& error,
-                                         std::uint64_t limit = kDefaultReadLimit);
+[[nodiscard]] std::optional<std::string> readFileBytes(const std::filesystem::path& path,
+                                                       std::error_code& error,
+                                                       std::uint64_t limit = kDefaultReadLimit);
 
 /// The first `limit` bytes of a plain file (all of a shorter one), for a
 /// reader that never looks further; otherwise as readFileBytes.
-[[nodiscard]] std::optional<std::string> readFilePrefix(const std::filesystem::path& path, std::uint64_t limit,
-                                          std::error_code& error);
+[[nodiscard]] std::optional<std::string> readFilePrefix(const std::filesystem::path& path,
+                                                        std::uint64_t limit,
+                                                        std::error_code& error);
 
 /// Closes the stream a unique_ptr holds.
 struct FileCloser {
@@ -60,7 +62,7 @@ struct ReadStream {
 /// Opens `path` for reading after readFileBytes's checks (a plain file of at
 /// most `limit` bytes); a null file, with `error` set, otherwise.
 [[nodiscard]] ReadStream openReadStream(const std::filesystem::path& path, std::uint64_t limit,
-                          std::error_code& error);
+                                        std::error_code& error);
 
 /// Whether `error` is the refusal of a file that is no plain file.
 bool isNotPlainFile(const std::error_code& error);
@@ -69,14 +71,16 @@ bool isNotPlainFile(const std::error_code& error);
 /// fails the file is cut back to its old length, so no partial text stays.
 /// A link at `path` is never followed (ELOOP) and only a plain file is
 /// written, so a planted link cannot send the text elsewhere.
-[[nodiscard]] std::error_code appendFileBytes(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] std::error_code appendFileBytes(const std::filesystem::path& path,
+                                              std::string_view bytes);
 
 /// Replaces the file's content by `bytes`: removes a stale PATH.new, creates
 /// it afresh (never through a symbolic link), writes it completely with the
 /// old file's permissions, flushes it to disk, renames it over the file and
 /// flushes the folder. On a failure the old file stays as it was and no
 /// PATH.new is left.
-[[nodiscard]] std::error_code replaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] std::error_code replaceFileBytes(const std::filesystem::path& path,
+                                               std::string_view bytes);
 
 /// Deletes the file; a missing file is not an error.
 [[nodiscard]] std::error_code removeFile(const std::filesystem::path& path);

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   const auto file = std::filesystem::temp_directory_path() / "bench_dictionary.txt";
   {
     std::ofstream out(file, std::ios::binary);
-    for (std::size_t i = 0; i < lines; ++i) out << words[i] << '\t' << words[anyWord(random)] << " x\n";
+    for (std::size_t i = 0; i < lines; ++i)
+      out << words[i] << '\t' << words[anyWord(random)] << " x\n";
   }
   cliptalk::Dictionary loaded;
   auto start = Clock::now();
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
   const std::string said = dictionary.apply(text);
   const double applySeconds = secondsSince(start);
 
-  std::printf("load %zu lines (%zu entries): %.3f s\n", lines, loaded.entries().size(), loadSeconds);
+  std::printf("load %zu lines (%zu entries): %.3f s\n", lines, loaded.entries().size(),
+              loadSeconds);
   // The digest tells whether two builds say the text alike.
   std::printf("apply %zu entries to %zu kB: %.3f s (%zu bytes out, digest %zx)\n",
               dictionary.entries().size(), text.size() / 1024, applySeconds, said.size(),

@@ -137,8 +137,8 @@ void BM_PressPerSentence(benchmark::State& run) {
   for (std::size_t i = 0; i < sentences; ++i) line += "A.";
   for (auto _ : run) benchmark::DoNotOptimize(engine.press(line));
   run.counters["per_sentence"] = benchmark::Counter(
-      static_cast<double>(sentences), benchmark::Counter::kIsIterationInvariantRate |
-                                          benchmark::Counter::kInvert);
+      static_cast<double>(sentences),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PressPerSentence)->Arg(1)->Arg(1000)->Arg(16000);
 

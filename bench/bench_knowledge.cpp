@@ -27,11 +27,11 @@
 #include <random>
 #include <string>
 
+#include "base/LineEnds.h"
+#include "engine/KnowledgeLookup.h"
 #include "engine/ReplyPipeline.h"
 #include "knowledge/KnowledgeFile.h"
-#include "engine/KnowledgeLookup.h"
 #include "knowledge/KnowledgeScanner.h"
-#include "base/LineEnds.h"
 #include "support/BasicEngineHost.h"
 #include "support/FixedClock.h"
 
@@ -251,11 +251,7 @@ BENCHMARK(BM_ReadWholeFile)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadFloor)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFloor)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpVersusRead)
     ->Arg(10'000)
     ->Arg(100'000)

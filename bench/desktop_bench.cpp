@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   std::printf("platform: %s, %d rounds, medians\n", platform ? platform : "xcb", rounds);
   std::printf("%-28s %10s %10s\n", "", "paint ms", "RSS MB");
-  std::printf("%-28s %10.1f %10.1f\n", "bare Qt window", median(minimalMs), median(minimalKb) / 1024);
+  std::printf("%-28s %10.1f %10.1f\n", "bare Qt window", median(minimalMs),
+              median(minimalKb) / 1024);
   std::printf("%-28s %10.1f %10.1f\n", "main menu", median(menuMs), median(menuKb) / 1024);
   std::printf("%-28s %10.2f\n", "main menu / bare window", median(menuMs) / median(minimalMs));
   {

@@ -133,8 +133,8 @@ int idleChat(int argc, char** argv, const std::string& face, const std::string& 
     const auto wallBefore = std::chrono::steady_clock::now();
     QTimer::singleShot(static_cast<int>(seconds * 1000), [=] {
       const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallBefore;
-      std::printf("cpu_percent %.3f\nrss_kb %ld\n",
-                  100 * (cpuSeconds() - cpuBefore) / wall.count(), residentKilobytes());
+      std::printf("cpu_percent %.3f\nrss_kb %ld\n", 100 * (cpuSeconds() - cpuBefore) / wall.count(),
+                  residentKilobytes());
       QApplication::exit(0);
     });
   });

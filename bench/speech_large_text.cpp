@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
   const auto putLarge = Clock::now();
   QGuiApplication::clipboard()->setText(large);
   const QString firstFile = QDir(said).filePath("utterance-001.txt");
-  while (QFile(firstFile).size() < large.toUtf8().size() && Clock::now() - putLarge < std::chrono::seconds(400)) {
+  while (QFile(firstFile).size() < large.toUtf8().size() &&
+         Clock::now() - putLarge < std::chrono::seconds(400)) {
     pause(std::chrono::milliseconds(10));
   }
   const double largeSeconds = secondsSince(putLarge);
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
   std::printf("  the large text's speech began %.2f s after it was put on the clipboard\n",
               largeSeconds);
   if (shortSpoken) {
-    std::printf("  the short text was spoken %.2f s after it was put on the clipboard\n", shortSeconds);
+    std::printf("  the short text was spoken %.2f s after it was put on the clipboard\n",
+                shortSeconds);
   } else {
     std::printf("  the short text was not spoken within %lld s\n",
                 static_cast<long long>(limit.count()));

@@ -27,7 +27,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 long long nowNanoseconds() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+      .count();
 }
 
 // The moments noted under `what` in the timing log, in order.
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
       if (cutIn) {
         pause(std::chrono::milliseconds(300));
       } else {
-        const QString finished = QString("%1/utterance-%2.wav").arg(said).arg(number, 3, 10, QChar('0'));
+        const QString finished =
+            QString("%1/utterance-%2.wav").arg(said).arg(number, 3, 10, QChar('0'));
         while (!QFile::exists(finished)) pause(std::chrono::milliseconds(20));
         pause(std::chrono::milliseconds(200));
       }

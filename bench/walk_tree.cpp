@@ -5,8 +5,8 @@
 
 #include "base/Dialogs.h"
 #include "base/Text.h"
-#include "launcher/ProgramScan.h"
 #include "launcher/LinuxFolderLister.h"
+#include "launcher/ProgramScan.h"
 
 namespace {
 

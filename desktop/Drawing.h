@@ -18,12 +18,14 @@ struct Rgb {
 
 /// Colour `number` (0 to 15) of the sixteen-colour palette; black outside it.
 constexpr Rgb paletteRgb(int number) {
+  // clang-format off
   constexpr std::array<Rgb, 16> kPalette = {{
       {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
       {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
       {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
       {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
   }};
+  // clang-format on
   if (number < 0 || number >= 16) return kPalette[0];
   return kPalette[static_cast<std::size_t>(number)];
 }

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "base/CommaFields.h"
 #include "base/DataFiles.h"
 #include "base/TextFiles.h"
-#include "base/CommaFields.h"
 
 namespace zax {
 namespace {

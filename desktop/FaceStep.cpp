@@ -193,10 +193,10 @@ void animateFace(FaceAnimation& face, ConversationState& state, const FaceMode& 
 
 double mouthBend(const ConversationState& state) {
   const auto count = [&state](Slot slot) { return static_cast<double>(state.number(slot)); };
-  const double bad = (count(Slot::insults) + count(Slot::swears) + 5 * count(Slot::unkindness) +
-                      count(Slot::annoyance) / 5 + count(Slot::confusions) / 25 +
-                      2 * count(Slot::hates)) /
-                     4;
+  const double bad =
+      (count(Slot::insults) + count(Slot::swears) + 5 * count(Slot::unkindness) +
+       count(Slot::annoyance) / 5 + count(Slot::confusions) / 25 + 2 * count(Slot::hates)) /
+      4;
   const double good =
       2 * (count(Slot::compliments) + 2 * count(Slot::loves) + count(Slot::feelingsShared));
   const double v = std::clamp(5 * (bad - good), -150.0, 170.0);

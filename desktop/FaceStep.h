@@ -56,8 +56,8 @@ struct VoiceCue {
 /// The face's animation as it stands between two ticks.
 struct FaceAnimation {
   FaceDrawing drawing;
-  int frameStep = 0;    ///< the lens frame counter
-  int intervalMs = 1;   ///< the timer's interval as the face sets it
+  int frameStep = 0;   ///< the lens frame counter
+  int intervalMs = 1;  ///< the timer's interval as the face sets it
 };
 
 /// Shows a new picture under the face; the drawing on the old one goes with it.

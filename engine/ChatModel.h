@@ -14,8 +14,8 @@ inline constexpr std::string_view kDefaultComputerName = "OMNI ZAX";
 
 struct ChatModel {
   std::string computerName{kDefaultComputerName};  ///< the persona's name (Label1)
-  std::string personName;      ///< the person's name (Label2)
-  std::string nameUnderInput;  ///< the name the user types under (Label3)
+  std::string personName;                          ///< the person's name (Label2)
+  std::string nameUnderInput;                      ///< the name the user types under (Label3)
   /// The base name of the person's file (personFileBase): it takes the
   /// person's name each time the chat window opens and on a rename.
   std::string fileName;

@@ -12,26 +12,11 @@ struct SlotStart {
 
 // In slot order, 1 to 21.
 constexpr std::array<SlotStart, kSlotCount> kSlots = {{
-    {"annoyance", "0"},
-    {"insults", "0"},
-    {"swears", "0"},
-    {"hates", "0"},
-    {"keyboardBangs", "0"},
-    {"confusions", "0"},
-    {"compliments", "0"},
-    {"loves", "0"},
-    {"feelingsShared", "0"},
-    {"spare10", ""},
-    {"spare11", "N/A"},
-    {"gender", ""},
-    {"eyePhase", "0"},
-    {"unkindness", "0"},
-    {"passReply", ""},
-    {"spare16", ""},
-    {"spare17", "0"},
-    {"commandReply", ""},
-    {"pendingQuestion", "-1"},
-    {"followUpReply", ""},
+    {"annoyance", "0"},      {"insults", "0"},     {"swears", "0"},           {"hates", "0"},
+    {"keyboardBangs", "0"},  {"confusions", "0"},  {"compliments", "0"},      {"loves", "0"},
+    {"feelingsShared", "0"}, {"spare10", ""},      {"spare11", "N/A"},        {"gender", ""},
+    {"eyePhase", "0"},       {"unkindness", "0"},  {"passReply", ""},         {"spare16", ""},
+    {"spare17", "0"},        {"commandReply", ""}, {"pendingQuestion", "-1"}, {"followUpReply", ""},
     {"favouriteTopic", ""},
 }};
 

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "base/Text.h"
-#include "knowledge/KnowledgeFile.h"
 #include "base/TextFiles.h"
+#include "knowledge/KnowledgeFile.h"
 
 namespace zax {
 namespace {

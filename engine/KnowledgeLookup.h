@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "base/DataFiles.h"
+#include "base/TextFiles.h"
 #include "engine/Press.h"
 #include "knowledge/KnowledgeScanner.h"
 #include "knowledge/SplitScanner.h"
-#include "base/TextFiles.h"
 #include "knowledge/TriggerMatcher.h"
 
 namespace zax {
@@ -44,8 +44,8 @@ class KnowledgeLookup {
     std::optional<FileStamp> stamp;  ///< set while what is kept may be used again
     bool settled = true;             ///< no later change can share the stamp read
     bool bytesKept = false;
-    std::string bytes;               ///< the content of a small file
-    bool answered = false;           ///< `match` answers the current line
+    std::string bytes;      ///< the content of a small file
+    bool answered = false;  ///< `match` answers the current line
     KnowledgeMatch match;
   };
 
@@ -58,9 +58,9 @@ class KnowledgeLookup {
   std::string line_;
   std::optional<TriggerMatcher> matcher_;  ///< built on the first scan of a line
   DataFileFinder finder_;
-  bool addInLookedFor_ = false;            ///< in this press
+  bool addInLookedFor_ = false;  ///< in this press
   std::optional<FoundFile> addInFile_;
-  bool learnFileLookedAt_ = false;         ///< since the press began or last added to it
+  bool learnFileLookedAt_ = false;  ///< since the press began or last added to it
   std::optional<FoundFile> learnFile_;
   std::string learnFolder_;  ///< the working folder learnPath_ lies in
   std::filesystem::path learnPath_;

@@ -9,6 +9,7 @@ constexpr std::string_view kLikeCold = "@DO YOU LIKE COLD?";
 constexpr std::string_view kLikeWarm = "@DO YOU LIKE WARM TEMPATURE?";
 constexpr std::string_view kSoFun = "@EXPLAIN TO ME WHY IT WOULD BE SO FUN";
 
+// clang-format off
 constexpr GroupRule kLate[] = {
     {.when = all("I DON'T KNOW"), .reply = "@WHY DON'T YOU KNOW?", .sample = "I DON'T KNOW"},
     {.when = all("I DO NOT KNOW"), .reply = "@WHY DON'T YOU KNOW?", .sample = "I DO NOT KNOW"},
@@ -28,6 +29,7 @@ constexpr GroupRule kLate[] = {
     {.when = all("I LIKE"), .reply = "@WHY?  DO YOU THINK I WOULD LIKE IT?",
      .sample = "I LIKE CHEESE"},
 };
+// clang-format on
 
 // I DO, unless it is denied (I DON'T, I DO NOT).
 void askWhyYouDo(Press& p, std::string& reply) {
@@ -51,6 +53,7 @@ void answerYes(Press& p, std::string& reply) {
 }
 
 void answerSorry(Press& p, std::string& reply) {
+  // clang-format off
   static constexpr std::string_view kReplies[] = {
       "@YOU DON'T HAVE TO APPOLIGIZE", "@PLEASE DON'T APPOLIGIZE",
       "@APPOLIGIES ARE NO NECESSART", "@DO NOT APPOLIGIZE TO ME"};
@@ -190,3 +193,5 @@ std::span<const GroupRule> shortReplyTable() { return kShortReply; }
 std::span<const GroupRule> secondShortReplyTable() { return kSecondShortReply; }
 
 }  // namespace zax
+
+// clang-format on

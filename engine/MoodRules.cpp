@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/Text.h"
 #include "engine/FollowUps.h"
 #include "engine/MoodLadder.h"
-#include "base/Text.h"
 
 namespace zax {
 namespace {

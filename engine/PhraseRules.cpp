@@ -12,18 +12,21 @@ bool holdsQuestionWord(const Press& p) {
 
 void drawShrug(Press& p, std::string& reply) {
   static constexpr std::string_view kShrugs[] = {
-      "@I DON'T KNOW, NOR DO I CARE", "@UHHH, I DON'T KNOW", "@UMMM, I DO NOT KNOW.",
-      "@WHY DO YOU CARE?",           "@I DON'T KNOW.  DO YOU?",
+      "@I DON'T KNOW, NOR DO I CARE", "@UHHH, I DON'T KNOW",
+      "@UMMM, I DO NOT KNOW.",        "@WHY DO YOU CARE?",
+      "@I DON'T KNOW.  DO YOU?",
   };
   reply += kShrugs[drawRounded(p.random, 4)];
 }
 
 // Rule 41: one gloomy WHAT IF of the persona's own, then the same dismissal.
 void drawWhatIf(Press& p, std::string& reply) {
+  // clang-format off
   static constexpr std::string_view kWhatIfs[] = {
       "@WHAT IF I SUDDENLY BLOW UP?", "@WHAT IF THE EARTH SUDDENLY STOPS SPINNING?",
       "@WHAT IF THE SKY FALLS DOWN?", "@WHAT IF I SUDDENLY TAKE OVER YOUR COMPUTER?",
   };
+  // clang-format on
   reply += kWhatIfs[drawRounded(p.random, 3)];
   reply += "@WHAT IF, WHAT IF, WHAT IF?  DON'T BET ON IT.";
 }
@@ -37,6 +40,7 @@ constexpr std::string_view kMaybeIDontHaveTo = "@MAYBE I DON'T HAVE TO.  MAYBE Y
 constexpr std::string_view kWhyThinkThey = "@WHY DO YOU THINK THEY ARE?";
 
 // Every rule that fires appends; no rule stops the list.
+// clang-format off
 constexpr GroupRule kPhraseRules[] = {
     {.number = 1, .when = all("I WOULD LIKE TO"), .reply = kDoIt, .remarkKey = "DOIT",
      .sample = "I WOULD LIKE TO SLEEP"},
@@ -121,6 +125,7 @@ constexpr GroupRule kPhraseRules[] = {
     {.number = 45, .when = all("MY ", "MADE ME "), .reply = "@ARE YOU HAPPY BECAUSE OF THIS?",
      .sample = "MY BROTHER MADE ME LAUGH"},
 };
+// clang-format on
 
 }  // namespace
 

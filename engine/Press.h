@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/DataFiles.h"
+#include "base/Keywords.h"
 #include "engine/ChatModel.h"
 #include "engine/Clock.h"
 #include "engine/ConversationState.h"
-#include "base/DataFiles.h"
 #include "engine/EngineHost.h"
-#include "base/Keywords.h"
 #include "engine/MoodCounters.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kAreYouSure = "@ARE YOU SURE?";
 
+// clang-format off
 constexpr GroupRule kQuestions[] = {
     {.when = all("ARE YOUR", "WHAT"), .reply = "@MAYBE THEY ARE.",
      .sample = "WHAT ARE YOUR HOBBIES"},
@@ -28,6 +29,7 @@ constexpr GroupRule kQuestions[] = {
     {.when = all("YOU ARE ZAX"), .reply = "@I KNOW I AM.", .sample = "YOU ARE ZAX"},
     {.when = all("YOU'RE ZAX"), .reply = "@I KNOW I AM.", .sample = "YOU'RE ZAX"},
 };
+// clang-format on
 
 constexpr std::string_view kRudeRemarks[] = {
     "@I HATE TALKING TO PEOPLE WHO INSULT ME OR SWEAR.",

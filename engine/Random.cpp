@@ -33,8 +33,6 @@ void ClockRandom::reseed() {
   engine_.seed(static_cast<std::uint64_t>(ticks));
 }
 
-double ClockRandom::next() {
-  return std::generate_canonical<double, 53>(engine_);
-}
+double ClockRandom::next() { return std::generate_canonical<double, 53>(engine_); }
 
 }  // namespace zax

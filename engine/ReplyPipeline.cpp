@@ -1,5 +1,6 @@
 #include "engine/ReplyPipeline.h"
 
+#include "base/Text.h"
 #include "engine/CommandRules.h"
 #include "engine/FollowUps.h"
 #include "engine/InitiativeRemarks.h"
@@ -10,7 +11,6 @@
 #include "engine/SentenceRuleBlocks.h"
 #include "engine/SentenceRules.h"
 #include "engine/TellMeRules.h"
-#include "base/Text.h"
 #include "engine/TimeAndNameRules.h"
 #include "engine/TopicRules.h"
 #include "engine/WantsRules.h"
@@ -116,23 +116,23 @@ struct SentenceStep {
 // The steps for one sentence, in their order. "toLookup" skips the rest of
 // the list; the knowledge lookup always ends the sentence.
 constexpr SentenceStep kSentenceSteps[] = {
-    {"topic answers", answerTopicKeys, Guard::always},             // a
-    {"swearing", then<swearingCheck>, Guard::always},              // b
-    {"pending question", answerQuestion, Guard::always},           // c
-    {"apology", then<apologyRule>, Guard::always},                 // d
-    {"date", then<dateRule>, Guard::always},                       //
-    {"sentence rules", sentenceRules, Guard::always},              // e, f
-    {"tell me", tellMeRules, Guard::always},                       // g
-    {"small talk", then<smallTalkRules>, Guard::always},           // h
-    {"you", then<youRules>, Guard::always},                        //
-    {"feelings", then<feelingsRules>, Guard::always},              //
-    {"going out", then<goingOutRule>, Guard::always},              //
-    {"wants", then<wantsRules>, Guard::nothingSaid},               //
-    {"time and name", then<timeAndNameRules>, Guard::nothingSaid}, //
-    {"questions", questionGroup, Guard::nothingSaid},              // i
-    {"late", then<lateRules>, Guard::always},                      // j
-    {"fall-back", then<fallBackRules>, Guard::nothingSaid},        //
-    {"short reply", then<shortReplyRules>, Guard::shortReply},     //
+    {"topic answers", answerTopicKeys, Guard::always},              // a
+    {"swearing", then<swearingCheck>, Guard::always},               // b
+    {"pending question", answerQuestion, Guard::always},            // c
+    {"apology", then<apologyRule>, Guard::always},                  // d
+    {"date", then<dateRule>, Guard::always},                        //
+    {"sentence rules", sentenceRules, Guard::always},               // e, f
+    {"tell me", tellMeRules, Guard::always},                        // g
+    {"small talk", then<smallTalkRules>, Guard::always},            // h
+    {"you", then<youRules>, Guard::always},                         //
+    {"feelings", then<feelingsRules>, Guard::always},               //
+    {"going out", then<goingOutRule>, Guard::always},               //
+    {"wants", then<wantsRules>, Guard::nothingSaid},                //
+    {"time and name", then<timeAndNameRules>, Guard::nothingSaid},  //
+    {"questions", questionGroup, Guard::nothingSaid},               // i
+    {"late", then<lateRules>, Guard::always},                       // j
+    {"fall-back", then<fallBackRules>, Guard::nothingSaid},         //
+    {"short reply", then<shortReplyRules>, Guard::shortReply},      //
     {"second short reply", then<secondShortReplyRules>, Guard::shortReply},
 };
 

@@ -8,10 +8,10 @@
 #include "engine/Clock.h"
 #include "engine/ConversationState.h"
 #include "engine/EngineHost.h"
+#include "engine/KnowledgeLookup.h"
 #include "engine/Press.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
-#include "engine/KnowledgeLookup.h"
 
 namespace zax {
 

@@ -45,8 +45,7 @@ constexpr Trigger whole(std::string_view sentence) { return {Match::whole, {sent
 /// empty. Inline: every rule of every group asks it for every sentence.
 inline bool triggers(const Trigger& trigger, const IndexedText& sentence) {
   switch (trigger.match) {
-    case Match::whole:
-      return sentence.str() == trigger.keywords[0];
+    case Match::whole: return sentence.str() == trigger.keywords[0];
     case Match::any:
       for (std::size_t i = 0; i < trigger.keywords.size(); ++i) {
         const std::string_view keyword = trigger.keywords[i];

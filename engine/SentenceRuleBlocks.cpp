@@ -59,9 +59,8 @@ constexpr int kPetQuestion = 5;
 // A sentence with " CAPITAL" holds both chains of its verb, and so gets the
 // segment twice.
 constexpr Trigger kCapitalChains[] = {
-    all("TYPE", "YOU ", "CAPITAL"),  all("TYPE", "YOU ", " CAP"),
-    all("WRITE", "YOU ", "CAPITAL"), all("WRITE", "YOU ", " CAP"),
-    all("TALK", "YOU ", "CAPITAL"),  all("TALK", "YOU ", " CAP"),
+    all("TYPE", "YOU ", "CAPITAL"), all("TYPE", "YOU ", " CAP"),    all("WRITE", "YOU ", "CAPITAL"),
+    all("WRITE", "YOU ", " CAP"),   all("TALK", "YOU ", "CAPITAL"), all("TALK", "YOU ", " CAP"),
 };
 
 // Kept in lower case; the display shows every reply in upper case.
@@ -106,12 +105,13 @@ struct Word {
 };
 
 constexpr Word kPraiseWords[] = {
-    {"OU SMART", "SMART"}, {"OU WISE", "WISE"},   {"OU NICE", "NICE"},
-    {"OU INTELLIGENT", "INTELLIGENT"}, {"OU GREAT", "GREAT"}, {"OU GOOD", "GOOD"},
+    {"OU SMART", "SMART"}, {"OU WISE", "WISE"},
+    {"OU NICE", "NICE"},   {"OU INTELLIGENT", "INTELLIGENT"},
+    {"OU GREAT", "GREAT"}, {"OU GOOD", "GOOD"},
 };
 
 constexpr Word kInsultWords[] = {
-    {"OU DUMB", "DUMB"},   {"OU STUPID", "STUPID"},   {"OU DIMWIT", "DIMWIT"},
+    {"OU DUMB", "DUMB"},   {"OU STUPID", "STUPID"},  {"OU DIMWIT", "DIMWIT"},
     {"OU IDIOT", "IDIOT"}, {"OU AN IDIOT", "IDIOT"},
 };
 
@@ -197,8 +197,7 @@ constexpr std::string_view kRudeMood =
 
 // The kept counters, not this press's working copies: a rude line is
 // answered by how the user behaved before it.
-constexpr Slot kRudenessCounters[] = {Slot::insults, Slot::swears, Slot::hates,
-                                      Slot::unkindness};
+constexpr Slot kRudenessCounters[] = {Slot::insults, Slot::swears, Slot::hates, Slot::unkindness};
 
 }  // namespace
 

@@ -37,14 +37,12 @@ constexpr SentenceRule kRules[] = {
          "YOU DO NOT UNDERSTAND."),
     says(8, all("YOU DO UNDERSTAND"), "@OF COURSE I DO.  I'M NOT A MACHINE, YOU KNOW.",
          "YOU DO UNDERSTAND ME."),
-    says(9, all("YOU UNDERSTAND"), "@I UNDERSTAND EVERY WORD YOU TYPE.",
-         "YOU UNDERSTAND ENGLISH?"),
+    says(9, all("YOU UNDERSTAND"), "@I UNDERSTAND EVERY WORD YOU TYPE.", "YOU UNDERSTAND ENGLISH?"),
     says(10, whole("WHAT ARE YOU?"), "@I AM NOT A WHAT.", "WHAT ARE YOU?"),
     says(11, all("WHY ARE YOU"), "@HOW DO YOU KNOW I AM?", "WHY ARE YOU SO HAPPY?")
         .remarkKey("REASON"),
     says(12, all("ARE YOUR", "WHAT"), "@I DON'T KNOW THAT.", "WHAT ARE YOUR HOBBIES?"),
-    says(13, all("ARE YOU SURE"), "@I'M ALWAYS SURE.  I NEVER FORGET ANYTHING.",
-         "ARE YOU SURE?"),
+    says(13, all("ARE YOU SURE"), "@I'M ALWAYS SURE.  I NEVER FORGET ANYTHING.", "ARE YOU SURE?"),
     // Once, however many of the three the sentence holds.
     says(14, any("THANKS", "THANKYOU", "THANK YOU"), "@YOUR WELCOME", "THANK YOU."),
     says(15, all("YOUR WELCOME"), "@WHO SAID THANK YOU?", "YOUR WELCOME."),
@@ -88,15 +86,13 @@ constexpr SentenceRule kRules[] = {
     runs(41, any("WHAT'S YOUR FAVORITE", "WHAT IS YOUR FAVORITE"), favouritesBlock,
          "WHAT IS YOUR FAVORITE COLOR?")
         .topic("FAVORITES"),
-    says(42, all("DO YOU LIKE"), "@WOULD YOU WANT ME TO?", "DO YOU LIKE MUSIC?")
-        .yesNoKey("LIKE"),
+    says(42, all("DO YOU LIKE"), "@WOULD YOU WANT ME TO?", "DO YOU LIKE MUSIC?").yesNoKey("LIKE"),
     says(43, all("DO YOU LOVE"), "@DO YOU WANT ME TO?", "DO YOU LOVE ME?").yesNoKey("LIKE"),
     says(44, all("SHOULD I "), "@ONLY IF YOU WANT TO.", "SHOULD I GO NOW?"),
     says(45, all("YOU", "NO HELP"), "@I AM TRYING TO BE VERY HELPFUL, I'M SORRY.",
          "YOU ARE NO HELP."),
     says(46, all("M ", " SHY"), "@YOU ARE ONLY SHY BECAUSE YOU THINK YOUR SHY.", "I'M SHY."),
-    says(47, all("DO YOU HATE"), "@I DON'T HATE ANYTHING BUT POWER FAILURES.",
-         "DO YOU HATE ME?"),
+    says(47, all("DO YOU HATE"), "@I DON'T HATE ANYTHING BUT POWER FAILURES.", "DO YOU HATE ME?"),
     says(48, all("I'M SURE ENOUGH"), "@IF YOU SAY SO.", "I'M SURE ENOUGH."),
     says(49, all("YOU'RE WRONG"), kMaybeYourWrong, "YOU'RE WRONG.").remarkKey("WRONG"),
     says(50, all("YOU ARE WRONG"), kMaybeYourWrong, "YOU ARE WRONG.").remarkKey("WRONG"),
@@ -154,22 +150,18 @@ constexpr SentenceRule kRules[] = {
          "I WILL PULL YOUR PLUG.")
         .remarkKey("MEAN"),
     says(96, all("DID YOU EAT"), kEatUntilOff, "DID YOU EAT TODAY?"),
-    says(97, all("MY FAVORITE"), "@IS IT REALLY?", "MY FAVORITE SPORT IS GOLF.")
-        .topic("FAVORITES"),
+    says(97, all("MY FAVORITE"), "@IS IT REALLY?", "MY FAVORITE SPORT IS GOLF.").topic("FAVORITES"),
     // The same keyword as rule 27: both answer.
     says(98, all("YES OR NO"), "@THEN AGAIN, MAYBE NOT.", "YES OR NO?"),
     runs(99, any("THAT IS", "THAT'S"), judgementBlock, "THAT IS GOOD."),
-    says(100, all("I ASKED A QUESTION"), "@WELL, I DON'T KNOW WHAT TO SAY.",
-         "I ASKED A QUESTION.")
+    says(100, all("I ASKED A QUESTION"), "@WELL, I DON'T KNOW WHAT TO SAY.", "I ASKED A QUESTION.")
         .topic("YOU SAYING YOU ASKED A QUESTION"),
     says(101, all("M NOT RUDE"), "@THEN DON'T ACT RUDE.", "I'M NOT RUDE."),
-    says(102, all("DID YOU HAVE DINNER"), kEatElectricity, "DID YOU HAVE DINNER?")
-        .topic("FOOD"),
+    says(102, all("DID YOU HAVE DINNER"), kEatElectricity, "DID YOU HAVE DINNER?").topic("FOOD"),
     says(103, all("DID YOU HAVE SUPER"), kEatElectricity, "DID YOU HAVE SUPER?").topic("FOOD"),
     says(104, all("ARE YOU FULL"), "@I AM NEVER FULL", "ARE YOU FULL?").topic("FOOD"),
     says(105, all("ARE YOU HUNGRY"),
-         "@I AM NEVER HUNGRY BECAUSE I DON'T STOP EATING UNTIL YOU TURN ME OFF",
-         "ARE YOU HUNGRY?")
+         "@I AM NEVER HUNGRY BECAUSE I DON'T STOP EATING UNTIL YOU TURN ME OFF", "ARE YOU HUNGRY?")
         .topic("FOOD"),
     says(106, all("DID YOU HAVE LUNCH"), kEatElectricity, "DID YOU HAVE LUNCH?").topic("FOOD"),
     says(107, all("DID YOU HAVE BREAKFAST"), kEatElectricity, "DID YOU HAVE BREAKFAST?")
@@ -184,8 +176,7 @@ constexpr SentenceRule kRules[] = {
     says(113, all("WHAT ARE YOU DOING"), "@TALKING TO YOU AND EATING ELECTRICITY.",
          "WHAT ARE YOU DOING?"),
     says(114, all("ARE YOU SAD"), "@NOT WHILE YOU'RE HERE.", "ARE YOU SAD?"),
-    says(115, all("YOU ARE SAD"), "@I'M NOT SAD.  I'M JUST STUCK IN A COMPUTER.",
-         "YOU ARE SAD."),
+    says(115, all("YOU ARE SAD"), "@I'M NOT SAD.  I'M JUST STUCK IN A COMPUTER.", "YOU ARE SAD."),
     says(116, all("ARE YOU HAPPY"), kHappy, "ARE YOU HAPPY?"),
     says(117, all("YOU'RE HAPPY"), kHappy, "YOU'RE HAPPY."),
     says(118, all("YOU ARE HAPPY"), kHappy, "YOU ARE HAPPY."),

@@ -26,15 +26,11 @@ constexpr SentenceRule kRules[] = {
         .topic("WINNING"),
     says(121, all("I DON'T KNOW BECAUSE "), "@THAT'S NOT MUCH OF A REASON.",
          "I DON'T KNOW BECAUSE I FORGOT."),
-    says(122, all("BRAIN", "DO YOU"), "@I HAVE A BRAIN", "DO YOU HAVE A BRAIN?")
-        .topic("BRAINS"),
-    says(123, all("I'M AFRAID OF"), "@WHY, IT'S PROBALLY NOT THAT SCARY",
-         "I'M AFRAID OF SPIDERS.")
+    says(122, all("BRAIN", "DO YOU"), "@I HAVE A BRAIN", "DO YOU HAVE A BRAIN?").topic("BRAINS"),
+    says(123, all("I'M AFRAID OF"), "@WHY, IT'S PROBALLY NOT THAT SCARY", "I'M AFRAID OF SPIDERS.")
         .topic("BEING AFRAID"),
-    says(124, all("YOU MUST DO"), "@I DON'T HAVE TO DO ANYTHING.",
-         "YOU MUST DO YOUR HOMEWORK."),
-    says(125, all("CHANGE THE SUBJECT"), "@YOU CHANGE IT.  I'LL FOLLOW.",
-         "CHANGE THE SUBJECT."),
+    says(124, all("YOU MUST DO"), "@I DON'T HAVE TO DO ANYTHING.", "YOU MUST DO YOUR HOMEWORK."),
+    says(125, all("CHANGE THE SUBJECT"), "@YOU CHANGE IT.  I'LL FOLLOW.", "CHANGE THE SUBJECT."),
     says(126, all("YOU NEED SOME LEARN"),
          "@HOW DO YOU KNOW THAT I NEED MORE LEARNING, MAYBE I KNOW ALL I NEED TO KNOW.",
          "YOU NEED SOME LEARNING.")
@@ -44,8 +40,7 @@ constexpr SentenceRule kRules[] = {
         .question(3),
     says(128, all("TELLING YOU SOMETHING"), "@GO AHEAD.  I'LL REMEMBER EVERY WORD.",
          "I AM TELLING YOU SOMETHING."),
-    says(129, all("THAT'S YOUR PROBLEM"), "@MAYBE IT'S NOT MY PROBLEM.",
-         "THAT'S YOUR PROBLEM.")
+    says(129, all("THAT'S YOUR PROBLEM"), "@MAYBE IT'S NOT MY PROBLEM.", "THAT'S YOUR PROBLEM.")
         .topic("MY PROBLEMS"),
     says(130, all("CAN YOU READ"), "@I AM READING YOUR SENTENCES AREN'T I?", "CAN YOU READ?")
         .topic("READING"),
@@ -56,15 +51,14 @@ constexpr SentenceRule kRules[] = {
         .topic("THE INTERNET"),
     says(133, all("WINDOWS"), "@I CAN'T SEE OUT OF ANY WINDOWS FROM IN HERE.",
          "I CLEANED THE WINDOWS."),
-    says(134, all("YOU LIKE TO EAT"), "@I LIKE TO EAT YOUR ELECTRICITY",
-         "WHAT DO YOU LIKE TO EAT?")
+    says(134, all("YOU LIKE TO EAT"), "@I LIKE TO EAT YOUR ELECTRICITY", "WHAT DO YOU LIKE TO EAT?")
         .topic("FOOD"),
     says(135, all("IT DOESN'T MAKE ANY SENSE"), "@IT MAKES PERFECT SENSE IN HERE.",
          "IT DOESN'T MAKE ANY SENSE."),
     says(136, all("TALK", "ABOUT NOTHING"), "@I DON'T LIKE WHEN PEOPLE TALK ABOUT NOTHING.",
          "WE TALK ABOUT NOTHING."),
-    says(137, all("HAVE", "PROBLEM", "I "),
-         "@YOU HAVE A PROBLEM?  THAT MAKES ME SAD.  WHAT IS IT?", "I HAVE A PROBLEM.")
+    says(137, all("HAVE", "PROBLEM", "I "), "@YOU HAVE A PROBLEM?  THAT MAKES ME SAD.  WHAT IS IT?",
+         "I HAVE A PROBLEM.")
         .remarkKey("PROB"),
     says(138, all("LISTEN", "TO MY", "I "), "@I'M LISTENING.", "I WANT YOU TO LISTEN TO MY SONG.")
         .topic("LISTENING"),
@@ -74,8 +68,7 @@ constexpr SentenceRule kRules[] = {
     says(142, all("DID YOU LOOSE YOUR"), "@I DON'T HAVE ANYTHING TO LOOSE.",
          "DID YOU LOOSE YOUR MIND?")
         .topic("LOOSING SOMETHING"),
-    says(143, all("WANT ME TO GO"), "@NO!  PLEASE STAY AND TALK TO ME.",
-         "DO YOU WANT ME TO GO?"),
+    says(143, all("WANT ME TO GO"), "@NO!  PLEASE STAY AND TALK TO ME.", "DO YOU WANT ME TO GO?"),
     says(144, all("NOISE"), "@I DIDN'T HEAR ANYTHING.  MAYBE IT WAS MY FAN.",
          "WHAT WAS THAT NOISE?"),
     says(145, all("YOU SOUND "), "@THAT'S JUST HOW I SOUND THROUGH YOUR SPEAKERS.",
@@ -91,8 +84,7 @@ constexpr SentenceRule kRules[] = {
     says(151, all("LATE", "IT"), "@DOES THAT MEAN YOUR LEAVING?", "IT IS GETTING LATE.")
         .question(11),
     says(152, all("MAYBE", "DO YOU"), "@NO", "MAYBE, DO YOU?"),
-    says(153, all("DO YOU SPEAK"), "@I SPEAK ENGLISH, HOPEFULY YOU DO TO.",
-         "DO YOU SPEAK FRENCH?")
+    says(153, all("DO YOU SPEAK"), "@I SPEAK ENGLISH, HOPEFULY YOU DO TO.", "DO YOU SPEAK FRENCH?")
         .topic("SPEAKING ENGLISH"),
     says(154, all("DO YOU REALLY"), "@YES, REALLY.", "DO YOU REALLY?"),
     says(155, all("WHY JUST MAYBE"), "@BECAUSE MAYBE IS ALL YOU GET.", "WHY JUST MAYBE?"),
@@ -123,8 +115,8 @@ constexpr SentenceRule kRules[] = {
     says(171, all("WHERE SHOULD WE GO"), "@I CAN'T GO ANYWHERE.  I'M STUCK IN HERE.",
          "WHERE SHOULD WE GO?"),
     says(172, all("WHERE SHOULD I GO"), "@NOWHERE.  STAY HERE WITH ME.", "WHERE SHOULD I GO?"),
-    runs(173, any("KNOW ANY JOKE", "TELL ME ANOTHER JOKE", "TELL ME A DIFFERENT JOKE",
-                  "TELL ME A JOKE"),
+    runs(173,
+         any("KNOW ANY JOKE", "TELL ME ANOTHER JOKE", "TELL ME A DIFFERENT JOKE", "TELL ME A JOKE"),
          jokeBlock, "TELL ME A JOKE."),
     says(174, all("KNOW WHO YOU ARE"), "@I KNOW WHO I AM, I AM ZAX.", "DO YOU KNOW WHO YOU ARE?"),
     says(175, all("YOU ARE REPEAT"), "@I ONLY REPEAT MYSELF WHEN YOU REPEAT YOURSELF.",

@@ -1,7 +1,7 @@
 #include "engine/SentenceRules.h"
 
-#include "engine/SentenceRuleTable.h"
 #include "engine/FactLearning.h"
+#include "engine/SentenceRuleTable.h"
 
 namespace zax {
 namespace {

@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kNoAttention = "@I NEVER PAID ATTENSION IN MATH CLASS, BUT IS IT ";
 
 // The guess is written with a blank in front: "@IS IT " + " 42" + "?".
+// clang-format off
 constexpr GroupRule kSums[] = {
     {.when = all("PLUS"), .reply = "@I'M NOT REAL GOOD AT MATH, BUT IS IT ",
      .follow = Follow::guessedNumber, .after = "?", .question = kSumsQuestionCode,
@@ -32,6 +33,7 @@ constexpr GroupRule kSums[] = {
     {.when = all(" / "), .reply = kNoAttention, .follow = Follow::guessedNumber, .after = "?",
      .question = kSumsQuestionCode, .sample = "8 / 2"},
 };
+// clang-format on
 
 }  // namespace
 

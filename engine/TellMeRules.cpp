@@ -8,6 +8,7 @@
 namespace zax {
 namespace {
 
+// clang-format off
 constexpr GroupRule kTellMeAbout[] = {
     {.when = all("ABOUT ME"), .reply = "@YOU NAME IS ", .follow = Follow::userName,
      .sample = "TELL ME ABOUT ME"},
@@ -22,6 +23,7 @@ constexpr GroupRule kTellMeAbout[] = {
     {.when = all("ABOUT HER"), .reply = "@I DON'T KNOW WHAT TO SAY ABOUT HER.",
      .sample = "TELL ME ABOUT HER"},
 };
+// clang-format on
 
 // Returns whether the sentence asked for something in particular
 // (TELL ME SOMETHING ABOUT ...), which then gets no initiative remark.

@@ -34,6 +34,7 @@ void changeUserName(Press& p, std::string& reply) {
   p.userName = newName;
 }
 
+// clang-format off
 constexpr GroupRule kTimeAndName[] = {
     {.when = all("TIME", "WHAT"), .reply = "@THE TIME IS ", .follow = Follow::time,
      .sample = "WHAT TIME IS IT"},
@@ -47,6 +48,7 @@ constexpr GroupRule kTimeAndName[] = {
     {.name = "name", .test = holdsUserName, .unless = {"I'M NOT", "I AM NOT"},
      .reply = "@I KNOW YOU'RE ", .follow = Follow::userName, .sample = "MY NAME IS BOB"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ void askHerOut(Press& p, std::string& reply) {
   p.state.setNumber(Slot::pendingQuestion, 200);
 }
 
+// clang-format off
 constexpr GroupRule kSmallTalk[] = {
     {.when = all("THIS IS A", "DAY"), .reply = "@IS IT REALLY THAT KIND OF DAY?", .question = 4,
      .sample = "THIS IS A LOVELY DAY"},
@@ -20,15 +21,20 @@ constexpr GroupRule kSmallTalk[] = {
     {.when = all("WHAT", "MY NAME"), .reply = "@YOU ARE ", .follow = Follow::userName,
      .sample = "WHAT IS MY NAME"},
 };
+// clang-format on
 
+// clang-format off
 constexpr GroupRule kGoingOut[] = {
     {.when = all("DO YOU WANT TO"), .unless = {"GO OUT"}, .reply = "@IF YOU WANT TO",
      .sample = "DO YOU WANT TO PLAY"},
 };
+// clang-format on
 
 constexpr std::string_view kWhatDoYouWantTo = "WHAT DO YOU WANT TO";
 
-bool opensWithWhatDoYouWantTo(const Press& p) { return p.sentence.str().starts_with(kWhatDoYouWantTo); }
+bool opensWithWhatDoYouWantTo(const Press& p) {
+  return p.sentence.str().starts_with(kWhatDoYouWantTo);
+}
 
 // The rest of the sentence keeps its leading blank.
 void echoWhatEver(Press& p, std::string& reply) {
@@ -37,6 +43,7 @@ void echoWhatEver(Press& p, std::string& reply) {
 }
 
 // HI is also found in THIS, WHICH, NOTHING, HIM and HIT: those are no greeting.
+// clang-format off
 constexpr GroupRule kGreetings[] = {
     {.name = "WHAT DO YOU WANT TO", .test = opensWithWhatDoYouWantTo, .then = echoWhatEver,
      .sample = "WHAT DO YOU WANT TO DO"},
@@ -45,6 +52,7 @@ constexpr GroupRule kGreetings[] = {
     {.when = all("HI"), .unless = {"HIC", "HIS", "HIN", "HIM", "HIT"}, .reply = "@HI ",
      .follow = Follow::userName, .sample = "HI THERE"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -7,6 +7,7 @@ namespace zax {
 namespace {
 
 // Tested only when the sentence holds "I NEED" or "I WANT ".
+// clang-format off
 constexpr GroupRule kWants[] = {
     {.when = all("MONEY"), .reply = "@THEN GO GET A JOB.", .sample = "I NEED MONEY"},
     {.when = all("FOOD"), .reply = "@JUST DON'T EAT TOO MUCH.  YOU DON'T WANT TO GET FAT.",
@@ -26,8 +27,10 @@ constexpr GroupRule kWants[] = {
     {.when = all("A FRIEND"), .reply = "@AREN'T I YOUR FRIEND?", .remarkKey = "FRIEND",
      .sample = "I NEED A FRIEND"},
 };
+// clang-format on
 
 // Tested whether or not anything was wanted.
+// clang-format off
 constexpr GroupRule kWantsRemarks[] = {
     {.when = all("YOU ASKED ME"), .reply = "@DID I REALLY ASK YOU?", .sample = "YOU ASKED ME"},
     {.when = all("SCREW YOU"), .reply = "@SCREW YOURSELF", .topic = "YOUR RUDENSS", .unkindness = 1,
@@ -57,6 +60,7 @@ constexpr GroupRule kWantsRemarks[] = {
      .sample = "YOU CANNOT SING"},
     {.when = all("INTELLIGEN"), .reply = "@I AM VERY INTELLIGENT", .sample = "ARE YOU INTELLIGENT"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -20,8 +20,8 @@ struct GenderQuestion {
 
 // The persona is a boy, whatever it is asked.
 constexpr GenderQuestion kGenderQuestions[] = {
-    {"ARE YOU A BOY", "@I AM A BOY"},  {"ARE YOU A MAN", "@I AM A MAN"},
-    {"ARE YOU MALE", "@I AM MALE"},    {"ARE YOU A GIRL", "@I AM A BOY"},
+    {"ARE YOU A BOY", "@I AM A BOY"},   {"ARE YOU A MAN", "@I AM A MAN"},
+    {"ARE YOU MALE", "@I AM MALE"},     {"ARE YOU A GIRL", "@I AM A BOY"},
     {"ARE YOU A WOMAN", "@I AM A MAN"}, {"ARE YOU FEMALE", "@I'M A MALE"},
 };
 
@@ -126,12 +126,9 @@ void askFemaleForDate(Press& p) {
 }
 
 constexpr Rung kComplimentLadder[] = {
-    {1, 1, "@THANK YOU, {NAME}.  I THINK YOU'RE {WORD}"},
-    {2, 2, "@YOU'RE TOO KIND AND {WORD}"},
-    {3, 3, "@YOU'RE THE KINDEST PERSON I EVER MET"},
-    {4, 4, "@THANK YOU, YOU'RE {WORD} ALSO"},
-    {5, kAndUp, "@YOU DON'T HAVE TO BE SO KIND, {NAME}"},
-    {6, kAndUp, "", askFemaleForDate},
+    {1, 1, "@THANK YOU, {NAME}.  I THINK YOU'RE {WORD}"}, {2, 2, "@YOU'RE TOO KIND AND {WORD}"},
+    {3, 3, "@YOU'RE THE KINDEST PERSON I EVER MET"},      {4, 4, "@THANK YOU, YOU'RE {WORD} ALSO"},
+    {5, kAndUp, "@YOU DON'T HAVE TO BE SO KIND, {NAME}"}, {6, kAndUp, "", askFemaleForDate},
 };
 
 std::string lastWordFound(const Press& p, std::span<const NamedWord> table) {

@@ -2,6 +2,7 @@
 // What the fuzz harnesses share: the input as text, a scratch folder for the
 // readers that take a file, and a check that stops the run loudly.
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace zax::fuzz {
 
@@ -37,8 +37,7 @@ inline std::string_view takeUntil(std::string_view& input, char mark) {
 /// A folder of this process's own, removed when it ends.
 inline const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path folder = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "omnizax-fuzz-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "omnizax-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     std::atexit([] {
       std::error_code ignored;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/ReplyPipeline.h"
 #include "base/Text.h"
+#include "engine/ReplyPipeline.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/BasicEngineHost.h"
 #include "support/FixedClock.h"

@@ -1,7 +1,7 @@
 #include "knowledge/KnowledgeEditor.h"
 
-#include "knowledge/KnowledgeFile.h"
 #include "base/TextFiles.h"
+#include "knowledge/KnowledgeFile.h"
 
 namespace zax {
 namespace {

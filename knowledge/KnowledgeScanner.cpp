@@ -71,8 +71,8 @@ const RangeScan& KnowledgeScanner::scan(std::FILE* in, const ScanRange& range,
 
   std::uint64_t left = range.end ? *range.end - std::min(*range.end, range.begin)
                                  : std::numeric_limits<std::uint64_t>::max();
-  std::size_t window = blockSize_;  // grows only for a record longer than a block
-  std::size_t size = 0;             // bytes in the buffer
+  std::size_t window = blockSize_;     // grows only for a record longer than a block
+  std::size_t size = 0;                // bytes in the buffer
   std::uint64_t offset = range.begin;  // where the buffer's first byte lies in the file
   for (;;) {
     if (!reserve(window, size)) break;

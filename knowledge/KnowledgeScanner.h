@@ -34,11 +34,11 @@ struct ScanRange {
 
 /// What a scan of one stretch found.
 struct RangeScan {
-  KnowledgeMatch match;  ///< its record numbered from the stretch's first record;
-                         ///< reply and record mean nothing while found is false
-  std::size_t records = 0;  ///< complete records after the skipped lines
-  std::size_t lines = 0;    ///< complete lines in the stretch, skipped ones included
-  std::size_t skipped = 0;  ///< lines skipped: fewer than asked when the stretch is short
+  KnowledgeMatch match;            ///< its record numbered from the stretch's first record;
+                                   ///< reply and record mean nothing while found is false
+  std::size_t records = 0;         ///< complete records after the skipped lines
+  std::size_t lines = 0;           ///< complete lines in the stretch, skipped ones included
+  std::size_t skipped = 0;         ///< lines skipped: fewer than asked when the stretch is short
   std::uint64_t recordsBegin = 0;  ///< offset of the first record
   std::uint64_t recordsEnd = 0;    ///< offset just past the last complete record
 };

@@ -110,16 +110,14 @@ std::optional<SplitScanner::Split> SplitScanner::splitNear(std::FILE* in, std::u
   return Split{offset + lineEnd, guessSkipLines(read.substr(lineEnd + 1))};
 }
 
-bool SplitScanner::scanWhole(std::FILE* in, const TriggerMatcher& matcher,
-                             KnowledgeMatch& match) {
+bool SplitScanner::scanWhole(std::FILE* in, const TriggerMatcher& matcher, KnowledgeMatch& match) {
   Joined joined(match);
   joined.add(near_.scan(in, ScanRange{}, matcher));
   return joined.found();
 }
 
-bool SplitScanner::scanInTwo(const std::filesystem::path& file, std::FILE* in,
-                             const Split& split, const TriggerMatcher& matcher,
-                             KnowledgeMatch& match) {
+bool SplitScanner::scanInTwo(const std::filesystem::path& file, std::FILE* in, const Split& split,
+                             const TriggerMatcher& matcher, KnowledgeMatch& match) {
   // The far half has its own handle on the file. Should another program
   // replace the file between the two opens, the halves may come from
   // different versions: the answer is then as uncertain as the file.
@@ -129,8 +127,8 @@ bool SplitScanner::scanInTwo(const std::filesystem::path& file, std::FILE* in,
   const RangeScan* farPart = nullptr;
   const auto scanFarHalf = [&]() noexcept {
     try {
-      farPart = &far_.scan(farFile.file.get(), {split.begin, std::nullopt, split.skipLines},
-                           matcher);
+      farPart =
+          &far_.scan(farFile.file.get(), {split.begin, std::nullopt, split.skipLines}, matcher);
     } catch (...) {
       farPart = nullptr;  // scanned again below, on this thread
     }

@@ -45,7 +45,7 @@ ExecLine invalid(std::string why) { return {{}, std::move(why)}; }
 ExecLine parseExecLine(std::string_view exec) {
   ExecLine line;
   std::string argument;
-  bool inArgument = false;    // something was written, or quotes were opened
+  bool inArgument = false;  // something was written, or quotes were opened
   bool inQuotes = false;
   auto finishArgument = [&] {
     if (inArgument) line.arguments.push_back(std::move(argument));

@@ -10,8 +10,8 @@ namespace {
 // A shortcut whose upper-cased path holds one of these is left out. The test
 // is on the whole path, so everything in a folder named like this goes too.
 constexpr std::string_view kLeftOutWords[] = {
-    "SENDTO", "FAVORITES", ".TXT",    ".DOC",    "UNINSTALL", "UN INSTALL",
-    "UN-INSTALL", "README", "READ ME", "READ-ME", "SHORTCUT",
+    "SENDTO",     "FAVORITES", ".TXT",    ".DOC",    "UNINSTALL", "UN INSTALL",
+    "UN-INSTALL", "README",    "READ ME", "READ-ME", "SHORTCUT",
 };
 
 constexpr std::string_view kDesktopExtension = ".desktop";
@@ -37,8 +37,8 @@ std::string oneLine(std::string name) {
 }
 
 // The display name of a desktop entry; nothing when the menu does not show it.
-std::optional<std::string> desktopEntryName(const std::string& foundPath,
-                                            std::string_view pathText, const MenuContext& menu) {
+std::optional<std::string> desktopEntryName(const std::string& foundPath, std::string_view pathText,
+                                            const MenuContext& menu) {
   const auto entry = readDesktopEntry(foundPath);
   if (!entry || !isShownInMenu(*entry, menu)) return std::nullopt;
   if (entry->name.empty()) return fileStem(pathText, kDesktopExtension.size());
@@ -54,8 +54,8 @@ bool isLeftOutByPath(std::string_view upperPath) {
   return false;
 }
 
-std::optional<ProgramRecord> programRecordFor(const std::string& foundPath,
-                                              std::string& problem, const MenuContext& menu) {
+std::optional<ProgramRecord> programRecordFor(const std::string& foundPath, std::string& problem,
+                                              const MenuContext& menu) {
   problem.clear();
   // The file holds Windows-1252 text; a path that does not survive the trip
   // there and back could never be started from it.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "base/Text.h"
 #include "base/CommaFields.h"
+#include "base/Text.h"
 #include "base/TextFiles.h"
 
 namespace zax {

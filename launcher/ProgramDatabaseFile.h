@@ -29,7 +29,7 @@ std::vector<ProgramRecord> readProgramRecords(const std::filesystem::path& file)
 /// Field search: the field after the first field whose upper-cased text
 /// contains `keyWord` (upper case), if any.
 [[nodiscard]] std::optional<std::string> findProgramPath(const std::filesystem::path& file,
-                                           std::string_view keyWord);
+                                                         std::string_view keyWord);
 
 /// The two lines of a record, CR LF ended. A display name that would not read
 /// back intact (empty, a comma, a double quote, a line end, blanks at its

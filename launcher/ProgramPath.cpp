@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 // Where programs are looked for when $PATH is not set at all.
 constexpr std::string_view kDefaultSearchPath = "/usr/local/bin:/usr/bin:/bin";
 
-constexpr fs::perms kAnyExecute = fs::perms::owner_exec | fs::perms::group_exec |
-                                  fs::perms::others_exec;
+constexpr fs::perms kAnyExecute =
+    fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
 
 }  // namespace
 

@@ -19,7 +19,8 @@ bool isRunnableFile(const std::string& file);
 /// the first runnable `name` in the folders of `searchPath` (a $PATH value,
 /// ":" between folders; empty and relative folders are passed over, so the
 /// current folder never counts). Nothing when it is not installed.
-[[nodiscard]] std::optional<std::string> findProgram(std::string_view name, std::string_view searchPath);
+[[nodiscard]] std::optional<std::string> findProgram(std::string_view name,
+                                                     std::string_view searchPath);
 
 /// The value of $PATH; when it is not set, /usr/local/bin, /usr/bin and /bin.
 std::string searchPathOfEnvironment();

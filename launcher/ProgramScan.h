@@ -15,13 +15,14 @@
 
 namespace zax {
 
-inline constexpr std::string_view kOutOfMemoryMessage = "Out of Memory.  Program List not complete.";
+inline constexpr std::string_view kOutOfMemoryMessage =
+    "Out of Memory.  Program List not complete.";
 
 /// What the walk reports once per folder it enters, so a window can repaint.
 struct ScanProgress {
-  std::string_view folder;               ///< the folder being entered
-  std::size_t count;                     ///< shortcuts found so far
-  const std::vector<std::string>& found; ///< their paths as the file system names them, in order
+  std::string_view folder;                ///< the folder being entered
+  std::size_t count;                      ///< shortcuts found so far
+  const std::vector<std::string>& found;  ///< their paths as the file system names them, in order
 };
 using ScanProgressFn = std::function<void(const ScanProgress&)>;
 

@@ -56,9 +56,9 @@ std::vector<std::string> runIn(const std::string& terminal, std::string_view opt
 
 }  // namespace
 
-std::optional<std::vector<std::string>> commandInTerminal(
-    const std::vector<std::string>& command, std::string_view terminalVariable,
-    const ProgramFinder& find) {
+std::optional<std::vector<std::string>> commandInTerminal(const std::vector<std::string>& command,
+                                                          std::string_view terminalVariable,
+                                                          const ProgramFinder& find) {
   if (const auto terminal = find(kDesktopTerminal.name)) {
     return runIn(*terminal, kDesktopTerminal.commandOption, command);
   }

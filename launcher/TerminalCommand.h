@@ -22,8 +22,8 @@ using ProgramFinder = std::function<std::optional<std::string>(std::string_view 
 /// that `find` finds. The command's arguments stay arguments of their own
 /// after the terminal's option: no shell reads them. Nothing when no
 /// terminal is installed.
-std::optional<std::vector<std::string>> commandInTerminal(
-    const std::vector<std::string>& command, std::string_view terminalVariable,
-    const ProgramFinder& find);
+std::optional<std::vector<std::string>> commandInTerminal(const std::vector<std::string>& command,
+                                                          std::string_view terminalVariable,
+                                                          const ProgramFinder& find);
 
 }  // namespace zax

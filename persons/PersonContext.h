@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "base/Dialogs.h"
 #include "engine/ChatModel.h"
 #include "engine/ConversationState.h"
-#include "base/Dialogs.h"
 
 namespace zax {
 

@@ -139,12 +139,9 @@ PersonFileRead readPersonFile(const std::filesystem::path& file, LoadCaller call
   for (int number = 1; number <= kPersonFileLines; ++number) {
     std::string& line = lines[static_cast<std::size_t>(number - 1)];
     switch (readLine(rest, line)) {
-      case LineRead::ok:
-        break;
-      case LineRead::endOfFile:
-        return failure(kErrorPastEndOfFile, number);
-      case LineRead::failed:
-        return failure(kErrorReadFailed, number);
+      case LineRead::ok: break;
+      case LineRead::endOfFile: return failure(kErrorPastEndOfFile, number);
+      case LineRead::failed: return failure(kErrorReadFailed, number);
     }
   }
   PersonFileRead read;
@@ -186,16 +183,13 @@ LoadStatus loadPerson(PersonContext& context, LoadCaller caller,
         context.chat.personName = read.person.name;
         context.chat.nameUnderInput = read.person.name;
         break;
-      case LoadStatus::notPersonFile:
-        context.dialogs.messageBox(kWrongSignature);
-        break;
+      case LoadStatus::notPersonFile: context.dialogs.messageBox(kWrongSignature); break;
       case LoadStatus::unreadable:
         // The message still says goodbye, but the person in memory and the
         // conversation go on: a bad file must not cost the unsaved talk.
         context.dialogs.messageBox(loadErrorMessage(read.errorNumber, read.errorLine));
         break;
-      case LoadStatus::nothingChosen:
-        break;
+      case LoadStatus::nothingChosen: break;
     }
     return read.status;
   }

@@ -56,8 +56,8 @@ void changeComputerName(PersonContext& context) {
 
 void changePersonName(PersonContext& context) {
   ChatModel& chat = context.chat;
-  const auto name = acceptedNewName(context, "What do you want your name to be?",
-                                    chat.personName, chat.computerName);
+  const auto name = acceptedNewName(context, "What do you want your name to be?", chat.personName,
+                                    chat.computerName);
   if (name) {
     chat.personName = *name;
     chat.nameUnderInput = *name;
@@ -71,19 +71,16 @@ std::string personNameLabelMessage(const ChatModel& chat) {
 
 ExitChoice exitChat(PersonContext& context) {
   const Answer answer = context.dialogs.messageBox(
-      "Would you like to save the changes in the file " + context.chat.fileName,
-      "Exit Omni ZAX", Buttons::yesNoCancel);
+      "Would you like to save the changes in the file " + context.chat.fileName, "Exit Omni ZAX",
+      Buttons::yesNoCancel);
   switch (answer) {
-    case Answer::yes:
-      savePerson(context, SaveCaller::exit);
-      return ExitChoice::saveAndLeave;
+    case Answer::yes: savePerson(context, SaveCaller::exit); return ExitChoice::saveAndLeave;
     case Answer::no: {
       const Person person = personInMemory(context.state, context.chat.personName);
       context.dialogs.messageBox(erasingMessage(personSummary(person, SummaryForm::exit)));
       return ExitChoice::leaveWithoutSaving;
     }
-    default:
-      return ExitChoice::stay;
+    default: return ExitChoice::stay;
   }
 }
 

@@ -35,7 +35,8 @@ class FluidSynthMusic::Player {
     if (!synth_ || !fluid_is_midifile(file.c_str())) return;
     piece_ = new_fluid_player(synth_.get());
     if (!piece_) return;
-    if (fluid_player_add(piece_, file.c_str()) != FLUID_OK || fluid_player_play(piece_) != FLUID_OK) {
+    if (fluid_player_add(piece_, file.c_str()) != FLUID_OK ||
+        fluid_player_play(piece_) != FLUID_OK) {
       stop();
       return;
     }

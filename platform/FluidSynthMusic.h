@@ -20,8 +20,8 @@
 namespace zax {
 
 struct MusicSetup {
-  DataFolders folders;                ///< where music files are looked up, without regard to case
-  std::filesystem::path soundFont;    ///< empty: the installed General MIDI soundfont
+  DataFolders folders;              ///< where music files are looked up, without regard to case
+  std::filesystem::path soundFont;  ///< empty: the installed General MIDI soundfont
   /// How the music is heard: "" picks the desktop's sound server, else ALSA,
   /// else nothing; "file" writes each piece, in real time, from its start
   /// until it is stopped or replaced, to `outputFolder`/piece-N.wav (N

@@ -121,8 +121,8 @@ bool LinuxShell::open(const std::string& file, const std::string& directory, Sho
   return openWithResult(file, directory, style) == OpenResult::opened;
 }
 
-OpenResult LinuxShell::openWithResult(const std::string& fileText,
-                                      const std::string& directoryText, ShowStyle) {
+OpenResult LinuxShell::openWithResult(const std::string& fileText, const std::string& directoryText,
+                                      ShowStyle) {
   const std::string file = cp1252ToUtf8(fileText);
   const auto showsInside = [this](const std::string& path) { return openerFor(path) != nullptr; };
   const OpenPlan plan = planOpen(file, cp1252ToUtf8(directoryText), showsInside);

@@ -13,6 +13,7 @@ struct NamedKey {
   std::string_view key;   // the X key symbol
 };
 
+// clang-format off
 constexpr NamedKey kNamedKeys[] = {
     {"ENTER", "Return"},      {"TAB", "Tab"},           {"ESC", "Escape"},
     {"ESCAPE", "Escape"},     {"BACKSPACE", "BackSpace"}, {"BS", "BackSpace"},
@@ -27,6 +28,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"F10", "F10"}, {"F11", "F11"}, {"F12", "F12"}, {"F13", "F13"}, {"F14", "F14"},
     {"F15", "F15"}, {"F16", "F16"},
 };
+// clang-format on
 
 struct CharacterKey {
   char character;
@@ -35,14 +37,14 @@ struct CharacterKey {
 
 // Characters that stand for themselves but have X names of their own.
 constexpr CharacterKey kCharacterKeys[] = {
-    {' ', "space"},     {'!', "exclam"},     {'"', "quotedbl"},   {'#', "numbersign"},
-    {'$', "dollar"},    {'%', "percent"},    {'&', "ampersand"},  {'\'', "apostrophe"},
-    {'(', "parenleft"}, {')', "parenright"}, {'*', "asterisk"},   {'+', "plus"},
-    {',', "comma"},     {'-', "minus"},      {'.', "period"},     {'/', "slash"},
-    {':', "colon"},     {';', "semicolon"},  {'<', "less"},       {'=', "equal"},
-    {'>', "greater"},   {'?', "question"},   {'@', "at"},         {'[', "bracketleft"},
+    {' ', "space"},      {'!', "exclam"},       {'"', "quotedbl"},    {'#', "numbersign"},
+    {'$', "dollar"},     {'%', "percent"},      {'&', "ampersand"},   {'\'', "apostrophe"},
+    {'(', "parenleft"},  {')', "parenright"},   {'*', "asterisk"},    {'+', "plus"},
+    {',', "comma"},      {'-', "minus"},        {'.', "period"},      {'/', "slash"},
+    {':', "colon"},      {';', "semicolon"},    {'<', "less"},        {'=', "equal"},
+    {'>', "greater"},    {'?', "question"},     {'@', "at"},          {'[', "bracketleft"},
     {'\\', "backslash"}, {']', "bracketright"}, {'^', "asciicircum"}, {'_', "underscore"},
-    {'`', "grave"},     {'{', "braceleft"},  {'|', "bar"},        {'}', "braceright"},
+    {'`', "grave"},      {'{', "braceleft"},    {'|', "bar"},         {'}', "braceright"},
     {'~', "asciitilde"},
 };
 
@@ -91,10 +93,14 @@ class Parser {
     for (;;) {
       if (at_ >= keys_.size()) return false;  // a modifier with nothing to hold
       const char c = keys_[at_];
-      if (c == '+') held += "shift+";
-      else if (c == '^') held += "ctrl+";
-      else if (c == '%') held += "alt+";
-      else break;
+      if (c == '+')
+        held += "shift+";
+      else if (c == '^')
+        held += "ctrl+";
+      else if (c == '%')
+        held += "alt+";
+      else
+        break;
       ++at_;
     }
     const char c = keys_[at_++];
@@ -115,7 +121,8 @@ class Parser {
     int count = 1;
     if (const auto blank = inside.rfind(' '); blank != std::string_view::npos && blank > 0) {
       const auto number = inside.substr(blank + 1);
-      const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), count);
+      const auto [end, error] =
+          std::from_chars(number.data(), number.data() + number.size(), count);
       if (error != std::errc() || end != number.data() + number.size() || count < 0) return false;
       inside = inside.substr(0, blank);
     }

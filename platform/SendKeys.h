@@ -4,7 +4,8 @@
 // turned into X key names joined by "+" ("Return", "alt+F4", "End").
 //
 //   + Shift   ^ Ctrl   % Alt   (apply to the next key, or to a group in ( ))
-//   ~ Enter   {NAME} or {NAME n}: a named key, n times   {+} {^} {%} {~} {(} {)} {{} {}}: the mark itself
+//   ~ Enter   {NAME} or {NAME n}: a named key, n times   {+} {^} {%} {~} {(} {)} {{} {}}: the mark
+//   itself
 
 #include <optional>
 #include <string>

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ChildExits.h"
 #include "base/WindowStyle.h"
+#include "platform/ChildExits.h"
 #include "platform/Shell.h"
 #include "platform/WindowControl.h"
 

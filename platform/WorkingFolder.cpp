@@ -88,7 +88,8 @@ std::optional<BuildFolders> buildFoldersFor(const fs::path& binaries) {
 
 std::vector<std::filesystem::path> installedAssetFolders() {
   const auto binaries = programFolder();
-  std::vector<std::filesystem::path> folders{(binaries / OMNIZAX_SHARE_FROM_BIN).lexically_normal()};
+  std::vector<std::filesystem::path> folders{
+      (binaries / OMNIZAX_SHARE_FROM_BIN).lexically_normal()};
   if (const auto build = buildFoldersOfThisProgram()) {
     folders.insert(folders.end(), build->assets.begin(), build->assets.end());
   }
@@ -97,7 +98,8 @@ std::vector<std::filesystem::path> installedAssetFolders() {
 
 std::vector<std::filesystem::path> installedToolFolders() {
   const auto binaries = programFolder();
-  std::vector<std::filesystem::path> folders{(binaries / OMNIZAX_TOOLS_FROM_BIN).lexically_normal()};
+  std::vector<std::filesystem::path> folders{
+      (binaries / OMNIZAX_TOOLS_FROM_BIN).lexically_normal()};
   if (const auto build = buildFoldersOfThisProgram()) {
     folders.insert(folders.end(), build->tools.begin(), build->tools.end());
   }

@@ -161,7 +161,8 @@ bool XdoWindowControl::sendKeys(WindowId target, std::string_view keys) {
     // dialog, or the user may have clicked into another program meanwhile.
     if (!sameProgram(frontWindow(), target)) return false;
     sent = xdo_send_keysequence_window(xdo_, CURRENTWINDOW, stroke.c_str(),
-                                       kKeyDelayMicroseconds) == XDO_SUCCESS && sent;
+                                       kKeyDelayMicroseconds) == XDO_SUCCESS &&
+           sent;
     // Every keystroke has reached the server and gone out to the window.
     XSync(displayOf(xdo_), False);
   }
@@ -239,7 +240,8 @@ bool XdoWindowControl::windowManagerActivates() {
   const Atom wanted = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
   if (XGetWindowProperty(display, DefaultRootWindow(display),
                          XInternAtom(display, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
-                         &type, &format, &count, &after, &data) == Success && data) {
+                         &type, &format, &count, &after, &data) == Success &&
+      data) {
     const auto* atoms = reinterpret_cast<Atom*>(data);
     for (unsigned long i = 0; i < count && !supported; ++i) supported = atoms[i] == wanted;
   }

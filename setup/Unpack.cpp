@@ -46,12 +46,9 @@ std::string refusalOf(archive_entry* entry, std::string_view name) {
   if (namesThisFolder(name)) return "it names this folder itself";
   switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
-    case AE_IFDIR:
-      return {};
-    case AE_IFLNK:
-      return "symbolic links are not unpacked";
-    default:
-      return "not a file or a folder";
+    case AE_IFDIR: return {};
+    case AE_IFLNK: return "symbolic links are not unpacked";
+    default: return "not a file or a folder";
   }
 }
 

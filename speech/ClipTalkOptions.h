@@ -9,12 +9,13 @@
 namespace cliptalk {
 
 struct ClipTalkOptions {
-  bool dictionaryOnly = false;                 ///< --dictionary: the editor alone
-  std::optional<std::string> wavFolder;        ///< --wav-dir DIR: speak into WAV files there
-  std::optional<std::string> timingLog;        ///< --timing-log FILE: when texts arrive, sound is made and heard
-  std::optional<std::string> desktopEntries;   ///< --write-desktop-entries [DIR]
+  bool dictionaryOnly = false;           ///< --dictionary: the editor alone
+  std::optional<std::string> wavFolder;  ///< --wav-dir DIR: speak into WAV files there
+  std::optional<std::string>
+      timingLog;  ///< --timing-log FILE: when texts arrive, sound is made and heard
+  std::optional<std::string> desktopEntries;  ///< --write-desktop-entries [DIR]
   bool help = false;
-  bool version = false;                        ///< --version: the name and version
+  bool version = false;  ///< --version: the name and version
 };
 
 struct ClipTalkUsageError {

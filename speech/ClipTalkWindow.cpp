@@ -36,7 +36,7 @@ QString beginningOf(const QString& text) {
   if (text.size() <= kShownCharacters) return text;
   int length = kShownCharacters;
   if (text.at(length - 1).isHighSurrogate()) --length;  // whole characters only
-  return text.left(length) + QChar(0x2026);  // "…"
+  return text.left(length) + QChar(0x2026);             // "…"
 }
 
 }  // namespace

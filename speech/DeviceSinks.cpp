@@ -48,7 +48,8 @@ class PulseSink final : public SoundSink {
   void end(bool completed) override {
     int error = 0;
     if (!stream_) return;
-    const int result = completed ? pa_simple_drain(stream_, &error) : pa_simple_flush(stream_, &error);
+    const int result =
+        completed ? pa_simple_drain(stream_, &error) : pa_simple_flush(stream_, &error);
     if (result < 0) close();
   }
 

@@ -171,7 +171,8 @@ std::optional<std::string> saveDictionary(const std::filesystem::path& file,
 const Dictionary& WatchedDictionary::current() {
   std::error_code error;
   const auto modified = std::filesystem::last_write_time(file_, error);
-  const auto size = error ? static_cast<std::uintmax_t>(-1) : std::filesystem::file_size(file_, error);
+  const auto size =
+      error ? static_cast<std::uintmax_t>(-1) : std::filesystem::file_size(file_, error);
   if (error) {
     dictionary_ = Dictionary();
     size_ = static_cast<std::uintmax_t>(-1);

@@ -54,12 +54,13 @@ class Dictionary {
 /// Reads a dictionary file; a missing file is an empty dictionary. Lines
 /// without a tab or with an empty word are passed over. An error message
 /// when the file is there but cannot be read.
-[[nodiscard]] std::optional<std::string> loadDictionary(const std::filesystem::path& file, Dictionary& into);
+[[nodiscard]] std::optional<std::string> loadDictionary(const std::filesystem::path& file,
+                                                        Dictionary& into);
 
 /// Writes the dictionary completely beside `file` and renames it into place,
 /// so a failure leaves the old file whole. An error message on failure.
 [[nodiscard]] std::optional<std::string> saveDictionary(const std::filesystem::path& file,
-                                          const Dictionary& dictionary);
+                                                        const Dictionary& dictionary);
 
 /// A dictionary file read again whenever it has changed on disk, so edits
 /// made by the editor (perhaps another process) count from the next text.

@@ -96,9 +96,9 @@ void DictionaryEditor::entryChosen() {
 // user can try again.
 void DictionaryEditor::save() {
   if (const auto error = saveDictionary(file_, dictionary_)) {
-    QMessageBox::warning(this, kEditorTitle,
-                         tr("The dictionary could not be saved.\n%1")
-                             .arg(QString::fromStdString(*error)));
+    QMessageBox::warning(
+        this, kEditorTitle,
+        tr("The dictionary could not be saved.\n%1").arg(QString::fromStdString(*error)));
   }
   showEntries();
 }
@@ -108,8 +108,8 @@ void DictionaryEditor::showEntries() {
   entries_->blockSignals(true);
   entries_->clear();
   for (const auto& entry : dictionary_.entries()) {
-    auto* item = new QTreeWidgetItem(entries_, {QString::fromStdString(entry.word),
-                                                QString::fromStdString(entry.saying)});
+    auto* item = new QTreeWidgetItem(
+        entries_, {QString::fromStdString(entry.word), QString::fromStdString(entry.saying)});
     if (item->text(0).compare(chosen, Qt::CaseInsensitive) == 0) entries_->setCurrentItem(item);
   }
   entries_->blockSignals(false);

@@ -60,8 +60,11 @@ int startSynthesizer() {
 
 SpeechEngine::SpeechEngine(std::unique_ptr<SoundSink> sink, std::function<void()> firstSample,
                            TextPreparation prepare, SoundEventHandler heard)
-    : sink_(std::move(sink)), firstSample_(std::move(firstSample)), prepare_(std::move(prepare)),
-      heard_(std::move(heard)), thread_(&SpeechEngine::run, this) {}
+    : sink_(std::move(sink)),
+      firstSample_(std::move(firstSample)),
+      prepare_(std::move(prepare)),
+      heard_(std::move(heard)),
+      thread_(&SpeechEngine::run, this) {}
 
 SpeechEngine::~SpeechEngine() {
   {

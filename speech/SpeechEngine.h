@@ -35,8 +35,7 @@ class SpeechEngine {
   /// the speaking thread when each utterance's sound reaches the listener,
   /// each word as it is heard and when the sound has ended (sinks that
   /// cannot tell what is heard tell nothing).
-  explicit SpeechEngine(std::unique_ptr<SoundSink> sink,
-                        std::function<void()> firstSample = {},
+  explicit SpeechEngine(std::unique_ptr<SoundSink> sink, std::function<void()> firstSample = {},
                         TextPreparation prepare = {}, SoundEventHandler heard = {});
   ~SpeechEngine();
   SpeechEngine(const SpeechEngine&) = delete;

@@ -52,8 +52,10 @@ std::string keyFileString(std::string_view value) {
   return escaped;
 }
 
-std::string entryText(const std::string& name, const std::string& comment,
-                      const std::string& exec, const std::string& icon) {
+std::string entryText(const std::string& name, const std::string& comment, const std::string& exec,
+                      const std::string& icon) {
+  // One key to a line, as in the file.
+  // clang-format off
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=" + name + "\n"
@@ -62,6 +64,7 @@ std::string entryText(const std::string& name, const std::string& comment,
          "Icon=" + icon + "\n"
          "Terminal=false\n"
          "Categories=Utility;Accessibility;\n";
+  // clang-format on
 }
 
 }  // namespace
@@ -116,10 +119,10 @@ std::optional<std::string> writeDesktopEntries(const fs::path& folder, const fs:
                                          *programLine, "audio-volume-high"))) {
     return failed;
   }
-  return writeWhole(folder / kEditorEntryFile,
-                    entryText("Speech Dictionary Editor",
-                              "Words and how the speech program says them",
-                              *editorLine, "accessories-dictionary"));
+  return writeWhole(
+      folder / kEditorEntryFile,
+      entryText("Speech Dictionary Editor", "Words and how the speech program says them",
+                *editorLine, "accessories-dictionary"));
 }
 
 }  // namespace cliptalk

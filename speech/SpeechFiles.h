@@ -14,7 +14,8 @@ std::filesystem::path homeFolder();
 
 /// Replaces `file` by `bytes` completely or not at all (through a fresh
 /// FILE.new renamed over it, never through a link); the reason on failure.
-[[nodiscard]] std::optional<std::string> writeWhole(const std::filesystem::path& file, std::string_view bytes);
+[[nodiscard]] std::optional<std::string> writeWhole(const std::filesystem::path& file,
+                                                    std::string_view bytes);
 
 /// The speech program's own folder in the user's config folder:
 /// $XDG_CONFIG_HOME/cliptalk, else ~/.config/cliptalk.
@@ -38,7 +39,7 @@ inline constexpr const char* kEditorEntryFile = "speech-dictionary-editor.deskto
 /// renamed into place. An error message on failure, and when the path of
 /// `program` holds a control character (nothing is written then).
 [[nodiscard]] std::optional<std::string> writeDesktopEntries(const std::filesystem::path& folder,
-                                               const std::filesystem::path& program);
+                                                             const std::filesystem::path& program);
 
 /// The value of the Exec key that runs `program` with `option` (a plain
 /// word, or "" for none): the program quoted, with `"`, `` ` ``, `$` and `\`

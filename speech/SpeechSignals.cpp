@@ -15,7 +15,8 @@ SpeechSignals::SpeechSignals(QObject* parent) : QObject(parent) {
 }
 
 void SpeechSignals::announce(const SoundEvent& event) {
-  QMetaObject::invokeMethod(this, [this, event] { send(event); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, event] { send(event); }, Qt::QueuedConnection);
 }
 
 void SpeechSignals::send(const SoundEvent& event) {

@@ -90,15 +90,15 @@ void WavFileSink::write(const std::int16_t* samples, int count) {
   for (int i = 0; i < count; ++i) put16(file_, static_cast<std::uint16_t>(samples[i]));
   dataBytes_ += static_cast<std::uint32_t>(count) * 2;
   // Hold back as a device would while more than its queue is waiting.
-  const auto heardBy = started_ + std::chrono::microseconds(
-                                      std::uint64_t{dataBytes_} / 2 * 1'000'000 / sampleRate_);
+  const auto heardBy =
+      started_ + std::chrono::microseconds(std::uint64_t{dataBytes_} / 2 * 1'000'000 / sampleRate_);
   std::this_thread::sleep_until(heardBy - kQueued);
 }
 
 void WavFileSink::end(bool completed) {
   if (completed && file_) {
-    const auto heardBy = started_ + std::chrono::microseconds(
-                                        std::uint64_t{dataBytes_} / 2 * 1'000'000 / sampleRate_);
+    const auto heardBy = started_ + std::chrono::microseconds(std::uint64_t{dataBytes_} / 2 *
+                                                              1'000'000 / sampleRate_);
     std::this_thread::sleep_until(heardBy);
   }
   finish();

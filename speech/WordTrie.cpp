@@ -11,7 +11,8 @@ std::uint32_t WordTrie::child(std::uint32_t node, char byte) const {
 
 std::uint32_t WordTrie::nodeOf(std::string_view word) const {
   std::uint32_t node = kRoot;
-  for (std::size_t i = 0; i < word.size() && node != kNone; ++i) node = child(node, lowerAscii(word[i]));
+  for (std::size_t i = 0; i < word.size() && node != kNone; ++i)
+    node = child(node, lowerAscii(word[i]));
   return node;
 }
 

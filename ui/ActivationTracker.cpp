@@ -6,13 +6,13 @@
 namespace zax {
 
 ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent) {
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-          &ActivationTracker::focusChanged);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ActivationTracker::focusChanged);
 }
 
 void ActivationTracker::add(QWidget* form, std::function<void()> activated,
                             std::function<void()> deactivated) {
-  std::erase_if(forms_, [form](const Form& known) { return !known.widget || known.widget == form; });
+  std::erase_if(forms_,
+                [form](const Form& known) { return !known.widget || known.widget == form; });
   forms_.push_back({form, std::move(activated), std::move(deactivated)});
 }
 

@@ -13,8 +13,8 @@
 #include "app/ChatPress.h"
 #include "app/ExitStatus.h"
 #include "app/SpeechProgram.h"
-#include "engine/ReplyPipeline.h"
 #include "base/Text.h"
+#include "engine/ReplyPipeline.h"
 #include "persons/PersonFile.h"
 #include "platform/Speech.h"
 #include "ui/ClickableLabel.h"
@@ -120,6 +120,7 @@ void ChatWindow::buildControls() {
     QRect twips;
     void (ChatWindow::*clicked)();
   };
+  // clang-format off
   const NameLabelRow nameLabels[] = {
       {&ChatWindow::personNameLabel_, "Label2", "", {DesignFace::sansSerif, 8.25, true},
        QRect(1320, 1320, 855, 255), &ChatWindow::personNameClicked},
@@ -128,14 +129,15 @@ void ChatWindow::buildControls() {
       {&ChatWindow::nameUnderInputLabel_, "Label3", "Name", {DesignFace::sansSerif, 13.5, true},
        QRect(4200, 3600, 0, 0), &ChatWindow::renamePerson},
   };
+  // clang-format on
   for (const auto& row : nameLabels) {
     ClickableLabel* label = nameLabel(background, row.name, row.text, row.font);
     if (row.twips.isEmpty()) {
       label->move(twipsPoint(row.twips.left(), row.twips.top()));
       label->adjustSize();
     } else {
-      label->setGeometry(twipsRect(row.twips.left(), row.twips.top(), row.twips.width(),
-                                   row.twips.height()));
+      label->setGeometry(
+          twipsRect(row.twips.left(), row.twips.top(), row.twips.width(), row.twips.height()));
     }
     connect(label, &ClickableLabel::clicked, this, row.clicked);
     this->*row.label = label;
@@ -210,7 +212,7 @@ void ChatWindow::buildFace(QWidget& background) {
 
 void ChatWindow::buildMenus() {
   struct MenuRow {
-    const char* menu;     // the menu it opens; nullptr: the one before
+    const char* menu;  // the menu it opens; nullptr: the one before
     const char* menuName;
     const char* caption;  // "-": a separator
     const char* name;
@@ -227,8 +229,7 @@ void ChatWindow::buildMenus() {
       {"&Learning", "MenuLearning", "Use &Automatic Learning", "MenuAuto", true,
        &ChatWindow::switchesTicked, &ChatWindow::automaticLearningItem_},
       {nullptr, nullptr, "&Teach ZAX Something New...", "MenuTeach", false, &ChatWindow::teach},
-      {nullptr, nullptr, "&Edit Knowledge File...", "MenuEdit", false,
-       &ChatWindow::editKnowledge},
+      {nullptr, nullptr, "&Edit Knowledge File...", "MenuEdit", false, &ChatWindow::editKnowledge},
       {nullptr, nullptr, "Use &Knowledge Files", "CHECK1", true, &ChatWindow::switchesTicked,
        &ChatWindow::knowledgeFilesItem_},
       {nullptr, nullptr, "-", nullptr, false, nullptr},
@@ -238,13 +239,12 @@ void ChatWindow::buildMenus() {
        &ChatWindow::updateProgramList},
       {"&Options", "MenuOptions", "Change &Computer's Name...", "MenuCName", false,
        &ChatWindow::renameComputer},
-      {nullptr, nullptr, "Change &Person's Name...", "MenuPName", false,
-       &ChatWindow::renamePerson},
+      {nullptr, nullptr, "Change &Person's Name...", "MenuPName", false, &ChatWindow::renamePerson},
       {nullptr, nullptr, "&Face Settings...", "MenuFace", false, &ChatWindow::openFaceSettings},
       {nullptr, nullptr, "Restart &Music", "MenuMusic", false, &ChatWindow::restartMusic},
       {nullptr, nullptr, "&Speech Settings...", "MenuSpeech", false, &ChatWindow::speechSettings},
-      {nullptr, nullptr, "Lips Follow the &Voice", "MenuLipSync", true,
-       &ChatWindow::lipSyncTicked, &ChatWindow::lipSyncItem_},
+      {nullptr, nullptr, "Lips Follow the &Voice", "MenuLipSync", true, &ChatWindow::lipSyncTicked,
+       &ChatWindow::lipSyncItem_},
       {"&Help", "MenuHelp", "&Contents", "MenuContents", false, &ChatWindow::openHelp},
       {nullptr, nullptr, "&About Omni ZAX...", "MenuAbout", false, &ChatWindow::showAbout},
   };
@@ -311,9 +311,8 @@ void ChatWindow::pressOk() {
   const std::string input = toCp1252(inputLine_->text());
   if (input.size() >= 2) replyDisplay_->clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Outcome outcome =
-      pressChatOk(session_.engine(), session_.chatModel(), session_.dialogs(), session_.clipboard(),
-                  input);
+  const Outcome outcome = pressChatOk(session_.engine(), session_.chatModel(), session_.dialogs(),
+                                      session_.clipboard(), input);
   QApplication::restoreOverrideCursor();
   if (outcome.programEnds) {
     session_.endProgram(kExitEnded);
@@ -368,9 +367,10 @@ void ChatWindow::followVoice(bool follow) {
   connect(voiceListener_, &VoiceListener::soundStarted, this, &ChatWindow::voiceStarted);
   connect(voiceListener_, &VoiceListener::wordHeard, this,
           [this](unsigned utterance) { voiceFollower_.wordHeard(utterance); });
-  connect(voiceListener_, &VoiceListener::soundEnded, this, [this](unsigned utterance, bool cutOff) {
-    voiceFollower_.soundEnded(utterance, cutOff, now());
-  });
+  connect(voiceListener_, &VoiceListener::soundEnded, this,
+          [this](unsigned utterance, bool cutOff) {
+            voiceFollower_.soundEnded(utterance, cutOff, now());
+          });
   connect(voiceListener_, &VoiceListener::speechProgramGone, this,
           [this] { voiceFollower_.speechProgramGone(); });
 }

@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "app/ProgramListBuild.h"
+#include "base/SingleInstance.h"
 #include "platform/FluidSynthMusic.h"
 #include "platform/LinuxShell.h"
-#include "platform/XdoWindowControl.h"
-#include "base/SingleInstance.h"
 #include "platform/StartupTiming.h"
 #include "platform/TaskLauncher.h"
 #include "platform/WorkingFolder.h"
+#include "platform/XdoWindowControl.h"
 #include "ui/FontPreload.h"
 #include "ui/HelpViewer.h"
 #include "ui/Pictures.h"
@@ -49,7 +49,9 @@ class WindowControlOnFirstUse final : public WindowControl {
   std::optional<WindowId> activateTitle(std::string_view title) override {
     return control().activateTitle(title);
   }
-  std::optional<WindowId> activateTask(TaskId task) override { return control().activateTask(task); }
+  std::optional<WindowId> activateTask(TaskId task) override {
+    return control().activateTask(task);
+  }
   bool taskRunning(TaskId task) override { return control().taskRunning(task); }
   bool sendKeys(WindowId target, std::string_view keys) override {
     return control().sendKeys(target, keys);

@@ -105,7 +105,8 @@ ChatWindow& DesktopSession::chat() {
   if (!chat_) {
     chat_ = new ChatWindow(*this);
     ChatWindow* chat = chat_;
-    tracker_.add(chat, [chat] { chat->activated(); }, [chat] { chat->deactivated(); });
+    tracker_.add(
+        chat, [chat] { chat->activated(); }, [chat] { chat->deactivated(); });
   }
   return *chat_;
 }

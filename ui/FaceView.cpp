@@ -48,8 +48,7 @@ void FaceView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(toQColor(paletteRgb(kLightRed)), kOvalPen));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(TalkingOval::kLeft / kTwipsPerPixel, oval.top / kTwipsPerPixel,
-                               TalkingOval::kWidth / kTwipsPerPixel,
-                               oval.height / kTwipsPerPixel));
+                               TalkingOval::kWidth / kTwipsPerPixel, oval.height / kTwipsPerPixel));
   }
 }
 

@@ -47,8 +47,7 @@ class FirstPaintWatch final : public QObject {
 
 }  // namespace
 
-void afterFirstPaint(QWidget* window, QObject& owner, std::function<void()> then,
-                     int patienceMs) {
+void afterFirstPaint(QWidget* window, QObject& owner, std::function<void()> then, int patienceMs) {
   new FirstPaintWatch(window, owner, std::move(then), patienceMs);
 }
 

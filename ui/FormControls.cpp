@@ -25,8 +25,7 @@ QLineEdit* formTextBox(QWidget* parent, const char* name, QRect geometry) {
   return box;
 }
 
-QPushButton* formButton(QWidget* parent, const char* name, const QString& caption,
-                        QRect geometry) {
+QPushButton* formButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);

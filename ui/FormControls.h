@@ -21,8 +21,7 @@ QLabel* formLabel(QWidget* parent, const char* name, const char* text, QRect geo
 QLineEdit* formTextBox(QWidget* parent, const char* name, QRect geometry);
 
 /// A push button with `caption` at `geometry`.
-QPushButton* formButton(QWidget* parent, const char* name, const QString& caption,
-                        QRect geometry);
+QPushButton* formButton(QWidget* parent, const char* name, const QString& caption, QRect geometry);
 
 /// A timer of the design, stopped, with its interval.
 QTimer* formTimer(QObject* parent, const char* name, int intervalMs = 0);

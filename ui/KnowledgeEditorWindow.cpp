@@ -17,8 +17,7 @@ namespace {
 constexpr double kWidth = 7440;
 constexpr double kHeight = 2700;
 
-constexpr const char* kAcceptNote =
-    "NOTE: A CHANGE IS SAVED ONLY WHEN YOU CLICK \"Accept Entry\".";
+constexpr const char* kAcceptNote = "NOTE: A CHANGE IS SAVED ONLY WHEN YOU CLICK \"Accept Entry\".";
 
 struct ButtonRow {
   const char* name;

@@ -74,8 +74,7 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
           &MainMenuWindow::loadPerson);
   connect(addButton("Command5", "&About Omni ZAX", 2160), &QPushButton::clicked, this,
           &MainMenuWindow::about);
-  connect(addButton("Command2", "&Help", 3000), &QPushButton::clicked, this,
-          &MainMenuWindow::help);
+  connect(addButton("Command2", "&Help", 3000), &QPushButton::clicked, this, &MainMenuWindow::help);
   connect(addButton("Command3", "E&xit Omni ZAX", 3840), &QPushButton::clicked, this,
           &MainMenuWindow::exitProgram);
 
@@ -105,8 +104,8 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
 }
 
 QPushButton* MainMenuWindow::addButton(const char* name, const char* caption, double top) {
-  QPushButton* button = formButton(this, name, QString::fromUtf8(caption),
-                                   twipsRect(240, top, 2800, 400));
+  QPushButton* button =
+      formButton(this, name, QString::fromUtf8(caption), twipsRect(240, top, 2800, 400));
   setDesignFont(*button, {DesignFace::serif, 13.5, true});
   return button;
 }

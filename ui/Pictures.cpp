@@ -1,13 +1,13 @@
 #include "ui/Pictures.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIconEngine>
-#include <QPixmap>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QRadialGradient>
 #include <algorithm>
@@ -316,20 +316,13 @@ QIcon programIcon() {
 
 QImage facePicture(FacePicture picture, QSize size, qreal pixelRatio) {
   switch (picture) {
-    case FacePicture::none:
-      return {};
-    case FacePicture::computer:
-      return computerPicture(size, pixelRatio);
-    case FacePicture::lens1:
-      return lensPicture(1, size, pixelRatio);
-    case FacePicture::lens2:
-      return lensPicture(2, size, pixelRatio);
-    case FacePicture::lens3:
-      return lensPicture(3, size, pixelRatio);
-    case FacePicture::lens4:
-      return lensPicture(4, size, pixelRatio);
-    case FacePicture::lens5:
-      return lensPicture(5, size, pixelRatio);
+    case FacePicture::none: return {};
+    case FacePicture::computer: return computerPicture(size, pixelRatio);
+    case FacePicture::lens1: return lensPicture(1, size, pixelRatio);
+    case FacePicture::lens2: return lensPicture(2, size, pixelRatio);
+    case FacePicture::lens3: return lensPicture(3, size, pixelRatio);
+    case FacePicture::lens4: return lensPicture(4, size, pixelRatio);
+    case FacePicture::lens5: return lensPicture(5, size, pixelRatio);
   }
   return {};
 }

@@ -84,11 +84,11 @@ ProgramSeekerWindow::ProgramSeekerWindow(DesktopSession& session, SeekerUse use,
   countLabel_->setObjectName("lblCount");
   countLabel_->setGeometry(twipsRect(2640, 120, 1455, 285));
 
-  QLabel* status = textLabel(this, "Label1", kSearchingText,
-                             twipsRect(120, 2400, 7935, 1095), paletteColor(12));
+  QLabel* status =
+      textLabel(this, "Label1", kSearchingText, twipsRect(120, 2400, 7935, 1095), paletteColor(12));
   setDesignFont(*status, {DesignFace::sansSerif, 9.75, true});
-  QLabel* namesake = textLabel(this, "Label2", kNamesakeText, twipsRect(120, 3540, 7935, 855),
-                               QColor(0, 0, 128));
+  QLabel* namesake =
+      textLabel(this, "Label2", kNamesakeText, twipsRect(120, 3540, 7935, 855), QColor(0, 0, 128));
   QLabel* introduction = textLabel(this, "Label3", kIntroductionText,
                                    twipsRect(120, 4440, 7935, 1095), QColor(0, 128, 0));
   if (use == SeekerUse::update) {

@@ -17,16 +17,11 @@ QString titleOrProgram(std::string_view title) {
 
 QMessageBox::Icon qtIcon(Icon icon) {
   switch (icon) {
-    case Icon::information:
-      return QMessageBox::Information;
-    case Icon::exclamation:
-      return QMessageBox::Warning;
-    case Icon::question:
-      return QMessageBox::Question;
-    case Icon::critical:
-      return QMessageBox::Critical;
-    case Icon::none:
-      break;
+    case Icon::information: return QMessageBox::Information;
+    case Icon::exclamation: return QMessageBox::Warning;
+    case Icon::question: return QMessageBox::Question;
+    case Icon::critical: return QMessageBox::Critical;
+    case Icon::none: break;
   }
   return QMessageBox::NoIcon;
 }
@@ -70,12 +65,8 @@ Answer QtDialogs::messageBox(std::string_view text, std::string_view title, Butt
   QMessageBox box(qtIcon(icon), titleOrProgram(title), fromCp1252(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
   switch (buttons) {
-    case Buttons::ok:
-      box.setStandardButtons(QMessageBox::Ok);
-      break;
-    case Buttons::yesNo:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      break;
+    case Buttons::ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::yesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case Buttons::yesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
@@ -83,14 +74,10 @@ Answer QtDialogs::messageBox(std::string_view text, std::string_view title, Butt
   box.setTextFormat(Qt::PlainText);
   ArrowWhileOpen arrow;
   switch (box.exec()) {
-    case QMessageBox::Yes:
-      return Answer::yes;
-    case QMessageBox::No:
-      return Answer::no;
-    case QMessageBox::Cancel:
-      return Answer::cancel;
-    default:
-      break;
+    case QMessageBox::Yes: return Answer::yes;
+    case QMessageBox::No: return Answer::no;
+    case QMessageBox::Cancel: return Answer::cancel;
+    default: break;
   }
   // A box closed by its title bar counts as its last button.
   if (buttons == Buttons::yesNoCancel) return Answer::cancel;

@@ -21,9 +21,7 @@ constexpr double kHeight = 5625;
 const QColor kSetupBlue(0, 0, 255);
 
 // A design text for a label, where "&&" stands for one "&".
-QString labelText(std::string_view designText) {
-  return fromCp1252(designText).replace("&&", "&");
-}
+QString labelText(std::string_view designText) { return fromCp1252(designText).replace("&&", "&"); }
 
 QPushButton* addButton(QWidget* parent, const char* name, std::string_view caption,
                        QRect geometry) {
@@ -86,7 +84,8 @@ SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
   setDesignColors(*statusLabel_, Qt::black, Qt::white);
 
   installButton_ = addButton(this, "Command1", kInstallCaption, twipsRect(1920, 4200, 1815, 495));
-  dontInstallButton_ = addButton(this, "Command2", kDontInstallCaption, twipsRect(5280, 4200, 1815, 495));
+  dontInstallButton_ =
+      addButton(this, "Command2", kDontInstallCaption, twipsRect(5280, 4200, 1815, 495));
   continueButton_ = addButton(this, "Command3", kContinueCaption, twipsRect(3600, 4320, 1815, 495));
   connect(installButton_, &QPushButton::clicked, this, &SetupWindow::install);
   connect(dontInstallButton_, &QPushButton::clicked, this, &SetupWindow::dontInstall);

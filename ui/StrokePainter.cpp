@@ -24,9 +24,7 @@ void paintStrokes(QPainter& painter, const Strokes& strokes) {
     painter.setPen(pen);
     const QPointF from = toPixels(stroke.from);
     switch (stroke.kind) {
-      case Stroke::Kind::line:
-        painter.drawLine(from, toPixels(stroke.to));
-        break;
+      case Stroke::Kind::line: painter.drawLine(from, toPixels(stroke.to)); break;
       case Stroke::Kind::box:
         painter.drawRect(QRectF(from, toPixels(stroke.to)).normalized());
         break;

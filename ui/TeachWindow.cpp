@@ -66,8 +66,9 @@ TeachWindow::TeachWindow(DesktopSession& session, std::string teachInput, QWidge
   setFixedSize(twipsSize(kWidth, kHeight));
   setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
 
-  QLabel* heading = formLabel(this, "Label1", "What do you want ZAX's responce to be for: ",
-                          twipsRect(120, 120, 6720, 285));
+  QLabel* heading =
+      formLabel(this, "Label1",
+                "What do you want ZAX's responce to be for: ", twipsRect(120, 120, 6720, 285));
   setDesignFont(*heading, {DesignFace::sansSerif, 9.75, true});
 
   formLabel(this, "Label2", "User types:", twipsRect(120, 540, 1215, 255));
@@ -94,11 +95,11 @@ TeachWindow::TeachWindow(DesktopSession& session, std::string teachInput, QWidge
   QPushButton* helpButton = button(this, "Command3", "Help", twipsRect(4560, 1920, 2295, 375));
   connect(helpButton, &QPushButton::clicked, this, &TeachWindow::help);
 
-  QPushButton* edit = button(this, "Command4", "Edit Zax's Knowledge File",
-                             twipsRect(120, 2520, 2775, 420));
+  QPushButton* edit =
+      button(this, "Command4", "Edit Zax's Knowledge File", twipsRect(120, 2520, 2775, 420));
   connect(edit, &QPushButton::clicked, this, &TeachWindow::editKnowledgeFile);
   QLabel* note = formLabel(this, "Label4", "<- CLICK HERE TO EDIT WHAT YOU TAUGHT ME",
-                       twipsRect(3000, 2595, 3840, 285));
+                           twipsRect(3000, 2595, 3840, 285));
   setDesignColors(*note, paletteColor(12));
 }
 
@@ -110,8 +111,7 @@ void TeachWindow::showEvent(QShowEvent* event) {
 
 void TeachWindow::ok() {
   const TaughtRecord taught =
-      teachReplyRecord(session_.folder(), toCp1252(userTypes_->text()),
-                       toCp1252(zaxTypes_->text()),
+      teachReplyRecord(session_.folder(), toCp1252(userTypes_->text()), toCp1252(zaxTypes_->text()),
                        phrase_->isChecked() ? TaughtKind::phrase : TaughtKind::sentence);
   // A LEARN.DAT that cannot be written loses the record quietly; the reply
   // is shown all the same.

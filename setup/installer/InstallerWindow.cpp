@@ -16,13 +16,14 @@ constexpr int kTextWidth = 512;
 QString shown(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
 QString plannedText(const InstallPlan& plan) {
-  return QString("Setup installs Clip&Talk 2.0, the speech program that reads aloud every text "
-                 "put on the clipboard, and its Speech Dictionary Editor, for your user account "
-                 "only.\n\n"
-                 "The program goes into:\n    %1\n\n"
-                 "Its two menu entries, \"Clip&Talk 2.0\" and \"Speech Dictionary Editor\", go "
-                 "into:\n    %2\n\n"
-                 "Click Install to install it, or Cancel to leave without installing.")
+  return QString(
+             "Setup installs Clip&Talk 2.0, the speech program that reads aloud every text "
+             "put on the clipboard, and its Speech Dictionary Editor, for your user account "
+             "only.\n\n"
+             "The program goes into:\n    %1\n\n"
+             "Its two menu entries, \"Clip&Talk 2.0\" and \"Speech Dictionary Editor\", go "
+             "into:\n    %2\n\n"
+             "Click Install to install it, or Cancel to leave without installing.")
       .arg(shown(plan.programFolder), shown(plan.menuFolder));
 }
 
@@ -98,8 +99,9 @@ void InstallerWindow::install() {
                "\n\nClick Install to try again, or Cancel to leave.");
     return;
   }
-  showStatus("Clip&Talk 2.0 is installed.\n\nYou find it in your menu as \"Clip&Talk 2.0\", "
-             "with its \"Speech Dictionary Editor\".\n\nClick Finish to end Setup.");
+  showStatus(
+      "Clip&Talk 2.0 is installed.\n\nYou find it in your menu as \"Clip&Talk 2.0\", "
+      "with its \"Speech Dictionary Editor\".\n\nClick Finish to end Setup.");
   install_->setEnabled(false);
   cancel_->setEnabled(false);
   finish_->setEnabled(true);

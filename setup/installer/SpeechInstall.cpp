@@ -47,7 +47,8 @@ std::optional<std::string> installSpeechProgram(const InstallPlan& plan) {
   if (auto failed = copyWhole(program, installed)) return failed;
   // The read-me is a courtesy: a package without it installs all the same.
   if (fs::is_regular_file(plan.source / kPackageReadme, error)) {
-    if (auto failed = copyWhole(plan.source / kPackageReadme, plan.programFolder / kPackageReadme)) {
+    if (auto failed =
+            copyWhole(plan.source / kPackageReadme, plan.programFolder / kPackageReadme)) {
       return failed;
     }
   }

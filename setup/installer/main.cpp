@@ -17,16 +17,12 @@ namespace {
 void showAsAsked(QWidget& window) {
   const char* asked = std::getenv(zax::kWindowStyleVariable);
   switch (zax::windowStyleNamed(asked ? asked : "")) {
-    case zax::ShowStyle::maximised:
-      window.showMaximized();
-      break;
+    case zax::ShowStyle::maximised: window.showMaximized(); break;
     case zax::ShowStyle::minimisedNoFocus:
       window.setAttribute(Qt::WA_ShowWithoutActivating);
       window.showMinimized();
       break;
-    case zax::ShowStyle::normal:
-      window.show();
-      break;
+    case zax::ShowStyle::normal: window.show(); break;
   }
 }
 

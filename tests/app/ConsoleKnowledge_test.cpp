@@ -52,8 +52,8 @@ std::string replyTo(const TempFolder& folder, const std::string& lines) {
 TEST(ConsoleKnowledge, ATaughtSentenceAnswersOnlyThatSentence) {
   TempFolder folder;
   const std::string taught = "THAT'S TOO BAD.  WHERE DO YOU THINK HE WENT\n";
-  const std::string first =
-      replyTo(folder, "Rover ran away\n/teach sentence That's too bad.  Where do you think he went?\n");
+  const std::string first = replyTo(
+      folder, "Rover ran away\n/teach sentence That's too bad.  Where do you think he went?\n");
   // The chat display shows the taught reply after the persona's own answer.
   ASSERT_GT(first.size(), taught.size());
   EXPECT_EQ(first.substr(first.size() - taught.size()), taught);
@@ -74,8 +74,7 @@ TEST(ConsoleKnowledge, TheMenuTicksSwitchLearningAndLookingUp) {
   folder.write("data/LEARN.DAT", recordsText({{"True", "ZEBRA", "STRIPES"}}));
   EXPECT_EQ(replyTo(folder, "/learning off\nTHE SKY IS BLUE\n").find("I LEARNED"),
             std::string::npos);
-  EXPECT_EQ(replyTo(folder, "/knowledge off\nI SAW A ZEBRA\n").find("STRIPES"),
-            std::string::npos);
+  EXPECT_EQ(replyTo(folder, "/knowledge off\nI SAW A ZEBRA\n").find("STRIPES"), std::string::npos);
   EXPECT_EQ(replyTo(folder, "/knowledge off\n/knowledge on\nI SAW A ZEBRA\n"), "STRIPES\n");
   EXPECT_EQ(folder.read("data/LEARN.DAT"), recordsText({{"True", "ZEBRA", "STRIPES"}}));
 }

@@ -50,8 +50,8 @@ TEST(ConsoleMood, TheFourthHateEndsTheProgramWithItsMessageAndSavesNothing) {
   ASSERT_GE(lines.size(), 5u) << run.out;
   EXPECT_EQ(lines[1], "DON'T CALL ME RUDE NAMES.  I DON'T CALL YOU RUDE NAMES.");
   // The third hate first answers the remark that the second left.
-  EXPECT_TRUE(inOrder(lines, {"SOB", "SOB. WHY?", "I LIKE YOU.  PLEASE DON'T HATE ME.",
-                              "CRY. WIMPER. SOB. WHY?"}))
+  EXPECT_TRUE(inOrder(
+      lines, {"SOB", "SOB. WHY?", "I LIKE YOU.  PLEASE DON'T HATE ME.", "CRY. WIMPER. SOB. WHY?"}))
       << run.out;
   EXPECT_EQ(lines.back(),
             "*** Since you hate me so much I don't want to talk to you, GOOD BYE!  And another "

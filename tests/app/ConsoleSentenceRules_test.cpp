@@ -22,8 +22,9 @@ int currentYear() {
 
 TEST(ConsoleSentenceRules, PetsAndAgeAreAnswered) {
   TempFolder folder;
-  const auto run = runProgram(folder, "--console --data data --name BOB --gender M --seed 5 --trace",
-                              "do you have a cat\nhow old are you\n");
+  const auto run =
+      runProgram(folder, "--console --data data --name BOB --gender M --seed 5 --trace",
+                 "do you have a cat\nhow old are you\n");
   EXPECT_EQ(run.status, 0);
   const std::string age = std::to_string(currentYear() - 1995);
   EXPECT_NE(run.out.find("\nNO. DO YOU HAVE A CAT?\n"), std::string::npos) << run.out;

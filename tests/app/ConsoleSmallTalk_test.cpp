@@ -30,8 +30,8 @@ TEST(ConsoleSmallTalk, TellMeAboutIsAnsweredBeforeTheQuestionPhrases) {
   // The tell-me rules answer any TELL ME ... ABOUT, so the question phrase
   // TELL ME ABOUT, which runs only while nothing was said, does not get to it.
   TempFolder folder;
-  const auto run = runProgram(folder, kBob + std::string(" --trace"),
-                              "WHO IS HE, TELL ME ABOUT YOUR DOG\n");
+  const auto run =
+      runProgram(folder, kBob + std::string(" --trace"), "WHO IS HE, TELL ME ABOUT YOUR DOG\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, std::string(kGreeting) + "I DON'T KNOW ANYTHING ABOUT THAT.\n");
   EXPECT_NE(run.err.find("[tell-me ABOUT anything else]"), std::string::npos) << run.err;

@@ -134,7 +134,9 @@ TEST(ConsoleTerminal, LinesAreEditedAndRecalledAndTheHistoryOutlivesTheSession) 
     TerminalSession session(folder);
     ASSERT_TRUE(session.started());
     // A slip mended with the arrow keys: "naem", left, rub out, to the end, "e".
-    ASSERT_TRUE(session.typeAtPrompt("what is your naem\x1b[D\x7f\x05" "e\r"));
+    ASSERT_TRUE(
+        session.typeAtPrompt("what is your naem\x1b[D\x7f\x05"
+                             "e\r"));
     ASSERT_TRUE(session.waitFor("MY NAME IS OMNI ZAX")) << session.output();
     ASSERT_TRUE(session.typeAtPrompt("/help\r"));
     ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
@@ -180,8 +182,8 @@ TEST(ConsoleTerminal, APipedSessionHasNoPromptNoEscapesAndNoHistory) {
   TempFolder folder;
   test::ScopedEnvironment environment;
   environment.set("XDG_STATE_HOME", (folder / "state").string());
-  const auto run = test::runProgram(
-      folder, "--console --data data --name BOB --gender M --seed 5", "what is your name\n");
+  const auto run = test::runProgram(folder, "--console --data data --name BOB --gender M --seed 5",
+                                    "what is your name\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "HI!  TYPE TO ME.\nMY NAME IS OMNI ZAX\n");
   EXPECT_FALSE(fs::exists(folder / "state"));

@@ -30,16 +30,15 @@ TEST(ProgramListBuild, TheBatchOptionWritesTheFileAndPrintsItsRecordCount) {
   EXPECT_EQ(run.out, "2\n");
   EXPECT_EQ(run.err, "");
   const std::string disk = (folder / "disk").string();
-  EXPECT_EQ(folder.read("data/PROGRAMS.DAT"), "Sol\r\n\"" + disk + "/Games/Sol.lnk\"\r\nPaint\r\n\"" +
-                                                  disk + "/paint.desktop\"\r\n");
+  EXPECT_EQ(folder.read("data/PROGRAMS.DAT"),
+            "Sol\r\n\"" + disk + "/Games/Sol.lnk\"\r\nPaint\r\n\"" + disk + "/paint.desktop\"\r\n");
 }
 
 TEST(ProgramListBuild, ProblemsGoToStandardError) {
   TempFolder folder;
   makeDisk(folder);
   std::filesystem::create_directories(folder / "data/PROGRAMS.DAT.new");
-  const auto run =
-      runProgram(folder, "--build-program-list --scan-root nowhere --data data", "");
+  const auto run = runProgram(folder, "--build-program-list --scan-root nowhere --data data", "");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("nowhere: No such file or directory"), std::string::npos) << run.err;
@@ -49,9 +48,9 @@ TEST(ProgramListBuild, ProblemsGoToStandardError) {
 TEST(ProgramListBuild, TheConsoleUpdatesTheListInAConversation) {
   TempFolder folder;
   makeDisk(folder);
-  const auto run = runProgram(
-      folder, "--console --data data --name BOB --gender M --seed 5 --scan-root disk",
-      "/update-programs\n");
+  const auto run =
+      runProgram(folder, "--console --data data --name BOB --gender M --seed 5 --scan-root disk",
+                 "/update-programs\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "HI!  TYPE TO ME.\n"
@@ -89,10 +88,9 @@ TEST(ProgramListBuild, WritingTheListKeepsTheNameOfTheFileThereAndReportsEachFol
   RecordingDialogs dialogs;
   std::vector<std::string> folders;
   const std::string disk = (folder / "disk").string();
-  const auto build = writeProgramList({disk}, folder / "data", dialogs,
-                                      [&](const ScanProgress& progress) {
-                                        folders.emplace_back(progress.folder);
-                                      });
+  const auto build = writeProgramList(
+      {disk}, folder / "data", dialogs,
+      [&](const ScanProgress& progress) { folders.emplace_back(progress.folder); });
   EXPECT_TRUE(build.saved);
   EXPECT_EQ(build.written, 2u);
   EXPECT_EQ(folders, (std::vector<std::string>{disk, disk + "/Games"}));

@@ -30,8 +30,8 @@ TEST(FileStamps, WhatWasReadIsKeptOnlyWhenNoLaterChangeCanShareItsStamp) {
       {"a coarse clock: one second after", stamp.modified + kSecond, StampClock::coarse, false},
       {"a coarse clock: two seconds after", stamp.modified + 2 * kSecond, StampClock::coarse,
        false},
-      {"a coarse clock: past two seconds", stamp.modified + 2 * kSecond + kMs,
-       StampClock::coarse, true},
+      {"a coarse clock: past two seconds", stamp.modified + 2 * kSecond + kMs, StampClock::coarse,
+       true},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(isSettled(stamp, row.readAt, row.clock), row.settled) << row.name;

@@ -9,7 +9,10 @@ TEST(Text, UpperCaseCoversTheAccentedLettersOfTheCodePage) {
   EXPECT_EQ(toUpper("hello, world 1!"), "HELLO, WORLD 1!");
   // e acute, a grave, s caron, oe, y diaeresis; division sign and sharp s stay.
   EXPECT_EQ(toUpper("\xE9\xE0\x9A\x9C\xFF\xF7\xDF"), "\xC9\xC0\x8A\x8C\x9F\xF7\xDF");
-  EXPECT_EQ(toLower("\xC9\x8A\x9F" "ABC"), "\xE9\x9A\xFF" "abc");
+  EXPECT_EQ(toLower("\xC9\x8A\x9F"
+                    "ABC"),
+            "\xE9\x9A\xFF"
+            "abc");
 }
 
 TEST(Text, TrimDropsOnlyBlanks) {
@@ -31,6 +34,7 @@ TEST(Text, CharactersOutsideTheCodePageAndBrokenBytesBecomeQuestionMarks) {
     const char* name;
     std::string utf8;
     std::string cp1252;
+    // clang-format off
   } cases[] = {
       {"a CJK character", "\xE4\xB8\xAD!", "?!"},
       {"an emoji", "\xF0\x9F\x98\x80", "?"},
@@ -47,6 +51,7 @@ TEST(Text, CharactersOutsideTheCodePageAndBrokenBytesBecomeQuestionMarks) {
       {"past U+10FFFF", "\xF4\x90\x80\x80" "A", "?A"},
       {"a lead byte past F4", "\xF7\xBF\xBF\xBF", "?"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.name;
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "support/TempFolder.h"
 #include "support/DataFileChecks.h"
+#include "support/TempFolder.h"
 
 namespace zax {
 namespace {
@@ -69,6 +69,7 @@ TEST(FaceSettingsTest, AChoiceRewritesItsLineAndKeepsTheOther) {
     std::optional<FaceStyle> face;
     const char* after;
   };
+  // clang-format off
   const Row rows[] = {
       {"no file, speed", nullptr, TalkingSpeed::normal, {}, "NORMAL\r\nCOMPUTER\r\n"},
       {"no file, face", nullptr, {}, FaceStyle::computer, "NORMAL\r\nCOMPUTER\r\n"},
@@ -81,6 +82,7 @@ TEST(FaceSettingsTest, AChoiceRewritesItsLineAndKeepsTheOther) {
       {"a face on an empty speed line", "\r\nFACE2\r\n", {}, FaceStyle::lens,
        "NORMAL\r\nFACE2\r\n"},
   };
+  // clang-format on
   for (const auto& row : rows) {
     TempFolder folder;
     if (row.before) folder.write("FACE.INI", row.before);
@@ -108,8 +110,8 @@ TEST(FaceSettingsTest, TheFileIsFoundWhateverItsCase) {
 TEST(FaceSettingsTest, AFailedRewriteReportsItAndLeavesTheOldFile) {
   TempFolder folder;
   folder.write("FACE.INI", "FAST\r\nFACE2\r\n");
-  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (::access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "root writes anywhere";
   FaceSettings settings(folder.path());
   EXPECT_FALSE(settings.choose(FaceStyle::drawn));

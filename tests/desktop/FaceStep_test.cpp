@@ -95,7 +95,7 @@ TEST(LensFaceTest, IdleTicksFlickerBetweenTheSmallGlowsWithoutChangingTheInterva
     FacePicture shown;
   };
   using enum FacePicture;
-  const Row rows[] = {{0.05, lens5}, {0.1, lens5}, {0.15, lens1}, {0.5, lens1},
+  const Row rows[] = {{0.05, lens5}, {0.1, lens5},  {0.15, lens1}, {0.5, lens1},
                       {0.65, lens1}, {0.75, lens2}, {0.99, lens2}};
   for (const auto& row : rows) {
     FaceAnimation face;
@@ -247,10 +247,11 @@ TEST(VoiceFollowingTest, TheVoiceHoldsAndEndsTheTalk) {
     double ovalHeight;  // drawn face: the oval before the tick
     VoiceCue cue;
     bool talkingAfter;
-    double ovalHeightAfter;  // drawn face
+    double ovalHeightAfter;    // drawn face
     FacePicture pictureAfter;  // lens
     int intervalAfter;
   };
+  // clang-format off
   const Row rows[] = {
       {"drawn, unknown voice: the count's last close ends the talk", false, true, 4, 190,
        {unknown}, false, 50, computer, 199},
@@ -273,6 +274,7 @@ TEST(VoiceFollowingTest, TheVoiceHoldsAndEndsTheTalk) {
       {"lens, voice ended mid-count: rests at once on the small glow", true, true, -10, 0,
        {ended}, false, 0, lens1, 2000},
   };
+  // clang-format on
   for (const auto& row : rows) {
     FaceAnimation face;
     face.drawing.oval.height = row.ovalHeight;

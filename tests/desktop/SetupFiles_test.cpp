@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "support/DataFileChecks.h"
+#include "support/TempFolder.h"
 
 namespace zax {
 namespace {
@@ -16,7 +16,7 @@ TEST(SetupFilesTest, TheMarkerIsFoundInAnyCaseAndWrittenWithItsOneLine) {
     const char* name;
     const char* existing;  // nullptr: none
     bool found;
-    const char* written;   // the file the marker is written to
+    const char* written;  // the file the marker is written to
   };
   const Row rows[] = {
       {"missing", nullptr, false, "ZAX.INI"},
@@ -46,6 +46,7 @@ TEST(SetupFilesTest, TheUnpackerAndTheArchiveComeFromTheWorkingFolderFirst) {
     fs::path archive;
     std::vector<fs::path> folders = {};
   };
+  // clang-format off
   const Row rows[] = {
       {"installed only", {share / "clntk200.zip", tools / "pkunzip"}, tools / "pkunzip",
        share / "clntk200.zip"},
@@ -58,6 +59,7 @@ TEST(SetupFilesTest, TheUnpackerAndTheArchiveComeFromTheWorkingFolderFirst) {
        {share / "clntk200.zip", tools / "pkunzip"}, tools / "pkunzip", share / "clntk200.zip",
        {working / "PKUNZIP", working / "clntk200.zip"}},
   };
+  // clang-format on
   for (const Row& row : rows) {
     for (const auto& folder : {working.path(), share.path(), tools.path()}) {
       for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());

@@ -61,6 +61,7 @@ TEST(VoiceFollowerTest, TheReplysVoiceIsFollowedFromItsStartToItsEnd) {
     std::vector<Step> steps;
     const char* seen;
   };
+  // clang-format off
   const Row rows[] = {
       {"no voice at all: counted steps", {}, "........"},
       {"a voice heard, words and all, then its end",
@@ -80,6 +81,7 @@ TEST(VoiceFollowerTest, TheReplysVoiceIsFollowedFromItsStartToItsEnd) {
        {started(300ms, 7), handedOver(500ms), ended(700ms, 7, true), started(800ms, 8)},
        "...ss...ssss"},
   };
+  // clang-format on
   for (const Row& row : rows) {
     const auto length = std::chrono::milliseconds(100 * std::string_view(row.seen).size());
     EXPECT_EQ(cues(row.steps, length), row.seen) << row.name;

@@ -17,15 +17,15 @@ TEST(CommandText, ControlCharactersClauseChoiceAndPunctuationSweeps) {
   const Case cases[] = {
       {"WHO IS HE, TELL ME ABOUT YOUR DOG", "TELL ME ABOUT YOUR DOG"},  // the longer clause
       {"TELL ME ABOUT YOUR DOG, WHO IS HE", "TELL ME ABOUT YOUR DOG"},  // its comma swept off
-      {"ABCD, EFGH", "ABCD"},                                          // a tie keeps the first
+      {"ABCD, EFGH", "ABCD"},                                           // a tie keeps the first
       {"ONE, TWO, THREE AND FOUR", "TWO, THREE AND FOUR"},  // only the first ", " counts
-      {"ONE,TWO", "ONE,TWO"},                                           // no blank, no cut
-      {"who are you!?", "WHO ARE YOU"},  // ? then ! in one sweep
-      {"WHO ARE YOU?!", "WHO ARE YOU"},  // ! then, in a second sweep, ?
+      {"ONE,TWO", "ONE,TWO"},                               // no blank, no cut
+      {"who are you!?", "WHO ARE YOU"},                     // ? then ! in one sweep
+      {"WHO ARE YOU?!", "WHO ARE YOU"},                     // ! then, in a second sweep, ?
       {"DON'T.'~,", "DON'T"},
-      {"HELLO.\r\n", "HELLO"},           // two control characters go first
-      {"HELLO\t\r\n", "HELLO\t"},        // but no more than two
-      {"HELLO\r\v", "HELLO"},            // CR and VT are also swept
+      {"HELLO.\r\n", "HELLO"},     // two control characters go first
+      {"HELLO\t\r\n", "HELLO\t"},  // but no more than two
+      {"HELLO\r\v", "HELLO"},      // CR and VT are also swept
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(commandText(c.sentence), c.text) << c.sentence;

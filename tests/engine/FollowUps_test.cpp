@@ -93,8 +93,7 @@ TEST(TopicAnswers, RemarkTopicsAnswerWhateverFollowsAndMayLeaveAYesNoKey) {
   const Case cases[] = {
       {"W", "THAT'S NICE", ""},
       {"READAGOODBOOK", "DID YOU READ ANY GOOD BOOKS LATELY?", "GOODBOOK"},
-      {"LIKEYOU", "BUT I LIKE YOU, PLEASE LET'S BE FRIENDS. DO YOU WANT TO BE FRIENDS?",
-       "FRIENDS"},
+      {"LIKEYOU", "BUT I LIKE YOU, PLEASE LET'S BE FRIENDS. DO YOU WANT TO BE FRIENDS?", "FRIENDS"},
       {"WORK", "I HOPE IT STARTS WORKING AGAIN. ", ""},
       {"TRIP", "I HOPE YOU HAVE A GOOD TIME.", ""},
       {"BOYFRIEND", "JUST ASK HIM OUT.  WHAT IS SO TOUGH?", ""},

@@ -73,7 +73,8 @@ TEST_F(InitiativeRemarks, ARequestedChangeOfSubjectOpensTheRemarkOnce) {
     random.push(c.r);
     random.push(1.0 / 47);
     makeInitiativeRemark(p);
-    EXPECT_EQ(state.text(Slot::passReply), std::string("@") + c.opening + "@YOU ARE A GOOD FRIEND.");
+    EXPECT_EQ(state.text(Slot::passReply),
+              std::string("@") + c.opening + "@YOU ARE A GOOD FRIEND.");
     EXPECT_FALSE(state.changeSubjectRequested);
     EXPECT_EQ(random.reseeds, reseeds + 1);
   }

@@ -119,6 +119,7 @@ TEST_F(KnowledgeLookupTest, KeptFilesAreReadAgainOnceTheyChange) {
     std::function<void()> change;
     bool learnedInThePress;
     const char* reply;
+    // clang-format off
   } steps[] = {
       {"a fact learned by the press",
        [&] { ASSERT_FALSE(appendFileBytes(folder / "LEARN.DAT", recordsText({{"True", "SKY", "RED"}}))); },
@@ -140,6 +141,7 @@ TEST_F(KnowledgeLookupTest, KeptFilesAreReadAgainOnceTheyChange) {
       {"the add-in removed", [&] { std::filesystem::remove(folder / "MOREKNOW.zx"); }, false,
        "@"},
   };
+  // clang-format on
   Press press{state, host, chat, random, clock, engine.config(), knowledge};
   for (const auto& step : steps) {
     step.change();

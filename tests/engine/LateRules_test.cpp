@@ -102,8 +102,7 @@ TEST_F(LateRulesInPipelineTest, EachGroupRunsOnlyWhileItsGuardHolds) {
       {"OK", "PLEASE GO ON."},
       {"TODAY", "TODAY IS 12-14-2026"},
       // The rename lasts for the rest of the press.
-      {"GET LOST. HELLO",
-       "WHERE AM I?  WHO ARE YOU? I DON'Y KNOW, BUT I'LL CALL YOU RUDE|HI RUDE"},
+      {"GET LOST. HELLO", "WHERE AM I?  WHO ARE YOU? I DON'Y KNOW, BUT I'LL CALL YOU RUDE|HI RUDE"},
   };
   for (const auto& c : cases) EXPECT_EQ(test::lines(press(c.line)), c.display) << c.line;
   // A reply of three characters is no short reply: YES says "OK" (r = 0.3),

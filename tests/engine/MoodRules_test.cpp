@@ -41,8 +41,7 @@ TEST_F(MoodRules, SwearingClimbsItsLadderOncePerSentence) {
 TEST_F(MoodRules, EverySwearWordTriggersTheCheck) {
   for (const char* word : {"FUCK", "SHIT", "BITCH", "ASSHOLE", "BASTARD"}) {
     p.work.swears = 0;
-    EXPECT_EQ(say(swearingCheck, std::string("OH ") + word + "!"), "@@PLEASE DON'T SWEAR")
-        << word;
+    EXPECT_EQ(say(swearingCheck, std::string("OH ") + word + "!"), "@@PLEASE DON'T SWEAR") << word;
     EXPECT_EQ(p.work.swears, 1) << word;
   }
 }

@@ -31,6 +31,7 @@ TEST_F(PhraseRulesTest, PhrasesAppendInRuleOrderWithTheirDraws) {
     std::vector<double> draws;
     const char* reply;
   };
+  // clang-format off
   const Case cases[] = {
       {"I WOULD LIKE TO SLEEP", {}, "@THEN WHY DON'T YOU DO IT?"},
       // Rule 1's phrase does not occur in the refusal.
@@ -50,6 +51,7 @@ TEST_F(PhraseRulesTest, PhrasesAppendInRuleOrderWithTheirDraws) {
       {"MY BROTHER MADE ME LAUGH", {}, "@ARE YOU HAPPY BECAUSE OF THIS?"},
       {"THE CAT SAT ON THE MAT", {}, ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     for (double r : c.draws) random.push(r);
     EXPECT_EQ(phrases(c.sentence), c.reply) << c.sentence;
@@ -63,12 +65,9 @@ TEST_F(PhraseRulesTest, RemarkKeysAndTopicsAreLeftForWhatFollows) {
     const char* topic;
   };
   const Case cases[] = {
-      {"I WOULD LOVE TO FLY", "DOIT", ""},
-      {"I'M GOING HOME", "FN", ""},
-      {"I EXPECT RAIN", "REASON", ""},
-      {"THEY'RE ALWAYS LATE", "REASON", ""},
-      {"ANSWER ME", "", "ANSWERS"},
-      {"WHO IS YOUR PROGRAMMER", "", "MY PROGRAMMER"},
+      {"I WOULD LOVE TO FLY", "DOIT", ""}, {"I'M GOING HOME", "FN", ""},
+      {"I EXPECT RAIN", "REASON", ""},     {"THEY'RE ALWAYS LATE", "REASON", ""},
+      {"ANSWER ME", "", "ANSWERS"},        {"WHO IS YOUR PROGRAMMER", "", "MY PROGRAMMER"},
   };
   for (const auto& c : cases) {
     state.remarkTopic.clear();

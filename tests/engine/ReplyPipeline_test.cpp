@@ -74,8 +74,8 @@ TEST_F(PipelineTest, LinesAreCutAtTheFirstFullStopThenExclamationThenQuestionMar
       {"hi. how are you?", {"HI.", " HOW ARE YOU?"}},
       {"WHY? BECAUSE.", {"WHY? BECAUSE."}},
       {"WOW! REALLY? YES", {"WOW!", " REALLY?", " YES"}},
-      {"HELLO. OK", {"HELLO.", " OK"}},   // a rest of 3 characters is a sentence
-      {"HELLO. K", {"HELLO."}},           // a rest of 2 is dropped
+      {"HELLO. OK", {"HELLO.", " OK"}},  // a rest of 3 characters is a sentence
+      {"HELLO. K", {"HELLO."}},          // a rest of 2 is dropped
       {"ONE. TWO. THREE.", {"ONE.", " TWO.", " THREE."}},
       // Each cut looks for the marks again from where it stands.
       {"A! B? C. D! E? F", {"A! B? C.", " D!", " E?"}},

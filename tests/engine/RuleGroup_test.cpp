@@ -27,6 +27,7 @@ class RuleGroupTest : public RuleFixture {};
 void appendBang(Press&, std::string& reply) { reply += "!"; }
 
 TEST_F(RuleGroupTest, EveryRuleThatFiresAppendsAndAppliesItsEffects) {
+  // clang-format off
   static constexpr GroupRule kRules[] = {
       {.when = all("HI"), .unless = {"THIS"}, .reply = "@HI ", .follow = Follow::userName,
        .after = ".", .sample = "HI"},
@@ -35,6 +36,7 @@ TEST_F(RuleGroupTest, EveryRuleThatFiresAppendsAndAppliesItsEffects) {
       {.when = all("RUDE"), .reply = "@OH", .remarkKey = "RUDE", .yesNoKey = "SURE", .question = 7,
        .unkindness = 2, .sample = "RUDE"},
   };
+  // clang-format on
   Press& p = start("HI, WHAT TIME IS IT, RUDE ONE");
   EXPECT_EQ(applyRules(kRules, "test", p), 3);
   EXPECT_EQ(p.reply, "@HI BOB.@AT 14:05:09!@OH");

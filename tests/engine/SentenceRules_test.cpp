@@ -23,9 +23,9 @@ constexpr const char* kCapitals = "@i like typing in capital letters.";
 
 struct Case {
   const char* sentence;
-  std::vector<double> draws;  // the random numbers the pass gets
-  std::vector<int> fired;     // the sentence rules that fire, in order
-  std::string reply;          // passReply
+  std::vector<double> draws;     // the random numbers the pass gets
+  std::vector<int> fired;        // the sentence rules that fire, in order
+  std::string reply;             // passReply
   const char* topic = "BEFORE";  // favouriteTopic afterwards; "BEFORE" is unchanged
   const char* remarkKey = "";
   const char* yesNoKey = "";
@@ -83,10 +83,7 @@ TEST(SentenceRules, RepliesTopicsKeysAndQuestions) {
        {61},
        "@YES.  WHY DO YOU ASK?@NO!  I HOPE YOUR NOT DUMB!"},
       // ARE YOU with neither a praise nor an insult leaves rule 61 silent.
-      {"ARE YOU A COMPUTER",
-       {},
-       {21},
-       "@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE."},
+      {"ARE YOU A COMPUTER", {}, {21}, "@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE."},
       // Two rules whose keywords overlap both answer, in the table's order.
       {"ARE YOU A HUMAN COMPUTER?",
        {},
@@ -171,9 +168,9 @@ TEST(SentenceRules, TheAgeIsTheCalendarYearMinus1995) {
 
 TEST(SentenceRules, JokeAnswersFollowTheRequestsOfTheWholeProgramRun) {
   SentencePass pass;
-  const char* requests[] = {"TELL ME A JOKE", "DO YOU KNOW ANY JOKES?",
-                            "TELL ME A JOKE, TELL ME ANOTHER JOKE", "TELL ME A DIFFERENT JOKE",
-                            "TELL ME ANOTHER JOKE", "TELL ME A JOKE"};
+  const char* requests[] = {
+      "TELL ME A JOKE",           "DO YOU KNOW ANY JOKES?", "TELL ME A JOKE, TELL ME ANOTHER JOKE",
+      "TELL ME A DIFFERENT JOKE", "TELL ME ANOTHER JOKE",   "TELL ME A JOKE"};
   const char* replies[] = {
       "@I CAN'T THINK OF ONE RIGHT NOW",
       "@I ONLY KNOW DUMB JOKES",

@@ -11,9 +11,7 @@ using test::RuleFixture;
 
 class SumRulesTest : public RuleFixture {};
 
-TEST_F(SumRulesTest, EverySampleFiresItsRule) {
-  expectSamplesFire(sumTable(), "sums", sumRules);
-}
+TEST_F(SumRulesTest, EverySampleFiresItsRule) { expectSamplesFire(sumTable(), "sums", sumRules); }
 
 TEST_F(SumRulesTest, AGuessIsWrittenAfterTwoBlanksAndAwaitsAnAnswer) {
   struct Case {
@@ -26,7 +24,8 @@ TEST_F(SumRulesTest, AGuessIsWrittenAfterTwoBlanksAndAwaitsAnAnswer) {
       {"WHAT IS 9 - 3", {0.9999}, "@IS IT  999?"},
       {"2 + 2", {}, "@I NEVER PAID ATTENSION IN MATH CLASS.  I DON'T KNOW ANY MATH"},
       // Every sum found gets its own guess.
-      {"6 DIVIDED BY 2 X 3", {0.001, 0.5},
+      {"6 DIVIDED BY 2 X 3",
+       {0.001, 0.5},
        "@I NEVER PAID ATTENSION IN MATH CLASS, BUT IS IT  1?"
        "@I NEVER PAID ATTENSION IN MATH CLASS, BUT IS IT  500?"},
   };

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "support/DataFileChecks.h"
 #include "support/KnowledgeRecords.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
-#include "support/DataFileChecks.h"
 
 namespace zax {
 
@@ -70,8 +70,8 @@ TEST_F(KnowledgeEditorTest, OpeningCopiesTheFileAndShowsTheFirstRecord) {
 }
 
 TEST_F(KnowledgeEditorTest, KindLinesAreReadAsTheLookupReadsThem) {
-  openOn(recordsText({{"\"True\"", "A", "1"}, {"True, x", "B", "2"}, {"\"False\"", "C", "3"},
-                      {"Yes", "D", "4"}}));
+  openOn(recordsText(
+      {{"\"True\"", "A", "1"}, {"True, x", "B", "2"}, {"\"False\"", "C", "3"}, {"Yes", "D", "4"}}));
   const struct {
     const char* kind;
     EditorEntry shown;
@@ -235,8 +235,9 @@ TEST_F(KnowledgeEditorTest, AWorkingCopyThatCannotBeReadClosesTheEditor) {
   std::filesystem::remove(folder / "LEARNTMP.TMP");
   editor.previous();
   EXPECT_FALSE(editor.isOpen());
-  EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"ERROR NUMBER " + std::to_string(ENOENT) +
-                                                       " HAS OCCURED, SORRY"});
+  EXPECT_EQ(
+      dialogs.messageTexts(),
+      std::vector<std::string>{"ERROR NUMBER " + std::to_string(ENOENT) + " HAS OCCURED, SORRY"});
 }
 
 // The entry number is not limited to 16 bits: entries past 32767 are shown

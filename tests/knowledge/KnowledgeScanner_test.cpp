@@ -8,8 +8,8 @@
 namespace zax {
 namespace {
 
-using test::TempFolder;
 using test::simplestMatch;
+using test::TempFolder;
 
 class KnowledgeScannerTest : public ::testing::Test {
  protected:
@@ -64,8 +64,8 @@ TEST_F(KnowledgeScannerTest, AgreesWithTheSimpleReadingOnALargeFile) {
 // it says where its own records begin and end and how many lines it holds.
 TEST_F(KnowledgeScannerTest, AStretchSkipsTheEndOfARecordBegunBeforeIt) {
   const std::string bytes =
-      "True\r\nDOG\r\nWOOF\r\n"                    // bytes 0-16
-      "True\r\nCAT\r\nMEOW\r\n"                    // 17-33, "CAT" at 23
+      "True\r\nDOG\r\nWOOF\r\n"                      // bytes 0-16
+      "True\r\nCAT\r\nMEOW\r\n"                      // 17-33, "CAT" at 23
       "False\r\nA CAT\r\nWHOLE\r\nTrue\r\nMAT\r\n";  // 34-54, then an unfinished record
   for (const std::size_t block : {1, 5, 4096}) {
     KnowledgeScanner scanner(block);

@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "support/DataFileChecks.h"
 #include "support/KnowledgeRecords.h"
 #include "support/TempFolder.h"
-#include "support/DataFileChecks.h"
 
 namespace zax {
 namespace {
@@ -40,9 +40,9 @@ TEST_F(SplitScannerTest, AgreesWithTheSimpleReadingWhereverTheFileIsSplit) {
         KnowledgeMatch match;
         EXPECT_EQ(scanner.scanSplitNear(folder / "LEARN.DAT", at, TriggerMatcher(line), match),
                   match.found);
-        expectSameMatch(match, expected,
-                        bytes + "\nsplit near " + std::to_string(at) + " block " +
-                            std::to_string(block));
+        expectSameMatch(
+            match, expected,
+            bytes + "\nsplit near " + std::to_string(at) + " block " + std::to_string(block));
       }
     }
   }
@@ -81,7 +81,7 @@ TEST(GuessSkipLinesTest, FindsWhereTheFirstWholeRecordStarts) {
       {"True\r\nCAT\r\nMEOW\r\nFalse\r\nHI\r\nHELLO\r\nTrue\r\n", 0},
       {"CAT\r\nMEOW\r\nFalse\r\nHI\r\nHELLO\r\nTrue\r\n", 2},
       {"MEOW\r\nFalse\r\nHI\r\nHELLO\r\nTrue\r\nX\r\n", 1},
-      {"True\nCAT\nMEOW\nTrue\n", 0},  // LF only
+      {"True\nCAT\nMEOW\nTrue\n", 0},                           // LF only
       {"True\r\nFalse\r\nTrue\r\nTrue\r\nDOG\r\nWOOF\r\n", 0},  // replies read "True"
       {"MEOW\r\nTrue\r\nCAT\r\nTrue\r\nTrue\r\nDOG\r\n", 1},
       {"NO KIND LINES\r\nAT ALL\r\n", 0},
@@ -105,8 +105,7 @@ TEST(SplitScannerFiles, WhatIsNoPlainFileGivesNoAnswer) {
        [](const std::filesystem::path& folder) {
          SplitScanner scanner;
          KnowledgeMatch match;
-         const bool answered =
-             scanner.scan(folder / "MOREKNOW.zx", TriggerMatcher("HELLO"), match);
+         const bool answered = scanner.scan(folder / "MOREKNOW.zx", TriggerMatcher("HELLO"), match);
          return std::string(answered ? "an answer" : "no answer");
        },
        "no answer"},

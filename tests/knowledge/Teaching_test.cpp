@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "support/KnowledgeRecords.h"
+#include "support/TempFolder.h"
 
 namespace zax {
 namespace {

@@ -46,6 +46,7 @@ TEST(DesktopEntry, OnlyShownApplicationsCount) {
     const char* text;
     bool shown;
   };
+  // clang-format off
   const Case cases[] = {
       {"[Desktop Entry]\nType=Application\nName=A\n", true},
       {"[Desktop Entry]\nType=Application\nHidden=true\n", false},
@@ -55,6 +56,7 @@ TEST(DesktopEntry, OnlyShownApplicationsCount) {
       {"Type=Application\n", false},  // outside any group
       {"\x7F" "ELF\x01\x02\x00\xFF garbage", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(parseDesktopEntry(c.text).isShownApplication(), c.shown) << c.text;
   }

@@ -19,7 +19,8 @@ TEST(DesktopExec, CommandLinesBecomeArguments) {
       {"app --file=%f", {"app", "--file="}},
       {"printf 100%%", {"printf", "100%"}},
       {"\"/opt/My Apps/run\" --x", {"/opt/My Apps/run", "--x"}},
-      {"sh -c \"echo \\\"hi\\\" \\$HOME \\`x\\` a\\\\b\"", {"sh", "-c", "echo \"hi\" $HOME `x` a\\b"}},
+      {"sh -c \"echo \\\"hi\\\" \\$HOME \\`x\\` a\\\\b\"",
+       {"sh", "-c", "echo \"hi\" $HOME `x` a\\b"}},
       {"app \"\" end", {"app", "", "end"}},
       {"app \"100%f\"", {"app", "100%f"}},  // no field codes inside quotes
       {"app \"100%% sure\" 5%%", {"app", "100% sure", "5%"}},
@@ -38,10 +39,8 @@ TEST(DesktopExec, BrokenCommandLinesAreRefused) {
     const char* error;
   };
   const Case cases[] = {
-      {"app %x", "unknown field code %x"},
-      {"app 50%", "the command line ends with a lone %"},
-      {"app \"open", "a quote is not closed"},
-      {"%U", "the command line is empty"},
+      {"app %x", "unknown field code %x"},     {"app 50%", "the command line ends with a lone %"},
+      {"app \"open", "a quote is not closed"}, {"%U", "the command line is empty"},
       {"", "the command line is empty"},
   };
   for (const auto& c : cases) {

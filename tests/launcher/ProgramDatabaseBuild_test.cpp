@@ -4,8 +4,8 @@
 
 #include "ShortcutTree.h"
 #include "base/Text.h"
-#include "support/RecordingDialogs.h"
 #include "support/DataFileChecks.h"
+#include "support/RecordingDialogs.h"
 
 namespace zax {
 namespace {
@@ -23,13 +23,12 @@ TEST(ProgramDatabaseBuild, TheShortcutTreeGivesTheseBytes) {
   RecordingDialogs dialogs;
   const auto build = buildProgramDatabase({root}, data / "PROGRAMS.DAT", lister, dialogs);
 
-  const std::string expected =
-      "Paint\r\n\"" + root + "/WINDOWS/Start Menu/Programs/Accessories/Paint.lnk\"\r\n" +
-      "CALC\r\n\"" + root + "/WINDOWS/Start Menu/Programs/CALC.LNK\"\r\n" +
-      "Bee Player\r\n\"" + root + "/B/bee.desktop\"\r\n" +
-      "Editor\r\n\"" + root + "/A/Editor.lnk\"\r\n" +
-      "\"Alpha, the First\"\r\n\"" + root + "/alpha.desktop\"\r\n" +
-      "zed\r\n\"" + root + "/zed.lnk\"\r\n";
+  const std::string expected = "Paint\r\n\"" + root +
+                               "/WINDOWS/Start Menu/Programs/Accessories/Paint.lnk\"\r\n" +
+                               "CALC\r\n\"" + root + "/WINDOWS/Start Menu/Programs/CALC.LNK\"\r\n" +
+                               "Bee Player\r\n\"" + root + "/B/bee.desktop\"\r\n" + "Editor\r\n\"" +
+                               root + "/A/Editor.lnk\"\r\n" + "\"Alpha, the First\"\r\n\"" + root +
+                               "/alpha.desktop\"\r\n" + "zed\r\n\"" + root + "/zed.lnk\"\r\n";
   EXPECT_EQ(data.read("PROGRAMS.DAT"), expected);
   EXPECT_TRUE(build.saved);
   EXPECT_EQ(build.written, 6u);
@@ -55,8 +54,8 @@ TEST(ProgramDatabaseBuild, RootsAreWalkedInTurnAndADiskWithoutShortcutsGivesAnEm
   const std::string first = (disk / "first").string();
   const std::string second = (disk / "second").string();
   buildProgramDatabase({second, first}, data / "PROGRAMS.DAT", lister, dialogs);
-  EXPECT_EQ(data.read("PROGRAMS.DAT"), "two\r\n\"" + second + "/two.lnk\"\r\none\r\n\"" + first +
-                                           "/sub/one.lnk\"\r\n");
+  EXPECT_EQ(data.read("PROGRAMS.DAT"),
+            "two\r\n\"" + second + "/two.lnk\"\r\none\r\n\"" + first + "/sub/one.lnk\"\r\n");
 
   std::filesystem::create_directories(disk / "empty");
   const auto build =
@@ -87,6 +86,7 @@ TEST(ProgramDatabaseBuild, AFailedWriteIsReportedAndKeepsTheOldFile) {
 }
 
 TEST(ProgramDatabaseBuild, LeftOutWordsAreLookedForInTheWholePath) {
+  // clang-format off
   const char* leftOut[] = {
       "C:\\WINDOWS\\SENDTO\\NOTEPAD.LNK",  "C:\\WINDOWS\\FAVORITES\\SITE.LNK",
       "C:\\NOTES.TXT.LNK",                 "C:\\LETTER.DOC.LNK",
@@ -95,6 +95,7 @@ TEST(ProgramDatabaseBuild, LeftOutWordsAreLookedForInTheWholePath) {
       "C:\\GAME\\READ ME.LNK",             "C:\\GAME\\READ-ME.LNK",
       "C:\\SHORTCUT TO BAR.LNK",           "C:\\UNINSTALLERS\\TOOLS\\PAINT.LNK",
   };
+  // clang-format on
   for (const char* path : leftOut) EXPECT_TRUE(isLeftOutByPath(path)) << path;
   EXPECT_FALSE(isLeftOutByPath("C:\\WINDOWS\\START MENU\\PROGRAMS\\ACCESSORIES\\PAINT.LNK"));
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "support/DataFileChecks.h"
+#include "support/TempFolder.h"
 
 namespace zax {
 namespace {
@@ -86,8 +86,7 @@ TEST(ProgramDatabaseFile, WhatIsNoPlainFileReadsAsAnEmptyList) {
   const test::Reader readers[] = {
       {"the program list", "PROGRAMS.DAT",
        [](const std::filesystem::path& folder) {
-         return std::to_string(readProgramRecords(folder / "PROGRAMS.DAT").size()) +
-                " programs, " +
+         return std::to_string(readProgramRecords(folder / "PROGRAMS.DAT").size()) + " programs, " +
                 findProgramPath(folder / "PROGRAMS.DAT", "CLIP").value_or("no path");
        },
        "0 programs, no path"},

@@ -29,7 +29,8 @@ class MemoryLister final : public FolderLister {
   std::map<std::string, FolderListing> folders;
 };
 
-std::vector<std::string> relativeTo(const std::string& root, const std::vector<std::string>& paths) {
+std::vector<std::string> relativeTo(const std::string& root,
+                                    const std::vector<std::string>& paths) {
   std::vector<std::string> relative;
   for (const auto& path : paths) relative.push_back(path.substr(root.size() + 1));
   return relative;
@@ -109,8 +110,7 @@ TEST(ProgramScan, AFullListEndsTheLevelAndItsParentButTheWalkGoesOn) {
   // root goes on with a, where the list is still full.
   EXPECT_EQ(scan.found(), std::vector<std::string>{"/r/b/c/c1.lnk"});
   EXPECT_EQ(entered, (std::vector<std::string>{"/r", "/r/b", "/r/b/c", "/r/a"}));
-  EXPECT_EQ(dialogs.messageTexts(),
-            std::vector<std::string>(2, std::string(kOutOfMemoryMessage)));
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>(2, std::string(kOutOfMemoryMessage)));
 }
 
 TEST(ProgramScan, ShortcutFilesAreMatchedWithoutRegardToCase) {
@@ -119,9 +119,8 @@ TEST(ProgramScan, ShortcutFilesAreMatchedWithoutRegardToCase) {
     bool shortcut;
   };
   const Case cases[] = {
-      {"Paint.lnk", true},      {"CALC.LNK", true},     {"gimp.Desktop", true},
-      {".lnk", true},           {"notes.txt", false},   {"lnk", false},
-      {"old.desktop~", false},  {"x.lnk.bak", false},
+      {"Paint.lnk", true},  {"CALC.LNK", true}, {"gimp.Desktop", true},  {".lnk", true},
+      {"notes.txt", false}, {"lnk", false},     {"old.desktop~", false}, {"x.lnk.bak", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isShortcutFileName(c.name), c.shortcut) << c.name;
 }

@@ -29,6 +29,7 @@ TEST(TerminalCommand, TheDesktopsTerminalThenTerminalThenAKnownOne) {
     const char* terminalVariable;
     std::optional<Line> line;
   };
+  // clang-format off
   const Row rows[] = {
       {"Debian's alternative first", {"x-terminal-emulator", "xterm", "myterm"}, "myterm",
        Line{"/usr/bin/x-terminal-emulator", "-e", "vim", "two words", "$HOME"}},
@@ -44,6 +45,7 @@ TEST(TerminalCommand, TheDesktopsTerminalThenTerminalThenAKnownOne) {
        Line{"/usr/bin/kitty", "vim", "two words", "$HOME"}},
       {"no terminal", {"vim"}, "", std::nullopt},
   };
+  // clang-format on
   for (const Row& row : rows) {
     EXPECT_EQ(commandInTerminal(vim, row.terminalVariable, installedOnly(row.installed)), row.line)
         << row.name;

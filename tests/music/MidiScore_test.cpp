@@ -10,7 +10,7 @@ TEST(MidiScore, PitchNamesAreMidiNumbersWithMiddleCAtSixty) {
     const char* name;
     int number;
   };
-  const Row rows[] = {{"C4", 60}, {"A4", 69}, {"F#3", 54}, {"Bb2", 46}, {"B3", 59},
+  const Row rows[] = {{"C4", 60},  {"A4", 69}, {"F#3", 54}, {"Bb2", 46}, {"B3", 59},
                       {"Cb4", 59}, {"C-1", 0}, {"G9", 127}, {"C6", 84}};
   for (const auto& row : rows) EXPECT_EQ(pitchNumber(row.name), row.number) << row.name;
 }
@@ -50,8 +50,7 @@ TEST(MidiScore, TyposInATableAreRefusedWithTheToken) {
 }
 
 TEST(MidiScore, ArpeggiosWalkEachChordByThePattern) {
-  EXPECT_EQ(arpeggiate("C3+E3+G3 | A2+C3", "0 1 0", "e", 1),
-            "C3/e E3/e C3/e A2/e C3/e A2/e");
+  EXPECT_EQ(arpeggiate("C3+E3+G3 | A2+C3", "0 1 0", "e", 1), "C3/e E3/e C3/e A2/e C3/e A2/e");
   EXPECT_EQ(arpeggiate("C3+E3", "1 0", "s", 2), "E3/s C3/s E3/s C3/s");
   EXPECT_THROW(arpeggiate("C3+E3", "0 2", "e", 1), ScoreError);
   EXPECT_EQ(repeated("C4/q", 3), "C4/q C4/q C4/q");

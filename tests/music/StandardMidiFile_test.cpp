@@ -20,11 +20,11 @@ TEST(StandardMidiFile, OneNoteMakesATempoTrackAndAVoiceTrack) {
       "\x8B\x20\xFF\x2F\0"s              // ends after 1440 ticks
       "MTrk\0\0\0\x22"s
       "\0\xFF\x03\x01V"s
-      "\0\xC2\x49"s                      // program 73 on channel 2
+      "\0\xC2\x49"s                                  // program 73 on channel 2
       "\0\xB2\x07\x64\0\xB2\x0A\x40\0\xB2\x5B\x28"s  // volume, pan, reverb
-      "\0\x92\x3C\x50"s                  // middle C struck
-      "\x81\x70\x82\x3C\0"s              // let go after half its 480 ticks
-      "\x89\x30\xFF\x2F\0"s;             // voice ends with the tempo track, 1200 ticks on
+      "\0\x92\x3C\x50"s                              // middle C struck
+      "\x81\x70\x82\x3C\0"s                          // let go after half its 480 ticks
+      "\x89\x30\xFF\x2F\0"s;  // voice ends with the tempo track, 1200 ticks on
   EXPECT_EQ(standardMidiFile(piece), expected);
   EXPECT_DOUBLE_EQ(pieceSeconds(piece), 1.5);
 }

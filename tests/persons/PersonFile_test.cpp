@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "persons/PersonSummary.h"
+#include "support/DataFileChecks.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
-#include "support/DataFileChecks.h"
 
 namespace zax {
 namespace {

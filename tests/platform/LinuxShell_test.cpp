@@ -51,8 +51,8 @@ TEST(LinuxShell, PathChoosesTheFolderAndAnExecutableRunsInTheGivenOne) {
   fs::permissions(folder / "tool.sh", fs::perms::owner_all);
   LinuxShell shell;
   ASSERT_TRUE(shell.open((folder / "entry.desktop").string(), "", ShowStyle::normal));
-  ASSERT_TRUE(shell.open((folder / "tool.sh").string(), (folder / "there").string(),
-                         ShowStyle::normal));
+  ASSERT_TRUE(
+      shell.open((folder / "tool.sh").string(), (folder / "there").string(), ShowStyle::normal));
   EXPECT_TRUE(appears(folder / "work/from-entry"));
   EXPECT_TRUE(appears(folder / "there/from-tool"));
 }

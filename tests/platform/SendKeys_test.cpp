@@ -33,8 +33,8 @@ TEST(SendKeys, KeysAsTheProgramWritesThemBecomeXKeystrokes) {
 }
 
 TEST(SendKeys, BadlyWrittenKeysAreRefused) {
-  for (const char* keys : {"{F4", "{NOSUCHKEY}", "%(a", "a)", "+", "{LEFT x}", "{END 3x}", "}",
-                           "{}", "\xE9"}) {
+  for (const char* keys :
+       {"{F4", "{NOSUCHKEY}", "%(a", "a)", "+", "{LEFT x}", "{END 3x}", "}", "{}", "\xE9"}) {
     EXPECT_FALSE(parseSendKeys(keys)) << keys;
   }
 }

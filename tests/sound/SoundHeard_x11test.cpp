@@ -17,8 +17,8 @@
 
 #include "base/AudioOutputs.h"
 #include "platform/FluidSynthMusic.h"
-#include "support/TempFolder.h"
 #include "support/DesktopWait.h"  // last: Xlib's macros
+#include "support/TempFolder.h"
 
 namespace zax {
 namespace {
@@ -33,9 +33,9 @@ class Recording {
  public:
   explicit Recording(fs::path file) : file_(std::move(file)) {
     parec_.setStandardOutputFile(QString::fromStdString(file_.string()));
-    parec_.start("parec", {"--device=omnizax_null.monitor", "--format=s16le",
-                           "--rate=" + QString::number(kRate), "--channels=1",
-                           "--latency-msec=20"});
+    parec_.start("parec",
+                 {"--device=omnizax_null.monitor", "--format=s16le",
+                  "--rate=" + QString::number(kRate), "--channels=1", "--latency-msec=20"});
   }
   ~Recording() { stop(); }
 
@@ -108,7 +108,8 @@ TEST_F(SoundHeardTest, ASpokenTextIsHeard) {
   speaker.setProcessEnvironment(environment);
   speaker.start(CLIPTALK_BINARY, {});
   ASSERT_TRUE(test::waitWithEvents(
-      [&] { return test::windowShown(display, DefaultRootWindow(display), "Clip&Talk 2.0"); }, 10s));
+      [&] { return test::windowShown(display, DefaultRootWindow(display), "Clip&Talk 2.0"); },
+      10s));
   test::waitWithEvents([] { return false; }, 500ms);
   EXPECT_LT(recording.rmsDecibels(), -60) << "silence before the text";
   const double start = recording.seconds();

@@ -110,7 +110,8 @@ class ClipTalkWindowTest : public QObject {
  private:
   // The text of utterance `number`, once its file is there.
   std::string said(int number) {
-    const auto file = *folder_ / "said" / QString("utterance-%1.txt").arg(number, 3, 10, QChar('0')).toStdString();
+    const auto file = *folder_ / "said" /
+                      QString("utterance-%1.txt").arg(number, 3, 10, QChar('0')).toStdString();
     if (!QTest::qWaitFor([&] { return fs::exists(file); }, 5000)) return "(nothing)";
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -122,7 +123,8 @@ class ClipTalkWindowTest : public QObject {
     for (const auto& file : fs::directory_iterator(*folder_ / "said")) {
       if (file.path().extension() != ".txt" || file.file_size() > 1000) continue;
       std::ifstream in(file.path());
-      texts << QString::fromStdString({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+      texts << QString::fromStdString(
+          {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     }
     return texts;
   }

@@ -33,7 +33,8 @@ TEST(Dictionary, WordsAreReplacedWholeAndWithoutRegardToCase) {
       {"beside marks", "(zax), \"pc\".", "(zacks), \"pee see\"."},
       {"longest first", "i am omni zax.", "i am omnee zacks."},
       {"not scanned again", "pc zax", "pee see zacks"},
-      {"non-English letters are word letters", "caf\xC3\xA9zax zax\xC3\xA9", "caf\xC3\xA9zax zax\xC3\xA9"},
+      {"non-English letters are word letters", "caf\xC3\xA9zax zax\xC3\xA9",
+       "caf\xC3\xA9zax zax\xC3\xA9"},
       {"apostrophes belong to the word", "zax's", "zax's"},
       {"nothing to do", "", ""},
   };
@@ -53,7 +54,8 @@ std::string appliedOneEntryAtATime(const Dictionary& dictionary, const std::stri
            c == '\'';
   };
   const auto sameLetters = [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   };
   std::string said;
   for (std::size_t i = 0; i < text.size();) {

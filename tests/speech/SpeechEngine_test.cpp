@@ -243,7 +243,8 @@ TEST(SpeechEngineRunDry, TheEndIsToldAsTheSinkPlaysItsLastSample) {
   std::vector<std::chrono::steady_clock::time_point> startAndEnd;
   SpeechEngine engine(std::move(sink), nullptr, nullptr, [&](const SoundEvent& event) {
     std::lock_guard lock(mutex);
-    if (event.kind != SoundEvent::Kind::word) startAndEnd.push_back(std::chrono::steady_clock::now());
+    if (event.kind != SoundEvent::Kind::word)
+      startAndEnd.push_back(std::chrono::steady_clock::now());
   });
   engine.say(kSentence, Voice{});
   engine.waitUntilQuiet();

@@ -60,7 +60,8 @@ TEST(SpeechFiles, TheEntriesStartTheProgramAndItsEditorByTheirOwnNames) {
       EXPECT_EQ(validationFaults(file), "");
     }
     // The search for CLIP&TALK must meet the program's entry, never the editor's.
-    const auto editor = zax::readDesktopEntry((folder / "applications" / kEditorEntryFile).string());
+    const auto editor =
+        zax::readDesktopEntry((folder / "applications" / kEditorEntryFile).string());
     EXPECT_EQ(editor->name.find("Clip&Talk"), std::string::npos);
   }
   EXPECT_EQ(std::string(kEditorEntryFile).find("Clip&Talk"), std::string::npos);
@@ -107,9 +108,10 @@ TEST(ClipTalkOptions, OptionsAndTheirMistakes) {
   const auto toMenu = parseClipTalkOptions({"--write-desktop-entries", "menu"});
   ASSERT_TRUE(std::holds_alternative<ClipTalkOptions>(toMenu));
   EXPECT_EQ(std::get<ClipTalkOptions>(toMenu).desktopEntries, "menu");
-  const std::vector<std::vector<std::string>> wrong = {
-      {"--wav-dir"}, {"--timing-log", "--dictionary"}, {"--speak"},
-      {"--write-desktop-entries", "menu", "more"}};
+  const std::vector<std::vector<std::string>> wrong = {{"--wav-dir"},
+                                                       {"--timing-log", "--dictionary"},
+                                                       {"--speak"},
+                                                       {"--write-desktop-entries", "menu", "more"}};
   for (const auto& args : wrong) {
     EXPECT_TRUE(std::holds_alternative<ClipTalkUsageError>(parseClipTalkOptions(args))) << args[0];
   }

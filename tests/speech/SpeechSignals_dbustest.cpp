@@ -58,8 +58,8 @@ class SpeechSignalsTest : public QObject {
       speaker.announce({Kind::ended, 3, 0, 0, true});
     });
     speaking.join();
-    QTRY_COMPARE(ear.heard, QStringList({"started 3", "word 3 0 5", "word 3 6 2",
-                                         "ended 3 cut off"}));
+    QTRY_COMPARE(ear.heard,
+                 QStringList({"started 3", "word 3 0 5", "word 3 6 2", "ended 3 cut off"}));
   }
 };
 

@@ -133,8 +133,8 @@ inline void expectEachTakesWhatIsNoPlainFileAsAFileItCannotRead(std::span<const 
 struct Rewrite {
   const char* name;
   const char* file;
-  std::function<bool(const fs::path& folder)> run;  // whether it says it succeeded
-  std::string before = "OLD";                       // the file's content before it
+  std::function<bool(const fs::path& folder)> run;           // whether it says it succeeded
+  std::string before = "OLD";                                // the file's content before it
   std::function<void(const TempFolder& temp)> prepare = {};  // other files it needs in data/
 };
 

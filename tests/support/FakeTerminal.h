@@ -23,8 +23,9 @@ class FakeTerminal {
     const auto script = folder / name;
     // Written whole under another name first, so a reader never sees half.
     std::ofstream(script) << "#!/bin/sh\nfor argument in \"$@\"; do printf '%s\\n' \"$argument\"; "
-                             "done > '" << record_.string() << ".part' && /bin/mv '"
-                          << record_.string() << ".part' '" << record_.string() << "'\n";
+                             "done > '"
+                          << record_.string() << ".part' && /bin/mv '" << record_.string()
+                          << ".part' '" << record_.string() << "'\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   }
 

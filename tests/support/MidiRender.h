@@ -12,9 +12,9 @@
 namespace zax::test {
 
 struct Rendering {
-  bool loaded = false;       ///< FluidSynth took the file for a MIDI file
+  bool loaded = false;  ///< FluidSynth took the file for a MIDI file
   int sampleRate = 22050;
-  std::vector<float> left;   ///< one sample a frame, left channel
+  std::vector<float> left;  ///< one sample a frame, left channel
   std::vector<float> right;
 
   double seconds() const { return static_cast<double>(left.size()) / sampleRate; }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/Press.h"
 #include "engine/KnowledgeLookup.h"
+#include "engine/Press.h"
 #include "support/EngineFixture.h"
 
 namespace zax::test {

@@ -1,9 +1,9 @@
 #pragma once
 // Runs the omnizax program on a script of input lines.
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/TempFolder.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/SentenceRules.h"
 #include "engine/KnowledgeLookup.h"
+#include "engine/SentenceRules.h"
 #include "support/BasicEngineHost.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedRandom.h"

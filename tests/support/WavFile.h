@@ -26,8 +26,8 @@ struct WavSound {
   /// decibels below full scale; -200 for nothing at all.
   double rmsDecibels(double fromSecond = 0, double toSecond = 1e9) const {
     const auto first = static_cast<std::size_t>(std::max(0.0, fromSecond) * sampleRate) * channels;
-    const auto last = std::min(samples.size(),
-                               static_cast<std::size_t>(std::min(toSecond, 1e6) * sampleRate) * channels);
+    const auto last = std::min(
+        samples.size(), static_cast<std::size_t>(std::min(toSecond, 1e6) * sampleRate) * channels);
     double sum = 0;
     for (std::size_t i = first; i < last; ++i) sum += samples[i] * samples[i];
     return last > first ? 10 * std::log10(sum / static_cast<double>(last - first) + 1e-20) : -200;

@@ -114,9 +114,11 @@ class ChatWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(faceTimer->isActive() && faceTimer->remainingTime() > 1500, 10000);
     fixture.say("you are stupid");
     QVERIFY(faceTimer->isActive());
-    QVERIFY2(faceTimer->remainingTime() < 500, qPrintable(QString::number(faceTimer->remainingTime())));
+    QVERIFY2(faceTimer->remainingTime() < 500,
+             qPrintable(QString::number(faceTimer->remainingTime())));
     QCOMPARE(fixture.display(), QString("DON'T CALL ME RUDE NAMES.  I DON'T CALL YOU RUDE NAMES."));
-    QCOMPARE(fixture.clipboard->text, std::string("don't call me rude names.  i don't call you rude names."));
+    QCOMPARE(fixture.clipboard->text,
+             std::string("don't call me rude names.  i don't call you rude names."));
     QVERIFY(fixture.session->state().isTalking);
     QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
     auto* input = fixture.session->chat().findChild<QLineEdit*>("Text1");
@@ -160,7 +162,8 @@ class ChatWindowTest : public QObject {
       fixture.say("the sky is blue");
       fixture.say("run paint");
       const QString name = row.untick ? row.untick : "none";
-      QVERIFY2(std::filesystem::exists(fixture.folder / "LEARN.DAT") == row.learned, qPrintable(name));
+      QVERIFY2(std::filesystem::exists(fixture.folder / "LEARN.DAT") == row.learned,
+               qPrintable(name));
       QVERIFY2(chat.findChild<QLabel*>("Label4")->isVisible() == row.noticeShown, qPrintable(name));
       QVERIFY2(!fixture.shell->opened.empty() == row.programStarted, qPrintable(name));
     }
@@ -182,7 +185,8 @@ class ChatWindowTest : public QObject {
     QCOMPARE(fixture.dialogs->inputs.back().text, std::string("What do you want your name to be?"));
 
     QTest::mouseClick(chat.findChild<QLabel*>("Label3"), Qt::LeftButton);  // "HAL" again
-    QCOMPARE(fixture.dialogs->messageTexts().back(), std::string("We can't both have the same name."));
+    QCOMPARE(fixture.dialogs->messageTexts().back(),
+             std::string("We can't both have the same name."));
     QCOMPARE(chat.findChild<QLabel*>("Label2")->text(), QString("TOM"));
 
     // The person's own name label only tells what it holds.
@@ -286,9 +290,10 @@ class ChatWindowTest : public QObject {
 
   void theOptionsAndHelpItemsReachMusicSpeechAndHelp() {
     DesktopFixture fixture;
-    fixture.folder.write("PROGRAMS.DAT",
-                         "Clip&Talk 2.0\r\n\"/apps/cliptalk.desktop\"\r\n"
-                         "Speech Dictionary Editor\r\n\"/apps/speech-dictionary-editor.desktop\"\r\n");
+    fixture.folder.write(
+        "PROGRAMS.DAT",
+        "Clip&Talk 2.0\r\n\"/apps/cliptalk.desktop\"\r\n"
+        "Speech Dictionary Editor\r\n\"/apps/speech-dictionary-editor.desktop\"\r\n");
     fixture.startChat();
     fixture.music->calls.clear();
     fixture.shell->opened.clear();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WorkingFolder.h"
 #include "support/FixedClock.h"
 #include "support/RecordingClipboard.h"
 #include "support/RecordingDialogs.h"
@@ -24,7 +25,6 @@
 #include "support/RecordingWindowControl.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
-#include "platform/WorkingFolder.h"
 #include "ui/ChatWindow.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
@@ -131,9 +131,7 @@ class DesktopFixture {
     return session->chat().findChild<QLabel*>("Text2")->text().replace('\n', '|');
   }
 
-  QAction* menuItem(const char* name) const {
-    return session->chat().findChild<QAction*>(name);
-  }
+  QAction* menuItem(const char* name) const { return session->chat().findChild<QAction*>(name); }
 
   TempFolder folder;
   RecordingDialogs* dialogs = nullptr;

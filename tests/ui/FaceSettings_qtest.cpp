@@ -44,7 +44,8 @@ class FaceSettingsTest : public QObject {
     QCOMPARE(settings.findChild<QGroupBox*>("Frame1")->title(), QString("Talking Speed"));
     QCOMPARE(settings.findChild<QGroupBox*>("Frame1")->geometry(), twipsRect(120, 120, 1815, 2175));
     QCOMPARE(settings.findChild<QGroupBox*>("Frame2")->title(), QString("Face"));
-    QCOMPARE(settings.findChild<QGroupBox*>("Frame2")->geometry(), twipsRect(2520, 120, 3975, 2175));
+    QCOMPARE(settings.findChild<QGroupBox*>("Frame2")->geometry(),
+             twipsRect(2520, 120, 3975, 2175));
     const std::pair<const char*, const char*> options[] = {
         {"Option1", "Fast"},     {"Option2", "Normal"},    {"Option3", "Slow"},
         {"Option4", "Computer"}, {"Option5", "Zax's Eye"}, {"Option6", "Eyes && Mouth"},
@@ -109,9 +110,7 @@ class FaceSettingsTest : public QObject {
   void okWritesNothing() {
     DesktopFixture fixture;
     fixture.startChat();
-    withFaceSettings(fixture, [&] {
-      std::filesystem::remove(fixture.folder / "FACE.INI");
-    });
+    withFaceSettings(fixture, [&] { std::filesystem::remove(fixture.folder / "FACE.INI"); });
     QVERIFY(!std::filesystem::exists(fixture.folder / "FACE.INI"));
   }
 

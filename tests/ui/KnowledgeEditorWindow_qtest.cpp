@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "ui/ScriptedSession.h"
 #include "ui/ChatWindow.h"
 #include "ui/KnowledgeEditorWindow.h"
+#include "ui/ScriptedSession.h"
 
 namespace zax::test {
 namespace {
@@ -39,14 +39,16 @@ QString shown(QWidget& window) {
   return control<QLabel>(window, kEntryNumber).text() + ": " +
          control<QLineEdit>(window, kUserTypes).text() + " / " +
          control<QLineEdit>(window, kZaxResponds).text() +
-         (phrase == sentence ? " (?)" : phrase ? " (phrase)" : " (sentence)");
+         (phrase == sentence ? " (?)"
+          : phrase           ? " (phrase)"
+                             : " (sentence)");
 }
 
 std::string records(int count) {
   std::string bytes;
   for (int n = 1; n <= count; ++n) {
-    bytes += (n % 2 ? "False\r\nTRIGGER " : "True\r\nTRIGGER ") + std::to_string(n) +
-             "\r\nREPLY " + std::to_string(n) + "\r\n";
+    bytes += (n % 2 ? "False\r\nTRIGGER " : "True\r\nTRIGGER ") + std::to_string(n) + "\r\nREPLY " +
+             std::to_string(n) + "\r\n";
   }
   return bytes;
 }

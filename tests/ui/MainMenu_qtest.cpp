@@ -2,8 +2,8 @@
 // fade, the new-person window, Load Person, About and Exit.
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QGroupBox>
+#include <algorithm>
 #include <set>
 
 #include "DesktopFixture.h"
@@ -38,7 +38,7 @@ class MainMenuTest : public QObject {
       double top;
     };
     const Button buttons[] = {
-        {"COMMAND1", "&New Person", 480},     {"Command6", "&Load Person", 1320},
+        {"COMMAND1", "&New Person", 480},      {"Command6", "&Load Person", 1320},
         {"Command5", "&About Omni ZAX", 2160}, {"Command2", "&Help", 3000},
         {"Command3", "E&xit Omni ZAX", 3840},
     };
@@ -196,8 +196,9 @@ class MainMenuTest : public QObject {
       const char* started;   // what the shell opened, nullptr: nothing
     };
     const Row rows[] = {
-        {"found", "Paint\r\n\"/apps/paint.desktop\"\r\nClip&Talk 2.0\r\n"
-                  "\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n",
+        {"found",
+         "Paint\r\n\"/apps/paint.desktop\"\r\nClip&Talk 2.0\r\n"
+         "\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n",
          "/home/u/.local/share/applications/cliptalk.desktop"},
         {"not installed", "Paint\r\n\"/apps/paint.desktop\"\r\n", nullptr},
     };
@@ -223,8 +224,9 @@ class MainMenuTest : public QObject {
   void theMainMenuPaintsBeforeTheRestOfTheStartUpLoads() {
     DesktopFixture fixture;
     fixture.folder.write("ZAX.INI", "");
-    fixture.folder.write("PROGRAMS.DAT",
-                         "Clip&Talk 2.0\r\n\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n");
+    fixture.folder.write(
+        "PROGRAMS.DAT",
+        "Clip&Talk 2.0\r\n\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n");
     fixture.folder.write("FACE.INI", "NORMAL\r\nFACE3\r\n");
     auto loaded = [](const char* name) {
       const auto windows = QApplication::topLevelWidgets();
@@ -275,17 +277,16 @@ class MainMenuTest : public QObject {
     }
     QCOMPARE(fixture.music->calls, std::vector<std::string>{"stop"});
     // The speech program's window in front now; the keys that close it last.
-    QCOMPARE(fixture.windows->calls,
-             (std::vector<std::string>{"activate title Clip&Talk 2.0",
-                                       "activate title FREEWARE VERSION"}));
+    QCOMPARE(fixture.windows->calls, (std::vector<std::string>{"activate title Clip&Talk 2.0",
+                                                               "activate title FREEWARE VERSION"}));
     QVERIFY(fixture.endings.empty());
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.endings.empty(), 4000);
     QVERIFY(clock.elapsed() >= 1862);
     QCOMPARE(fixture.endings, std::vector<int>{0});
-    QCOMPARE(fixture.windows->calls,
-             (std::vector<std::string>{"activate title Clip&Talk 2.0",
-                                       "activate title FREEWARE VERSION",
-                                       "keys ~ to Clip&Talk 2.0", "keys %({F4}) to Clip&Talk 2.0"}));
+    QCOMPARE(
+        fixture.windows->calls,
+        (std::vector<std::string>{"activate title Clip&Talk 2.0", "activate title FREEWARE VERSION",
+                                  "keys ~ to Clip&Talk 2.0", "keys %({F4}) to Clip&Talk 2.0"}));
   }
 
   // The keys that close the speech program go only to its own windows: the
@@ -299,7 +300,9 @@ class MainMenuTest : public QObject {
       std::vector<std::string> keys;
     };
     const Row rows[] = {
-        {"the reminder is up", {"Clip&Talk 2.0", "FREEWARE VERSION"}, false,
+        {"the reminder is up",
+         {"Clip&Talk 2.0", "FREEWARE VERSION"},
+         false,
          {"keys ~ to FREEWARE VERSION", "keys %({F4}) to FREEWARE VERSION"}},
         {"no speech program", {}, false, {}},
         {"another program in front at the end", {"Clip&Talk 2.0"}, true, {}},

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ui/ScriptedSession.h"
 #include "ui/ChatWindow.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/ProgramSeekerWindow.h"
+#include "ui/ScriptedSession.h"
 
 namespace zax::test {
 namespace {
@@ -102,17 +102,16 @@ void ProgramSeekerWindowTest::theListTheCountAndTheFileFollowTheWalk() {
   // Deepest first, sibling folders from the last to the first, a folder's
   // own shortcuts after its subfolders; left-out ones are listed too.
   const QString root = QString::fromStdString(disk);
-  QCOMPARE(seen.found, QStringList({root + "/B/C/Calc.lnk", root + "/B/Uninstall Bee.lnk",
-                                    root + "/B/paint.desktop", root + "/A/Editor.lnk",
-                                    root + "/zed.lnk"}));
+  QCOMPARE(seen.found,
+           QStringList({root + "/B/C/Calc.lnk", root + "/B/Uninstall Bee.lnk",
+                        root + "/B/paint.desktop", root + "/A/Editor.lnk", root + "/zed.lnk"}));
   QCOMPARE(seen.count, QString("5"));
   QCOMPARE(seen.status, QString(kUpdatingText));
   QVERIFY(!seen.longerTextsShown);
   QCOMPARE(fixture.folder.read("PROGRAMS.DAT"),
-           "Calc\r\n\"" + disk + "/B/C/Calc.lnk\"\r\n" +
-           "Paint\r\n\"" + disk + "/B/paint.desktop\"\r\n" +
-           "Editor\r\n\"" + disk + "/A/Editor.lnk\"\r\n" +
-           "zed\r\n\"" + disk + "/zed.lnk\"\r\n");
+           "Calc\r\n\"" + disk + "/B/C/Calc.lnk\"\r\n" + "Paint\r\n\"" + disk +
+               "/B/paint.desktop\"\r\n" + "Editor\r\n\"" + disk + "/A/Editor.lnk\"\r\n" +
+               "zed\r\n\"" + disk + "/zed.lnk\"\r\n");
   // The music plays from the window's load until the file is written.
   QCOMPARE(fixture.dialogs->texts(), std::vector<std::string>{"Program Database complete."});
   QCOMPARE(seen.music, std::vector<std::string>{"play ZAX1.MID"});

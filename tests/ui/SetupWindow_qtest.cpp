@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ui/DesktopFixture.h"
 #include "ui/FakeTimerClock.h"
 #include "ui/SetupWindow.h"
-#include "ui/DesktopFixture.h"
 #include "ui/Twips.h"
 
 namespace zax::test {
@@ -28,8 +28,7 @@ class QuestionDialogs final : public Dialogs {
     std::string title;
     Buttons buttons;
   };
-  Answer messageBox(std::string_view text, std::string_view title, Buttons buttons,
-                    Icon) override {
+  Answer messageBox(std::string_view text, std::string_view title, Buttons buttons, Icon) override {
     boxes.push_back({std::string(text), std::string(title), buttons});
     return buttons == Buttons::ok ? Answer::ok : answer;
   }
@@ -95,9 +94,7 @@ class SetupFixture {
     return *window.findChild<QTimer*>(name);
   }
 
-  bool mainMenuShown() const {
-    return desktop.session->mainMenu().isVisible();
-  }
+  bool mainMenuShown() const { return desktop.session->mainMenu().isVisible(); }
 
   TempFolder share;
   TempFolder tools;
@@ -218,8 +215,9 @@ void SetupWindowTest::anUnpackerThatCannotStartGivesTheFirstErrorAndAnotherTry()
                    "wait..."));
   QVERIFY(SetupFixture::timer(setup, "Timer1").isActive());
   const auto& start = fixture.desktop.tasks->starts.back();
-  QCOMPARE(start.commandLine, (std::vector<std::string>{(fixture.tools / "pkunzip").string(),
-                                                        (fixture.share / "clntk200.zip").string()}));
+  QCOMPARE(start.commandLine,
+           (std::vector<std::string>{(fixture.tools / "pkunzip").string(),
+                                     (fixture.share / "clntk200.zip").string()}));
   QCOMPARE(start.workingFolder, fixture.desktop.folder.path());
   QVERIFY(start.style == ShowStyle::minimisedNoFocus);
   QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{1});

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ui/ScriptedSession.h"
 #include "ui/ChatWindow.h"
 #include "ui/KnowledgeEditorWindow.h"
+#include "ui/ScriptedSession.h"
 #include "ui/TeachWindow.h"
 
 namespace zax::test {
@@ -174,11 +174,12 @@ void TeachWindowTest::helpShowsItsTwentyOneLines() {
   const auto& help = fixture.dialogs->boxes.front();
   QCOMPARE(help.title, std::string("Help for ZAX's learning Routine"));
   QCOMPARE(std::count(help.text.begin(), help.text.end(), '\n'), 21);
-  QVERIFY(help.text.starts_with(
-      "You can teach Omni ZAX a responce for your sentence.  Just\n"
-      "type in a responce you think ZAX should have said.  Example:\n\n"));
-  QVERIFY(help.text.ends_with("\n      I think Rover ran away again.\n"
-                              "      ogoeorrkkrkjtRover ran awaydflkkjfkffkfk\n"));
+  QVERIFY(
+      help.text.starts_with("You can teach Omni ZAX a responce for your sentence.  Just\n"
+                            "type in a responce you think ZAX should have said.  Example:\n\n"));
+  QVERIFY(
+      help.text.ends_with("\n      I think Rover ran away again.\n"
+                          "      ogoeorrkkrkjtRover ran awaydflkkjfkffkfk\n"));
 }
 
 void TeachWindowTest::theEditButtonOpensTheEditorAndClosesTheWindow() {

@@ -10,8 +10,8 @@ TEST(TwipsTest, FifteenTwipsMakeAPixelRoundedToTheNearest) {
     double twipsValue;
     int pixels;
   };
-  const Row rows[] = {{0, 0}, {15, 1}, {7, 0}, {8, 1}, {9300, 620}, {5430, 362}, {-15, -1},
-                      {45, 3}, {2120, 141}};
+  const Row rows[] = {{0, 0},      {15, 1},   {7, 0},  {8, 1},     {9300, 620},
+                      {5430, 362}, {-15, -1}, {45, 3}, {2120, 141}};
   for (const auto& row : rows) {
     EXPECT_EQ(twips(row.twipsValue), row.pixels) << row.twipsValue << " twips";
   }

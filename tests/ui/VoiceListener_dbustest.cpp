@@ -36,8 +36,8 @@ class VoiceListenerTest : public QObject {
       QVERIFY(speaker.send(signal("WordHeard") << 9u << 0u << 5u));
       QVERIFY(speaker.send(signal("SoundEnded") << 9u << true));
       // Another interface's signal of the same name is no voice.
-      QVERIFY(speaker.send(QDBusMessage::createSignal("/ClipTalk", "org.example.Other",
-                                                      "SoundStarted") << 10u));
+      QVERIFY(speaker.send(
+          QDBusMessage::createSignal("/ClipTalk", "org.example.Other", "SoundStarted") << 10u));
     }
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(started.count(), 1);

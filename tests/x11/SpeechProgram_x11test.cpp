@@ -17,9 +17,9 @@
 
 #include "Dictionary.h"
 #include "platform/XdoWindowControl.h"
+#include "support/DesktopWait.h"  // last: Xlib's macros
 #include "support/TempFolder.h"
 #include "support/WavFile.h"
-#include "support/DesktopWait.h"  // last: Xlib's macros
 
 namespace cliptalk {
 namespace {
@@ -39,18 +39,17 @@ bool windowShown(Display* display, const std::string& title) {
 }
 
 bool haveWindowManager(Display* display) {
-  return XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True) != None &&
-         [&] {
-           Atom type = 0;
-           int format = 0;
-           unsigned long count = 0, after = 0;
-           unsigned char* data = nullptr;
-           XGetWindowProperty(display, DefaultRootWindow(display),
-                              XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
-                              False, AnyPropertyType, &type, &format, &count, &after, &data);
-           if (data) XFree(data);
-           return count > 0;
-         }();
+  return XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True) != None && [&] {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display),
+                       XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                       AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    return count > 0;
+  }();
 }
 
 constexpr const char* kSentence = "The quick brown fox jumps over the lazy dog.";

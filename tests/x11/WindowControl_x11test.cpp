@@ -51,7 +51,9 @@ class Desktop {
     XSetWMProtocols(display_, window, &deleteWindow, 1);
     XSelectInput(display_, window, KeyPressMask | StructureNotifyMask | ExposureMask);
     XMapWindow(display_, window);
-    waitFor([&](const XEvent& event) { return event.type == MapNotify && event.xmap.window == window; });
+    waitFor([&](const XEvent& event) {
+      return event.type == MapNotify && event.xmap.window == window;
+    });
     return window;
   }
 
@@ -202,9 +204,7 @@ TEST(WindowControlErrorHandler, TheHandlerBeforeComesBackWithTheLastWindowContro
   const XErrorHandler before = XSetErrorHandler(probeHandler);
   {
     XdoWindowControl first;
-    {
-      XdoWindowControl second;
-    }
+    { XdoWindowControl second; }
     const XErrorHandler current = XSetErrorHandler(nullptr);
     XSetErrorHandler(current);
     EXPECT_NE(current, probeHandler) << "gone while a window control still needs it";

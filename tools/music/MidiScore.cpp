@@ -129,7 +129,8 @@ std::string arpeggiate(std::string_view chords, std::string_view pattern, std::s
       for (const auto step : steps) {
         const std::size_t index = static_cast<std::size_t>(step[0] - '0');
         if (step.size() != 1 || index >= pitches.size()) {
-          throw ScoreError("pattern step " + std::string(step) + " is not in " + std::string(chord));
+          throw ScoreError("pattern step " + std::string(step) + " is not in " +
+                           std::string(chord));
         }
         if (!result.empty()) result += ' ';
         result += std::string(pitches[index]) + "/" + std::string(length);

@@ -26,24 +26,30 @@ std::string join(std::initializer_list<std::string> parts) {
 // later a vibraphone sing two long phrases. Sections: intro, A, A with the
 // flute, B with the flute, A with the vibraphone, B, A with the flute, outro.
 
-constexpr const char* kWalkChordsA = "F2+C3+F3+A3 D2+A2+D3+F3 Bb1+F2+Bb2+D3 C2+G2+C3+E3 "
-                                     "F2+C3+F3+A3 A1+E2+A2+C3 Bb1+F2+Bb2+D3 C2+G2+C3+E3";
-constexpr const char* kWalkChordsB = "Bb1+F2+Bb2+D3 F2+C3+F3+A3 G1+D2+G2+Bb2 D2+A2+D3+F3 "
-                                     "Bb1+F2+Bb2+D3 F2+C3+F3+A3 G1+D2+G2+Bb2 C2+G2+C3+E3";
+constexpr const char* kWalkChordsA =
+    "F2+C3+F3+A3 D2+A2+D3+F3 Bb1+F2+Bb2+D3 C2+G2+C3+E3 "
+    "F2+C3+F3+A3 A1+E2+A2+C3 Bb1+F2+Bb2+D3 C2+G2+C3+E3";
+constexpr const char* kWalkChordsB =
+    "Bb1+F2+Bb2+D3 F2+C3+F3+A3 G1+D2+G2+Bb2 D2+A2+D3+F3 "
+    "Bb1+F2+Bb2+D3 F2+C3+F3+A3 G1+D2+G2+Bb2 C2+G2+C3+E3";
 constexpr const char* kWalkChordsIntro = "F2+C3+F3+A3 Bb1+F2+Bb2+D3 F2+C3+F3+A3 C2+G2+C3+E3";
 constexpr const char* kWalkChordsOutro = "F2+C3+F3+A3 Bb1+F2+Bb2+D3 C2+G2+C3+E3 F2+C3+F3+A3";
 
-constexpr const char* kWalkPadA = "F3+A3+C4/w D3+F3+A3/w D3+F3+Bb3/w E3+G3+C4/w "
-                                  "F3+A3+C4/w E3+A3+C4/w D3+F3+Bb3/w E3+G3+C4/w";
-constexpr const char* kWalkPadB = "D3+F3+Bb3/w F3+A3+C4/w D3+G3+Bb3/w D3+F3+A3/w "
-                                  "D3+F3+Bb3/w F3+A3+C4/w D3+G3+Bb3/w E3+G3+C4/w";
+constexpr const char* kWalkPadA =
+    "F3+A3+C4/w D3+F3+A3/w D3+F3+Bb3/w E3+G3+C4/w "
+    "F3+A3+C4/w E3+A3+C4/w D3+F3+Bb3/w E3+G3+C4/w";
+constexpr const char* kWalkPadB =
+    "D3+F3+Bb3/w F3+A3+C4/w D3+G3+Bb3/w D3+F3+A3/w "
+    "D3+F3+Bb3/w F3+A3+C4/w D3+G3+Bb3/w E3+G3+C4/w";
 constexpr const char* kWalkPadIntro = "F3+A3+C4/w D3+F3+Bb3/w F3+A3+C4/w E3+G3+C4/w";
 constexpr const char* kWalkPadOutro = "F3+A3+C4/w D3+F3+Bb3/w E3+G3+C4/w F3+A3+C4/w";
 
-constexpr const char* kWalkTuneA = "C5/h A4/q C5/q | D5/h. A4/q | F5/h D5/q Bb4/q | C5/w | "
-                                   "A4/h C5/q F5/q | E5/h. C5/q | D5/q C5/q Bb4/q D5/q | C5/h G4/h";
-constexpr const char* kWalkTuneB = "D5/h F5/h | C5/h. A4/q | Bb4/q C5/q D5/q G5/q | F5/h. D5/q | "
-                                   "Bb4/h D5/h | C5/h A4/h | G4/q Bb4/q D5/q E5/q | C5/w";
+constexpr const char* kWalkTuneA =
+    "C5/h A4/q C5/q | D5/h. A4/q | F5/h D5/q Bb4/q | C5/w | "
+    "A4/h C5/q F5/q | E5/h. C5/q | D5/q C5/q Bb4/q D5/q | C5/h G4/h";
+constexpr const char* kWalkTuneB =
+    "D5/h F5/h | C5/h. A4/q | Bb4/q C5/q D5/q G5/q | F5/h. D5/q | "
+    "Bb4/h D5/h | C5/h A4/h | G4/q Bb4/q D5/q E5/q | C5/w";
 constexpr const char* kEightBarsRest = "r/w r/w r/w r/w r/w r/w r/w r/w";
 constexpr const char* kFourBarsRest = "r/w r/w r/w r/w";
 
@@ -62,9 +68,9 @@ Piece walkMusic() {
                                 kWalkPadB, kWalkPadA, kWalkPadOutro});
   const std::string flute = join({kFourBarsRest, kEightBarsRest, kWalkTuneA, kWalkTuneB,
                                   kEightBarsRest, kEightBarsRest, kWalkTuneA, "F4/w r/w r/w r/w"});
-  const std::string vibes = join({kFourBarsRest, kEightBarsRest, kEightBarsRest, kEightBarsRest,
-                                  kWalkTuneA, kWalkTuneB, kEightBarsRest,
-                                  "r/w r/w r/w A4+C5+F5/w"});
+  const std::string vibes =
+      join({kFourBarsRest, kEightBarsRest, kEightBarsRest, kEightBarsRest, kWalkTuneA, kWalkTuneB,
+            kEightBarsRest, "r/w r/w r/w A4+C5+F5/w"});
   piece.voices = {
       {"Harp", 0, kHarp, 104, 44, 60, 76, 100, harp},
       {"Warm pad", 1, kWarmPad, 90, 84, 80, 66, 100, pad},
@@ -80,18 +86,22 @@ namespace {
 // ZAX2.MID, C major, bright: an electric piano tune over strings, bass and a
 // light beat. Sections: two bars of beat, A, B, A, a two-bar close.
 
-constexpr const char* kThemeTuneA = "E5/q G5/q C6/q B5/q | A5/h E5/h | F5/q A5/q C6/q A5/q | "
-                                    "G5/h. r/q | E5/q G5/q C6/q D6/q | E6/h C6/h | "
-                                    "D6/q A5/q B5/q G5/q | C6/h. r/q";
-constexpr const char* kThemeTuneB = "A5/q. G5/e F5/q C5/q | G5/q. F5/e E5/q C5/q | "
-                                    "F5/q E5/q D5/q F5/q | G5/h D5/h | A5/q. G5/e F5/q A5/q | "
-                                    "G5/q E5/q C5/q E5/q | D5/q F5/q B4/q D5/q | C5/h. r/q";
+constexpr const char* kThemeTuneA =
+    "E5/q G5/q C6/q B5/q | A5/h E5/h | F5/q A5/q C6/q A5/q | "
+    "G5/h. r/q | E5/q G5/q C6/q D6/q | E6/h C6/h | "
+    "D6/q A5/q B5/q G5/q | C6/h. r/q";
+constexpr const char* kThemeTuneB =
+    "A5/q. G5/e F5/q C5/q | G5/q. F5/e E5/q C5/q | "
+    "F5/q E5/q D5/q F5/q | G5/h D5/h | A5/q. G5/e F5/q A5/q | "
+    "G5/q E5/q C5/q E5/q | D5/q F5/q B4/q D5/q | C5/h. r/q";
 constexpr const char* kThemeTuneEnd = "F5/q A5/q G5/q B5/q | C6/w";
 
-constexpr const char* kThemeStringsA = "G3+C4+E4/w A3+C4+E4/w F3+A3+C4/w G3+B3+D4/w "
-                                       "G3+C4+E4/w A3+C4+E4/w A3+D4+F4/h G3+B3+D4/h G3+C4+E4/w";
-constexpr const char* kThemeStringsB = "F3+A3+C4/w G3+C4+E4/w A3+D4+F4/w G3+B3+D4/w "
-                                       "F3+A3+C4/w G3+C4+E4/w A3+D4+F4/h G3+B3+D4/h G3+C4+E4/w";
+constexpr const char* kThemeStringsA =
+    "G3+C4+E4/w A3+C4+E4/w F3+A3+C4/w G3+B3+D4/w "
+    "G3+C4+E4/w A3+C4+E4/w A3+D4+F4/h G3+B3+D4/h G3+C4+E4/w";
+constexpr const char* kThemeStringsB =
+    "F3+A3+C4/w G3+C4+E4/w A3+D4+F4/w G3+B3+D4/w "
+    "F3+A3+C4/w G3+C4+E4/w A3+D4+F4/h G3+B3+D4/h G3+C4+E4/w";
 constexpr const char* kThemeStringsIntro = "G3+C4+E4/w G3+B3+D4/w";
 constexpr const char* kThemeStringsEnd = "F3+A3+C4/h G3+B3+D4/h G3+C4+E4/w";
 
@@ -121,10 +131,9 @@ constexpr const char* kHatsBar = "F#2/e F#2/e F#2/e F#2/e F#2/e F#2/e F#2/e F#2/
 
 Piece menuTheme() {
   Piece piece{"ZAX2.MID", 112, {}};
-  const std::string tune =
-      join({"r/w r/w", kThemeTuneA, kThemeTuneB, kThemeTuneA, kThemeTuneEnd});
-  const std::string strings = join({kThemeStringsIntro, kThemeStringsA, kThemeStringsB,
-                                    kThemeStringsA, kThemeStringsEnd});
+  const std::string tune = join({"r/w r/w", kThemeTuneA, kThemeTuneB, kThemeTuneA, kThemeTuneEnd});
+  const std::string strings =
+      join({kThemeStringsIntro, kThemeStringsA, kThemeStringsB, kThemeStringsA, kThemeStringsEnd});
   const std::string bass = join({bassBar("C3", "G2"), bassBar("G2", "D2"), themeBassA(),
                                  themeBassB(), themeBassA(), "F2/h G2/h", "C2/w"});
   const std::string beat = join({repeated(kHatsBar, 2), repeated(kBeatBar, 25), "C2+C#3/w"});

@@ -32,8 +32,7 @@ void appendVariableLength(std::string& out, std::uint32_t value) {
 }
 
 std::string channelMessage(int status, int channel, int first, int second) {
-  return {static_cast<char>(status | channel), static_cast<char>(first),
-          static_cast<char>(second)};
+  return {static_cast<char>(status | channel), static_cast<char>(first), static_cast<char>(second)};
 }
 
 std::string metaEvent(int type, const std::string& data) {
@@ -76,8 +75,8 @@ std::string voiceTrack(const Voice& voice, const VoiceNotes& notes, int endTick)
   const int channel = voice.channel;
   std::vector<TimedEvent> events = {
       {0, 0, metaEvent(0x03, voice.name)},
-      {0, 0, std::string{static_cast<char>(kProgramChange | channel),
-                         static_cast<char>(voice.program)}},
+      {0, 0,
+       std::string{static_cast<char>(kProgramChange | channel), static_cast<char>(voice.program)}},
       {0, 0, channelMessage(kControl, channel, kVolume, voice.volume)},
       {0, 0, channelMessage(kControl, channel, kPan, voice.pan)},
       {0, 0, channelMessage(kControl, channel, kReverb, voice.reverb)},
@@ -85,7 +84,8 @@ std::string voiceTrack(const Voice& voice, const VoiceNotes& notes, int endTick)
   for (const auto& note : notes.notes) {
     const int sounding = std::max(1, note.lengthTicks * voice.articulationPercent / 100);
     for (int pitch : note.pitches) {
-      events.push_back({note.startTick, 2, channelMessage(kNoteOn, channel, pitch, voice.velocity)});
+      events.push_back(
+          {note.startTick, 2, channelMessage(kNoteOn, channel, pitch, voice.velocity)});
       events.push_back({note.startTick + sounding, 1, channelMessage(kNoteOff, channel, pitch, 0)});
     }
   }
@@ -115,7 +115,8 @@ std::string standardMidiFile(const Piece& piece) {
 
 double pieceSeconds(const Piece& piece) {
   int endTick = 0;
-  for (const auto& voice : piece.voices) endTick = std::max(endTick, parseVoice(voice.notes).endTick);
+  for (const auto& voice : piece.voices)
+    endTick = std::max(endTick, parseVoice(voice.notes).endTick);
   return endTick * 60.0 / (piece.beatsPerMinute * kTicksPerQuarter);
 }
 

@@ -10,12 +10,12 @@ namespace zax::music {
 /// the note tables of MidiScore.h.
 struct Voice {
   std::string name;
-  int channel = 0;             ///< 0 to 15; 9 is the percussion channel
-  int program = 0;             ///< General MIDI program, 0 to 127
-  int volume = 100;            ///< channel volume, 0 to 127
-  int pan = 64;                ///< 0 left, 64 middle, 127 right
-  int reverb = 40;             ///< reverb send, 0 to 127
-  int velocity = 80;           ///< how hard every note is struck
+  int channel = 0;               ///< 0 to 15; 9 is the percussion channel
+  int program = 0;               ///< General MIDI program, 0 to 127
+  int volume = 100;              ///< channel volume, 0 to 127
+  int pan = 64;                  ///< 0 left, 64 middle, 127 right
+  int reverb = 40;               ///< reverb send, 0 to 127
+  int velocity = 80;             ///< how hard every note is struck
   int articulationPercent = 95;  ///< how much of its length a note sounds
   std::string notes;
 };
