@@ -14,6 +14,8 @@
 #include <memory>
 #include <utility>
 
+#include "base/Descriptor.h"
+
 namespace zax {
 namespace {
 
@@ -50,22 +52,6 @@ std::error_code notPlainFile(mode_t mode) {
 }
 
 std::error_code fileTooLarge() { return std::error_code(EFBIG, std::generic_category()); }
-
-// Closes the descriptor when it goes, unless it was handed on.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 // Opens a plain file of at most `limit` bytes for reading; -1 with `error`
 // set otherwise. O_NONBLOCK keeps the open of a FIFO from waiting for a

@@ -8,25 +8,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/Descriptor.h"
+
 namespace zax {
 namespace {
 
 constexpr std::size_t kBufferBytes = 64 * 1024;
-
-// Closes the folder on every way out.
-class FolderHandle {
- public:
-  explicit FolderHandle(int fd) : fd_(fd) {}
-  ~FolderHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FolderHandle(const FolderHandle&) = delete;
-  FolderHandle& operator=(const FolderHandle&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 bool isDotOrDotDot(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
@@ -48,10 +35,10 @@ LinuxFolderLister::LinuxFolderLister() : buffer_(kBufferBytes) {}
 std::error_code LinuxFolderLister::list(const std::string& folder,
                                         bool (*wanted)(std::string_view name),
                                         FolderListing& listing) {
-  const FolderHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (handle.fd() < 0) return {errno, std::generic_category()};
+  const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.get() < 0) return {errno, std::generic_category()};
   for (;;) {
-    const ssize_t bytes = ::getdents64(handle.fd(), buffer_.data(), buffer_.size());
+    const ssize_t bytes = ::getdents64(handle.get(), buffer_.data(), buffer_.size());
     if (bytes == 0) return {};
     if (bytes < 0) return {errno, std::generic_category()};
     for (ssize_t offset = 0; offset < bytes;) {
@@ -59,7 +46,7 @@ std::error_code LinuxFolderLister::list(const std::string& folder,
       offset += entry->d_reclen;
       const char* name = entry->d_name;
       if (isDotOrDotDot(name)) continue;
-      const unsigned char type = entryType(handle.fd(), name, entry->d_type);
+      const unsigned char type = entryType(handle.get(), name, entry->d_type);
       if (type == DT_DIR) {
         listing.folders.emplace_back(name);
       } else if (wanted(name)) {
