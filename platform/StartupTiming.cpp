@@ -1,6 +1,5 @@
 #include "platform/StartupTiming.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <system_error>
+
+#include "base/TextFiles.h"
+#include "platform/ProcStat.h"
 
 namespace zax {
 namespace {
@@ -18,37 +22,26 @@ long long nanoseconds(clockid_t clock) {
   return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-// Reads a small /proc file into `buffer`; its length, 0 when unreadable.
-std::size_t readProcFile(const char* path, char* buffer, std::size_t size) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  const ssize_t got = ::read(fd, buffer, size - 1);
-  ::close(fd);
-  if (got <= 0) return 0;
-  buffer[got] = '\0';
-  return static_cast<std::size_t>(got);
-}
-
 // When the kernel started this process, on the boot-time clock: field 22
-// of /proc/self/stat, in clock ticks. The command name in field 2 may hold
-// blanks, so the fields are counted from its closing parenthesis.
+// of /proc/self/stat, in clock ticks; the 20th field after the name.
 long long processStartBootNs() {
-  char stat[1024];
-  if (readProcFile("/proc/self/stat", stat, sizeof stat) == 0) return 0;
-  const char* at = std::strrchr(stat, ')');
-  if (!at) return 0;
-  // Past ")" the fields are 3, 4, ...: 20 blanks lead to field 22.
-  for (int field = 2; field < 22 && at; ++field) at = std::strchr(at + 1, ' ');
-  if (!at) return 0;
-  const long long ticks = std::strtoll(at + 1, nullptr, 10);
+  const std::string fields = procStatFieldsAfterName("/proc/self/stat");
+  const char* at = fields.c_str();
+  for (int field = 3; field < 22 && at; ++field) {
+    at = std::strchr(at, ' ');
+    if (at) ++at;
+  }
+  if (!at || !*at) return 0;
+  const long long ticks = std::strtoll(at, nullptr, 10);
   return ticks * (1'000'000'000LL / sysconf(_SC_CLK_TCK));
 }
 
 long residentKilobytes() {
-  char status[4096];
-  if (readProcFile("/proc/self/status", status, sizeof status) == 0) return 0;
-  const char* line = std::strstr(status, "VmRSS:");
-  return line ? std::strtol(line + 6, nullptr, 10) : 0;
+  std::error_code error;
+  const auto status = readFilePrefix("/proc/self/status", 4096, error);
+  if (!status) return 0;
+  const auto line = status->find("VmRSS:");
+  return line == std::string::npos ? 0 : std::strtol(status->c_str() + line + 6, nullptr, 10);
 }
 
 struct Timing {

@@ -3,10 +3,10 @@
 #include <signal.h>
 
 #include <cerrno>
-#include <fstream>
 #include <string>
 
 #include "platform/ChildExits.h"
+#include "platform/ProcStat.h"
 
 namespace zax {
 
@@ -18,11 +18,8 @@ bool processRunning(TaskId task, const ChildRecords& children) {
   if (::kill(task, 0) != 0 && errno != EPERM) return false;
   // An ended child nobody has collected yet still answers kill(); its state
   // in /proc says it is a zombie.
-  std::ifstream stat("/proc/" + std::to_string(task) + "/stat");
-  std::string text;
-  std::getline(stat, text);
-  const auto nameEnd = text.rfind(')');
-  return nameEnd == std::string::npos || nameEnd + 2 >= text.size() || text[nameEnd + 2] != 'Z';
+  const std::string fields = procStatFieldsAfterName("/proc/" + std::to_string(task) + "/stat");
+  return fields.empty() || fields.front() != 'Z';
 }
 
 bool NoWindowControl::taskRunning(TaskId task) { return processRunning(task); }

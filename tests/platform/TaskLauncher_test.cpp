@@ -194,5 +194,21 @@ TEST(ProcessRunning, AChildWhoseEndWasWrittenDownHasEndedWhoeverHasItsIdNow) {
   EXPECT_FALSE(children.end(reused));
 }
 
+TEST(ProcessRunning, AnEndedChildNobodyHasCollectedHasEnded) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  // Until it is collected it still answers kill(); only its state in /proc
+  // tells that it has ended.
+  ChildRecords unknownToUs;
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (processRunning(child, unknownToUs) && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(::kill(child, 0), 0) << "collected before it could be looked at";
+  EXPECT_FALSE(processRunning(child, unknownToUs));
+  ::waitpid(child, nullptr, 0);
+}
+
 }  // namespace
 }  // namespace zax

@@ -53,15 +53,7 @@ PULSE_SINK=zax_music OMNIZAX_FACE_TIMING=1 "$program" --data "$data" 2>"$data/fa
 zax=$!
 
 menu=$(window "Omni ZAX" 30) || fail "no main menu"
-xdotool windowactivate --sync "$menu" key alt+n
-window "Make New Person \(File\)" >/dev/null || fail "no new-person window"
-xdotool key alt+m
-window "Omni ZAX" >/dev/null
-sleep 0.3
-xdotool type --delay 20 "bob"
-xdotool key Return
-chat=$(window "Omni Zax") || fail "no chat window"
-xdotool windowactivate --sync "$chat"
+chat=$(chat_as_new_person "$menu" bob) || fail "no chat with bob"
 
 lines() { wc -l <"$1"; }
 

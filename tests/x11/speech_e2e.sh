@@ -59,15 +59,7 @@ sleep 3
 
 # The intro's greeting, then a reply.
 wait_for_wavs "$said" 15 1 || fail "the greeting was not spoken"
-xdotool windowactivate --sync "$menu" key alt+n
-window "Make New Person \(File\)" >/dev/null || fail "no new-person window"
-xdotool key alt+m
-window "Omni ZAX" >/dev/null
-sleep 0.3
-xdotool type --delay 20 "bob"
-xdotool key Return
-chat=$(window "Omni Zax") || fail "no chat window"
-xdotool windowactivate --sync "$chat"
+chat=$(chat_as_new_person "$menu" bob) || fail "no chat with bob"
 xdotool type --delay 10 "hello"
 xdotool key Return
 wait_for_wavs "$said" 10 2 || fail "the reply was not spoken"

@@ -44,3 +44,20 @@ click_twips() {
   y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
   xdotool mousemove $((x + $2 / 15)) $((y + $3 / 15)) click 1
 }
+
+# From the main menu $1, a new person named $2 (New Person, Male, the name)
+# into the chat window; prints the chat window's id, or says on standard
+# error which window did not come and returns 1.
+chat_as_new_person() {
+  xdotool windowactivate --sync "$1" key alt+n
+  window "Make New Person \(File\)" >/dev/null || { echo "no new-person window" >&2; return 1; }
+  xdotool key alt+m
+  window "Omni ZAX" >/dev/null
+  sleep 0.3
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  local chat
+  chat=$(window "Omni Zax") || { echo "no chat window" >&2; return 1; }
+  xdotool windowactivate --sync "$chat"
+  echo "$chat"
+}
