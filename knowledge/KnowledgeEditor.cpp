@@ -186,7 +186,7 @@ void KnowledgeEditor::deleteEntry() {
     error = removeFile(learnFile());
     if (!error) {
       // A working copy left behind is made afresh at the next open.
-      (void)removeFile(workingCopy());
+      static_cast<void>(removeFile(workingCopy()));
       close(kNowEmpty);
       return;
     }
@@ -204,7 +204,7 @@ void KnowledgeEditor::deleteAll() {
   if (answer != Answer::yes) return;
   entryChanged_ = false;
   const std::error_code error = removeFile(learnFile());
-  (void)removeFile(workingCopy());  // made afresh at the next open
+  static_cast<void>(removeFile(workingCopy()));  // made afresh at the next open
   // Only a file that is really gone is reported as gone.
   close(error ? unexpectedError(error) : std::string(kAllGone));
 }
@@ -223,7 +223,7 @@ void KnowledgeEditor::close(std::string_view message) {
 
 void removeWorkingCopy(const std::filesystem::path& workingFolder) {
   // Tidying only: a copy that stays is made afresh at the next open.
-  (void)removeFile(workingFolder / kWorkingCopyName);
+  static_cast<void>(removeFile(workingFolder / kWorkingCopyName));
 }
 
 }  // namespace zax

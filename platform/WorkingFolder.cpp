@@ -1,8 +1,9 @@
 #include "platform/WorkingFolder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
+
+#include "base/TextFiles.h"
 
 namespace zax {
 
@@ -38,16 +39,6 @@ namespace fs = std::filesystem;
 // How much of a build marker is read: a few paths, far less than this.
 constexpr std::size_t kMaxMarkerBytes = 64 * 1024;
 
-std::optional<std::string> readSmallFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(kMaxMarkerBytes, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return std::nullopt;
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
-}
-
 // The build folders of a program run from its build, else nothing.
 std::optional<BuildFolders> buildFoldersOfThisProgram() {
   static const std::optional<BuildFolders> folders = buildFoldersFor(programFolder());
@@ -79,7 +70,8 @@ std::optional<BuildFolders> buildFoldersFor(const fs::path& binaries) {
   // the speech program); an installed program finds no marker there.
   for (const fs::path& folder : {binaries, binaries.parent_path()}) {
     if (folder.empty()) continue;
-    if (const auto text = readSmallFile(folder / kBuildFolderMarker)) {
+    std::error_code error;
+    if (const auto text = readFilePrefix(folder / kBuildFolderMarker, kMaxMarkerBytes, error)) {
       return parseBuildFolders(*text);
     }
   }

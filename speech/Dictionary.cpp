@@ -183,7 +183,7 @@ const Dictionary& WatchedDictionary::current() {
     size_ = size;
     // The voice has no one to tell: a dictionary it cannot read says nothing
     // (the editor shows why when it opens the file).
-    (void)loadDictionary(file_, dictionary_);
+    static_cast<void>(loadDictionary(file_, dictionary_));
   }
   return dictionary_;
 }

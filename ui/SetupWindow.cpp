@@ -98,7 +98,7 @@ SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
   showScreen();
 
   // A marker that cannot be written only means the setup shows again next time.
-  (void)writeInstallationMarker(places_.working);
+  static_cast<void>(writeInstallationMarker(places_.working));
   session_.music().playMusic("Zax1.mid");
 }
 
