@@ -241,7 +241,10 @@ void ChatWindow::buildMenus() {
        &ChatWindow::renameComputer},
       {nullptr, nullptr, "Change &Person's Name...", "MenuPName", false, &ChatWindow::renamePerson},
       {nullptr, nullptr, "&Face Settings...", "MenuFace", false, &ChatWindow::openFaceSettings},
-      {nullptr, nullptr, "Restart &Music", "MenuMusic", false, &ChatWindow::restartMusic},
+      {nullptr, nullptr, "Restart &Music", "MenuMusic", false, &ChatWindow::restartMusic,
+       &ChatWindow::restartMusicItem_},
+      {nullptr, nullptr, "Play M&usic", "MenuPlayMusic", true, &ChatWindow::playMusicTicked,
+       &ChatWindow::playMusicItem_},
       {nullptr, nullptr, "&Speech Settings...", "MenuSpeech", false, &ChatWindow::speechSettings},
       {nullptr, nullptr, "Lips Follow the &Voice", "MenuLipSync", true, &ChatWindow::lipSyncTicked,
        &ChatWindow::lipSyncItem_},
@@ -269,6 +272,14 @@ void ChatWindow::buildMenus() {
   // A tick remembered between runs, in the program's settings.
   lipSyncItem_->setChecked(ProgramSettings().lipsFollowVoice());
   followVoice(lipSyncItem_->isChecked());
+  showMusicSwitch();
+}
+
+void ChatWindow::showMusicSwitch() {
+  const bool on = session_.musicSwitch().on();
+  playMusicItem_->setChecked(on);
+  // Restarting a silenced piece would do nothing: the item says so.
+  restartMusicItem_->setEnabled(on);
 }
 
 QAction* ChatWindow::action(const char* name) const {
@@ -441,6 +452,15 @@ void ChatWindow::editKnowledge() { session_.showKnowledgeEditor(); }
 void ChatWindow::updateProgramList() { session_.updateProgramList(); }
 
 void ChatWindow::restartMusic() { session_.music().playMusic("ZAX2.MID"); }
+
+void ChatWindow::playMusicTicked() {
+  const bool on = playMusicItem_->isChecked();
+  ProgramSettings().setPlayMusic(on);
+  session_.musicSwitch().setOn(on);
+  showMusicSwitch();
+  // Back on: the chat window's own piece plays.
+  if (on) restartMusic();
+}
 
 void ChatWindow::speechSettings() {
   openSpeechProgramPart(session_.shell(), session_.folder(), kDictionaryEditorWord);

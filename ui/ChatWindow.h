@@ -76,6 +76,10 @@ class ChatWindow final : public QMainWindow {
   void renamePerson();
   void openFaceSettings();
   void restartMusic();
+  /// "Play Music" was turned over: the program's music follows the tick.
+  void playMusicTicked();
+  /// The music items show whether the music is on.
+  void showMusicSwitch();
   void speechSettings();
   void lipSyncTicked();
   void openHelp();
@@ -107,6 +111,8 @@ class ChatWindow final : public QMainWindow {
   QPointer<QAction> knowledgeFilesItem_;          // CHECK1
   QPointer<QAction> programExecutingItem_;        // MenuProgram
   QPointer<QAction> lipSyncItem_;                 // MenuLipSync
+  QPointer<QAction> restartMusicItem_;            // MenuMusic
+  QPointer<QAction> playMusicItem_;               // MenuPlayMusic
   QPointer<VoiceListener> voiceListener_;
   VoiceFollower voiceFollower_;
   FaceTimingLog faceTiming_;

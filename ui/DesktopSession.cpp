@@ -17,6 +17,7 @@
 #include "ui/MainMenuWindow.h"
 #include "ui/NewPersonWindow.h"
 #include "ui/ProgramSeekerWindow.h"
+#include "ui/ProgramSettings.h"
 #include "ui/SetupWindow.h"
 #include "ui/TeachWindow.h"
 
@@ -36,6 +37,7 @@ void centreOn(QWidget& window, const QWidget& over) {
 
 DesktopSession::DesktopSession(DesktopServices services)
     : services_(std::move(services)),
+      music_(*services_.music, ProgramSettings().playMusic()),
       host_(*services_.dialogs, *services_.shell),
       engine_(state_, host_, chatModel_, *services_.random, *services_.clock, services_.config),
       faceSettings_(services_.config.folders.working) {}
@@ -49,7 +51,7 @@ DesktopSession::~DesktopSession() {
 void DesktopSession::start() {
   // The music's synthesizer and soundfont load once the first window, the
   // main menu or the setup, is on screen.
-  afterFirstPaint(nullptr, *this, [this] { services_.music->startLoading(); });
+  afterFirstPaint(nullptr, *this, [this] { music_.startLoading(); });
   if (!hasInstallationMarker(folder())) {
     setup_ = new SetupWindow(*this, {folder(), folders().assets, services_.toolFolders});
     tracker_.addQuiet(setup_);
@@ -189,7 +191,7 @@ void DesktopSession::leaveChat(ExitChoice choice) {
 void DesktopSession::loadPersonFromMainMenu() {
   auto context = personContext();
   if (loadPerson(context, LoadCaller::mainMenu) != LoadStatus::loaded) return;
-  services_.music->stopMusic();
+  music_.stopMusic();
   mainMenu().hide();
   openChat();
 }

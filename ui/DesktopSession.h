@@ -23,6 +23,7 @@
 #include "persons/PersonLifeCycle.h"
 #include "platform/Clipboard.h"
 #include "platform/Music.h"
+#include "platform/MusicSwitch.h"
 #include "platform/Shell.h"
 #include "platform/TaskLauncher.h"
 #include "platform/WindowControl.h"
@@ -118,7 +119,9 @@ class DesktopSession final : public QObject {
   /// The chat's names and switches, which the chat window shows.
   ChatModel& chatModel() { return chatModel_; }
   Engine& engine() { return engine_; }
-  Music& music() { return *services_.music; }
+  /// The program's music, silent while the user has switched it off.
+  Music& music() { return music_; }
+  MusicSwitch& musicSwitch() { return music_; }
   Clipboard& clipboard() { return *services_.clipboard; }
   Dialogs& dialogs() { return *services_.dialogs; }
   Shell& shell() { return *services_.shell; }
@@ -166,6 +169,7 @@ class DesktopSession final : public QObject {
   void loadBehindMainMenu();
 
   DesktopServices services_;
+  MusicSwitch music_;
   ConversationState state_;
   ChatModel chatModel_;
   GuiHost host_;

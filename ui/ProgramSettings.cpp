@@ -6,6 +6,7 @@ namespace zax {
 namespace {
 
 constexpr const char* kLipsFollowVoice = "face/lipsFollowVoice";
+constexpr const char* kPlayMusic = "music/play";
 
 }  // namespace
 
@@ -22,6 +23,13 @@ bool ProgramSettings::lipsFollowVoice() const {
 
 void ProgramSettings::setLipsFollowVoice(bool follow) {
   settings_.setValue(kLipsFollowVoice, follow);
+  settings_.sync();
+}
+
+bool ProgramSettings::playMusic() const { return settings_.value(kPlayMusic, true).toBool(); }
+
+void ProgramSettings::setPlayMusic(bool play) {
+  settings_.setValue(kPlayMusic, play);
   settings_.sync();
 }
 

@@ -22,6 +22,11 @@ class ProgramSettings {
   /// Keeps whether the lips follow the voice, in the file at once.
   void setLipsFollowVoice(bool follow);
 
+  /// Whether the program plays its music (default yes).
+  bool playMusic() const;
+  /// Keeps whether the program plays its music, in the file at once.
+  void setPlayMusic(bool play);
+
  private:
   QSettings settings_;
 };

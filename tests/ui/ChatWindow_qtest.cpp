@@ -87,6 +87,7 @@ class ChatWindowTest : public QObject {
         {"MenuPName", "Change &Person's Name...", false},
         {"MenuFace", "&Face Settings...", false},
         {"MenuMusic", "Restart &Music", false},
+        {"MenuPlayMusic", "Play M&usic", true},
         {"MenuSpeech", "&Speech Settings...", false},
         {"MenuLipSync", "Lips Follow the &Voice", false},
         {"MenuContents", "&Contents", false},
