@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +50,8 @@ DictionaryEditor::DictionaryEditor(std::filesystem::path file, QWidget* parent)
   connect(saying_, &QLineEdit::returnPressed, this, &DictionaryEditor::setEntry);
   connect(removeButton_, &QPushButton::clicked, this, &DictionaryEditor::removeEntry);
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  // Esc closes it as Close does; every change is saved already.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
   connect(entries_, &QTreeWidget::currentItemChanged, this, &DictionaryEditor::entryChosen);
   reload();
 }

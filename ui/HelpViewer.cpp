@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -45,6 +46,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(buttons);
   layout->addWidget(text_, 1);
   resize(640, 560);
+
+  // The keys that close a viewer window on a Linux desktop.
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    new QShortcut(key, this, this, &QWidget::close);
+  }
 
   connect(contents, &QToolButton::clicked, text_, &QTextBrowser::home);
   connect(back_, &QToolButton::clicked, text_, &QTextBrowser::backward);

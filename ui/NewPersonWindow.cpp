@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "persons/PersonLifeCycle.h"
 #include "platform/Speech.h"
@@ -53,6 +54,8 @@ NewPersonWindow::NewPersonWindow(DesktopSession& session) : session_(session) {
   connect(buttons[0], &QPushButton::clicked, this, [this] { startPerson(Gender::male); });
   connect(buttons[1], &QPushButton::clicked, this, [this] { startPerson(Gender::female); });
   connect(buttons[2], &QPushButton::clicked, this, &QWidget::close);
+  // Esc is Cancel, as in a dialog.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
   if (session_.firstRun) speakAsIs(session_.clipboard(), kFirstRunHint);
 }

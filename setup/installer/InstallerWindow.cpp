@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace cliptalk {
@@ -90,6 +91,8 @@ InstallerWindow::InstallerWindow(InstallPlan plan) : plan_(std::move(plan)) {
   connect(install_, &QPushButton::clicked, this, &InstallerWindow::install);
   connect(finish_, &QPushButton::clicked, this, &QWidget::close);
   connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+  // Esc leaves as Cancel, or Finish once installed, does.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
   install_->setFocus();
 }
 

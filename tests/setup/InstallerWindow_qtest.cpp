@@ -69,6 +69,25 @@ class InstallerWindowTest : public QObject {
     QVERIFY(!fs::exists(plan.programFolder));
     QVERIFY(!fs::exists(plan.menuFolder));
   }
+
+  // Esc leaves as the button that leaves does: Cancel before the install,
+  // Finish after it.
+  void escLeavesAsCancelOrFinish() {
+    for (const bool installed : {false, true}) {
+      zax::test::TempFolder root;
+      const InstallPlan plan{root / "unpacked", root / "lib/cliptalk", root / "applications"};
+      fs::create_directories(plan.source);
+      std::ofstream(plan.source / "cliptalk") << "program";
+      InstallerWindow window(plan);
+      window.show();
+      window.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&window));
+      if (installed) button(window, "install").click();
+      QTest::keyClick(&button(window, installed ? "finish" : "install"), Qt::Key_Escape);
+      QVERIFY(!window.isVisible());
+      QCOMPARE(fs::exists(plan.programFolder / "cliptalk"), installed);
+    }
+  }
 };
 
 }  // namespace cliptalk

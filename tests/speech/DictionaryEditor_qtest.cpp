@@ -44,6 +44,18 @@ class DictionaryEditorTest : public QObject {
     QCOMPARE(list->topLevelItem(0)->text(1), QString("zax like wax"));
   }
 
+  void escClosesItAsCloseDoes() {
+    zax::test::TempFolder folder;
+    DictionaryEditor editor(folder / "dictionary.txt");
+    editor.show();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto* word = editor.findChild<QLineEdit*>("wordEdit");
+    word->setFocus();
+    QTest::keyClick(word, Qt::Key_Escape);
+    QVERIFY(!editor.isVisible());
+  }
+
   void reloadShowsWhatAnotherProgramWrote() {
     zax::test::TempFolder folder;
     DictionaryEditor editor(folder / "dictionary.txt");

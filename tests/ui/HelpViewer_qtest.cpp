@@ -53,6 +53,22 @@ class HelpViewerTest : public QObject {
     QVERIFY(!first->findChild<QToolButton*>("backButton")->isEnabled());
   }
 
+  // Esc and Ctrl+W close it, wherever the focus is in it.
+  void escAndCtrlWCloseIt() {
+    test::RecordingMusic music;
+    const QKeyCombination keys[] = {QKeyCombination(Qt::Key_Escape),
+                                    QKeyCombination(Qt::CTRL | Qt::Key_W)};
+    for (const QKeyCombination key : keys) {
+      openHelp(music, shell_, folders_);
+      HelpViewer& viewer = helpViewer();
+      QVERIFY(QTest::qWaitForWindowActive(&viewer));
+      auto* text = viewer.findChild<QTextBrowser*>("helpText");
+      text->setFocus();
+      QTest::keyClick(text, key.key(), key.keyboardModifiers());
+      QVERIFY2(!viewer.isVisible(), qPrintable(QKeySequence(key).toString()));
+    }
+  }
+
   void linksLeadToTheirTopicsAndBackReturns() {
     test::RecordingMusic music;
     openHelp(music, shell_, folders_);

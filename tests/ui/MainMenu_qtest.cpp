@@ -100,7 +100,7 @@ class MainMenuTest : public QObject {
   void newPersonStartsAMaleOrFemalePersonOrGoesBack() {
     struct Row {
       const char* name;
-      const char* button;
+      const char* button;  // nullptr: Esc is pressed
       std::optional<std::string> typed;
       bool chatOpens;
       const char* person;
@@ -113,6 +113,7 @@ class MainMenuTest : public QObject {
         {"one letter", "Command1", "x", true, "ANONYMOUS", "M"},
         {"the persona's name", "Command2", "gazaxi", true, "VEKA", "F"},
         {"cancel", "Command3", std::nullopt, false, "", ""},
+        {"Esc cancels", nullptr, std::nullopt, false, "", ""},
     };
     for (const Row& row : rows) {
       DesktopFixture fixture;
@@ -124,9 +125,14 @@ class MainMenuTest : public QObject {
       QCOMPARE(form4->windowTitle(), QString("Make New Person (File)"));
       fixture.dialogs->inputAnswers.push_back(row.typed);
       fixture.music->calls.clear();
-      button(*form4, row.button)->click();
+      if (row.button) {
+        button(*form4, row.button)->click();
+      } else {
+        QVERIFY(QTest::qWaitForWindowActive(form4));
+        QTest::keyClick(form4, Qt::Key_Escape);
+      }
       QCoreApplication::processEvents();
-      const bool cancelled = std::string_view(row.button) == "Command3";
+      const bool cancelled = !row.button || std::string_view(row.button) == "Command3";
       const bool stays = !row.chatOpens && !cancelled;
       QVERIFY2(fixture.session->chat().isVisible() == row.chatOpens, row.name);
       QVERIFY2((fixture.session->newPerson() != nullptr) == stays, row.name);
