@@ -20,7 +20,8 @@ ProgramOpen ConsoleHost::openProgram(const std::string& file, const std::string&
 Answer ConsoleHost::messageBox(std::string_view text, std::string_view, Buttons buttons, Icon) {
   switch (buttons) {
     case Buttons::ok: io_.printMessage(text); return Answer::ok;
-    case Buttons::yesNo: return io_.askYesNo(text, false);
+    case Buttons::yesNo:
+    case Buttons::yesNoDefaultNo: return io_.askYesNo(text, false);
     case Buttons::yesNoCancel: return io_.askYesNo(text, true);
   }
   return Answer::ok;

@@ -8,7 +8,10 @@
 
 namespace zax {
 
-enum class Buttons { ok, yesNo, yesNoCancel };
+/// The buttons of a message box. Yes is the default button of a question,
+/// but for `yesNoDefaultNo`, asked where Yes cannot be undone: an Enter
+/// pressed out of habit answers No there.
+enum class Buttons { ok, yesNo, yesNoCancel, yesNoDefaultNo };
 enum class Icon { none, information, exclamation, question, critical };
 enum class Answer { ok, yes, no, cancel };
 

@@ -199,8 +199,9 @@ void KnowledgeEditor::deleteEntry() {
 }
 
 void KnowledgeEditor::deleteAll() {
-  const Answer answer =
-      dialogs_.messageBox(kDeleteAllQuestion, kDeleteAllTitle, Buttons::yesNo, Icon::exclamation);
+  // No is the default: everything taught is gone on Yes.
+  const Answer answer = dialogs_.messageBox(kDeleteAllQuestion, kDeleteAllTitle,
+                                            Buttons::yesNoDefaultNo, Icon::exclamation);
   if (answer != Answer::yes) return;
   entryChanged_ = false;
   const std::error_code error = removeFile(learnFile());

@@ -67,6 +67,10 @@ Answer QtDialogs::messageBox(std::string_view text, std::string_view title, Butt
   switch (buttons) {
     case Buttons::ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::yesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::yesNoDefaultNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      break;
     case Buttons::yesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
@@ -81,7 +85,7 @@ Answer QtDialogs::messageBox(std::string_view text, std::string_view title, Butt
   }
   // A box closed by its title bar counts as its last button.
   if (buttons == Buttons::yesNoCancel) return Answer::cancel;
-  if (buttons == Buttons::yesNo) return Answer::no;
+  if (buttons == Buttons::yesNo || buttons == Buttons::yesNoDefaultNo) return Answer::no;
   return Answer::ok;
 }
 

@@ -233,7 +233,8 @@ void KnowledgeEditorWindowTest::deleteAllAnsweredNoChangesNothing() {
   QCOMPARE(question.text,
            std::string("ARE YOU SURE YOU WANT TO DELETE EVERYTHING YOU TAUGHT ME?  EVERYTHING?"));
   QCOMPARE(question.title, std::string("DELETE ZAX'S MEMORY"));
-  QVERIFY(question.buttons == Buttons::yesNo);
+  // Enter answers No: a habit must not wipe everything taught.
+  QVERIFY(question.buttons == Buttons::yesNoDefaultNo);
   QVERIFY(question.icon == Icon::exclamation);
   QCOMPARE(fixture.folder.read("LEARN.DAT"), records(3));
 }

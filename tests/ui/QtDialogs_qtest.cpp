@@ -64,6 +64,23 @@ class QtDialogsTest : public QObject {
     QCOMPARE(title, QString("Omni ZAX"));
   }
 
+  // Enter presses the default button: Yes, or No where Yes cannot be undone.
+  void enterAnswersTheDefaultButton() {
+    struct Row {
+      Buttons buttons;
+      Answer enter;
+    };
+    const Row rows[] = {{Buttons::yesNo, Answer::yes},
+                        {Buttons::yesNoDefaultNo, Answer::no},
+                        {Buttons::ok, Answer::ok}};
+    QtDialogs qt;
+    Dialogs& dialogs = qt;
+    for (const Row& row : rows) {
+      whenBoxOpens([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+      QVERIFY(dialogs.messageBox("Delete everything?", "", row.buttons) == row.enter);
+    }
+  }
+
   void inputBoxesGiveTheTypedTextOrNothingWhenCancelled() {
     QtDialogs qt;
     Dialogs& dialogs = qt;
