@@ -64,6 +64,12 @@ grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
   fail "the AppStream metadata names another project licence"
 grep -qF '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" ||
   fail "the AppStream metadata names another metadata licence"
+# The release it states is the changelog's newest, on the day written there.
+changelog="$source/dist/debian/changelog"
+read -r _ day month year _ <<<"$(dpkg-parsechangelog -l "$changelog" -S Date)"
+release="<release version=\"$(dpkg-parsechangelog -l "$changelog" -S Version)\" date=\"$(date -d "$day $month $year" +%F)\"/>"
+grep -qF "$release" "$metainfo" ||
+  fail "the AppStream metadata states another release than the changelog ($release): $(grep '<release ' "$metainfo")"
 zcat "$usr/share/man/man1/cliptalk.1.gz" | grep -qF '\-\-dictionary' || fail "the manual page of cliptalk lacks --dictionary"
 for size in 48 64 128; do
   identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x${size}/apps/omnizax.png" |
@@ -102,6 +108,11 @@ appstreamcli validate --no-net "$usr/share/metainfo/org.example.omnizax.metainfo
 # The Debian package.
 (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || fail "cpack: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/deb/omnizax_*_*.deb)
+# Packed again, it is the same bytes: every time in it is the source date.
+sleep 1
+(cd "$build" && cpack -G DEB -B "$work/deb-again" >"$work/cpack.log" 2>&1) || fail "cpack: $(cat "$work/cpack.log")"
+cmp -s "$deb" "$work"/deb-again/omnizax_*_*.deb || fail "two packages of one build differ"
+rm -rf "$work/deb-again"
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/contents"
 for file in "${files[@]}"; do
   grep -qx "./usr/$file" "$work/contents" || fail "the package lacks /usr/$file"
