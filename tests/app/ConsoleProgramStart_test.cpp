@@ -80,7 +80,7 @@ TEST_F(ConsoleProgramStart, ATerminalProgramOpensInTheTerminalOrThePersonaSaysOn
   environment.set("PATH", (folder / "bin").string());
   run = runProgram(folder, args, "RUN VIM\n");
   EXPECT_EQ(run.out, "HI!  TYPE TO ME.\nI WILL NOW OPEN THE PROGRAM VIM\n");
-  EXPECT_EQ(terminal.arguments(), (std::vector<std::string>{"-e", "vim"}));
+  EXPECT_EQ(terminal.arguments(), (std::vector<std::string>{"-e", "env", "vim"}));
 }
 
 }  // namespace

@@ -220,7 +220,8 @@ TEST(LinuxShell, ATerminalProgramStartsInTheTerminalWithItsArgumentsApartOrIsTol
   EXPECT_EQ(shell.openWithResult("vim.desktop", folder.path().string(), ShowStyle::maximised),
             OpenResult::opened);
   // No shell between: the quoted words and $HOME arrive as they were written.
-  EXPECT_EQ(terminal.arguments(), (std::vector<std::string>{"-e", "vim", "two words", "$HOME"}));
+  EXPECT_EQ(terminal.arguments(),
+            (std::vector<std::string>{"-e", "env", "vim", "two words", "$HOME"}));
 }
 
 }  // namespace
