@@ -5,18 +5,21 @@
 
 namespace zax {
 
-bool openSpeechProgramPart(Shell& shell, const std::filesystem::path& folder,
-                           std::string_view word) {
+std::optional<TaskId> openSpeechProgramPart(Shell& shell, const std::filesystem::path& folder,
+                                            std::string_view word) {
   const auto path = findProgramPath(findFileNoCase(folder, kProgramDatabaseName), word);
-  if (!path) return false;
+  if (!path) return std::nullopt;
   const SplitPath split = splitProgramPath(*path);
-  return shell.open(split.file, split.directory, ShowStyle::normal);
+  const OpenOutcome started = shell.openProgram(split.file, split.directory, ShowStyle::normal);
+  if (started.result != OpenResult::opened) return std::nullopt;
+  return started.process;
 }
 
-std::optional<WindowId> bringSpeechProgramForward(WindowControl& windows) {
-  const auto program = windows.activateTitle("Clip&Talk 2.0");
+std::optional<WindowId> bringSpeechProgramForward(WindowControl& windows, TaskId started) {
+  const WindowOwner speechProgram{started, kSpeechProgramWindowClass};
+  const auto program = windows.activateOwnedTitle("Clip&Talk 2.0", speechProgram);
   // The freeware edition's reminder, when it is up, goes in front of it.
-  const auto reminder = windows.activateTitle("FREEWARE VERSION");
+  const auto reminder = windows.activateOwnedTitle("FREEWARE VERSION", speechProgram);
   return reminder ? reminder : program;
 }
 

@@ -16,11 +16,18 @@ namespace zax {
 /// Finds an installed program by name: its path, or nothing.
 using ProgramFinder = std::function<std::optional<std::string>(std::string_view name)>;
 
+/// The program a terminal is handed before the command: it starts the
+/// command's program with the command's arguments, and nothing else.
+inline constexpr std::string_view kCommandStarter = "env";
+
 /// The command line that runs `command` in a terminal window: Debian's
-/// x-terminal-emulator with -e first, then the terminal that $TERMINAL
+/// x-terminal-emulator first, then the terminal that $TERMINAL
 /// (`terminalVariable`) names, then the first of a few well-known terminals
-/// that `find` finds. The command's arguments stay arguments of their own
-/// after the terminal's option: no shell reads them. Nothing when no
+/// that `find` finds. A terminal is known by the file its path leads to
+/// (x-terminal-emulator is a link to the one the desktop chose); one we do
+/// not know takes -e. The command follows as kCommandStarter, then the
+/// command's words, each an argument of its own, so that no terminal hands
+/// them to a shell or reads them as its own options. Nothing when no
 /// terminal is installed.
 std::optional<std::vector<std::string>> commandInTerminal(const std::vector<std::string>& command,
                                                           std::string_view terminalVariable,

@@ -122,9 +122,4 @@ SpawnedProcess spawnDetached(const std::vector<std::string>& arguments,
   return {pid, ""};
 }
 
-std::string startDetached(const std::vector<std::string>& arguments,
-                          const std::string& workingFolder) {
-  return spawnDetached(arguments, workingFolder).error;
-}
-
 }  // namespace zax

@@ -33,9 +33,4 @@ SpawnedProcess spawnDetached(const std::vector<std::string>& arguments,
                              const std::vector<std::string>& extraEnvironment = {},
                              ErrorOutput errorOutput = ErrorOutput::ours);
 
-/// spawnDetached without the process id: the system's reason when the
-/// program could not be started; "" when it runs.
-std::string startDetached(const std::vector<std::string>& arguments,
-                          const std::string& workingFolder);
-
 }  // namespace zax

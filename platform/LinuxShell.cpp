@@ -1,5 +1,6 @@
 #include "platform/LinuxShell.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -63,15 +64,29 @@ std::string_view terminalVariable() {
   return terminal ? terminal : "";
 }
 
-// A desktop entry runs its own command line, in its Path= or its folder; a
-// program that needs a terminal runs inside one.
+// The user's home folder: $HOME, else the one the user database names; ""
+// when neither is a folder.
+std::string homeFolder() {
+  std::string home;
+  if (const char* variable = std::getenv("HOME"); variable && *variable == '/') {
+    home = variable;
+  } else if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) {
+    home = user->pw_dir;
+  }
+  std::error_code error;
+  return !home.empty() && fs::is_directory(home, error) ? home : "";
+}
+
+// A desktop entry runs its own command line, in its Path= or, as desktops
+// start them, in the user's home folder; a program that needs a terminal
+// runs inside one.
 OpenPlan planDesktopEntry(const std::string& file) {
   const auto entry = readDesktopEntry(file);
   if (!entry) return refuse("the desktop entry cannot be read");
   if (entry->type != "Application") return refuse("the desktop entry is not a program");
   ExecLine command = parseExecLine(entry->exec);
   if (!command.valid()) return refuse("its Exec line: " + command.error);
-  std::string folder = entry->path.empty() ? fs::path(file).parent_path().string() : entry->path;
+  std::string folder = entry->path.empty() ? homeFolder() : entry->path;
   if (!entry->terminal) return run(std::move(command.arguments), std::move(folder));
   const std::string searchPath = searchPathOfEnvironment();
   const auto installed = [&](std::string_view name) { return findProgram(name, searchPath); };
@@ -113,35 +128,40 @@ OpenPlan planOpen(const std::string& file, const std::string& directory,
     return plan;
   }
   if (regular && hasDesktopExtension(path)) return planDesktopEntry(path);
-  if (regular && ::access(path.c_str(), X_OK) == 0) return run({path}, directory);
+  if (regular && ::access(path.c_str(), X_OK) == 0) return run({path}, homeFolder());
   return run({kDefaultOpener, path}, directory);
 }
 
 bool LinuxShell::open(const std::string& file, const std::string& directory, ShowStyle style) {
-  return openWithResult(file, directory, style) == OpenResult::opened;
+  return openProgram(file, directory, style).result == OpenResult::opened;
 }
 
-OpenResult LinuxShell::openWithResult(const std::string& fileText, const std::string& directoryText,
-                                      ShowStyle) {
+OpenResult LinuxShell::openWithResult(const std::string& file, const std::string& directory,
+                                      ShowStyle style) {
+  return openProgram(file, directory, style).result;
+}
+
+OpenOutcome LinuxShell::openProgram(const std::string& fileText, const std::string& directoryText,
+                                    ShowStyle) {
   const std::string file = cp1252ToUtf8(fileText);
   const auto showsInside = [this](const std::string& path) { return openerFor(path) != nullptr; };
   const OpenPlan plan = planOpen(file, cp1252ToUtf8(directoryText), showsInside);
   if (plan.refused()) {
     const OpenResult result = failed(file, plan.refusal);
-    return plan.needsTerminal ? OpenResult::noTerminal : result;
+    return {plan.needsTerminal ? OpenResult::noTerminal : result};
   }
   if (!plan.shownInside.empty()) {
     const FileOpener& opener = *openerFor(plan.shownInside);
-    if (!opener(plan.shownInside)) return failed(file, "it could not be shown");
-    return OpenResult::opened;
+    if (!opener(plan.shownInside)) return {failed(file, "it could not be shown")};
+    return {OpenResult::opened};
   }
   std::error_code error;
   if (!plan.folder.empty() && !fs::is_directory(plan.folder, error)) {
-    return failed(file, "the folder " + plan.folder + " does not exist");
+    return {failed(file, "the folder " + plan.folder + " does not exist")};
   }
-  const std::string reason = startDetached(plan.arguments, plan.folder);
-  if (!reason.empty()) return failed(file, plan.arguments.front() + ": " + reason);
-  return OpenResult::opened;
+  const SpawnedProcess started = spawnDetached(plan.arguments, plan.folder);
+  if (started.pid <= 0) return {failed(file, plan.arguments.front() + ": " + started.error)};
+  return {OpenResult::opened, started.pid};
 }
 
 void LinuxShell::setOpener(const std::string& extension, FileOpener opener) {

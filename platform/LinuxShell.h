@@ -26,8 +26,11 @@ struct OpenPlan {
   bool refused() const { return !refusal.empty(); }
 };
 
-/// How LinuxShell opens `file` (UTF-8) with `directory` (UTF-8) as its
-/// folder; `showsInside(path)` tells the files the program shows itself. An
+/// How LinuxShell opens `file` (UTF-8; a relative one lies in `directory`,
+/// UTF-8). A program, and a desktop entry without Path=, starts in the
+/// user's home folder, as the desktop starts them; a file that goes to
+/// xdg-open, in `directory`. `showsInside(path)` tells the files the program
+/// shows itself. An
 /// address goes to xdg-open only when its scheme starts with a letter; a
 /// name that begins with "-" is refused, so nothing reaches xdg-open or a
 /// program as an option. A desktop entry with Terminal=true runs in the
@@ -37,11 +40,12 @@ OpenPlan planOpen(const std::string& file, const std::string& directory,
 
 class LinuxShell final : public Shell {
  public:
-  /// A relative `file` lies in `directory`. The window style is left to
-  /// the desktop.
+  /// As planOpen() plans it. The window style is left to the desktop.
   bool open(const std::string& file, const std::string& directory, ShowStyle style) override;
   OpenResult openWithResult(const std::string& file, const std::string& directory,
                             ShowStyle style) override;
+  OpenOutcome openProgram(const std::string& file, const std::string& directory,
+                          ShowStyle style) override;
 
   /// Files whose names end in `extension` (".hlp"; any case) go to `opener`
   /// instead of the desktop's programs: the program shows them itself.

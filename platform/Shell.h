@@ -14,6 +14,12 @@ enum class OpenResult {
   noTerminal,  ///< a program that runs in a terminal, and no terminal program is installed
 };
 
+/// What became of an open(), and the program it started.
+struct OpenOutcome {
+  OpenResult result = OpenResult::failed;
+  int process = 0;  ///< the process started; 0 when none was (or the file was shown inside)
+};
+
 class Shell {
  public:
   virtual ~Shell() = default;
@@ -26,6 +32,12 @@ class Shell {
   virtual OpenResult openWithResult(const std::string& file, const std::string& directory,
                                     ShowStyle style) {
     return open(file, directory, style) ? OpenResult::opened : OpenResult::failed;
+  }
+  /// openWithResult(), and the process it started, so that its windows can
+  /// be told from other programs' later.
+  virtual OpenOutcome openProgram(const std::string& file, const std::string& directory,
+                                  ShowStyle style) {
+    return {openWithResult(file, directory, style), 0};
   }
 };
 

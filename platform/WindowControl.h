@@ -13,6 +13,14 @@ using TaskId = int;
 /// A top-level window on the display.
 using WindowId = unsigned long;
 
+/// Whose windows a request may touch: those of the process `process` (the
+/// process their _NET_WM_PID names), and those whose WM_CLASS has the class
+/// `windowClass`, whoever started them.
+struct WindowOwner {
+  TaskId process = 0;            ///< 0: no process of the program is known
+  std::string_view windowClass;  ///< "": no class names the program
+};
+
 class WindowControl {
  public:
   virtual ~WindowControl() = default;
@@ -22,6 +30,11 @@ class WindowControl {
   /// program's). The window; nothing when there is none or it could not be
   /// brought to the front.
   virtual std::optional<WindowId> activateTitle(std::string_view title) = 0;
+
+  /// activateTitle() among the windows of `owner` alone: a window of that
+  /// title that another program shows is left alone.
+  virtual std::optional<WindowId> activateOwnedTitle(std::string_view title,
+                                                     const WindowOwner& owner) = 0;
 
   /// Brings to the front a visible window of the program `task`. The
   /// window; nothing when the program has ended, shows no window, or it
@@ -46,6 +59,9 @@ class WindowControl {
 class NoWindowControl final : public WindowControl {
  public:
   std::optional<WindowId> activateTitle(std::string_view) override { return std::nullopt; }
+  std::optional<WindowId> activateOwnedTitle(std::string_view, const WindowOwner&) override {
+    return std::nullopt;
+  }
   std::optional<WindowId> activateTask(TaskId) override { return std::nullopt; }
   bool taskRunning(TaskId task) override;
   bool sendKeys(WindowId, std::string_view) override { return false; }

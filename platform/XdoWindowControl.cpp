@@ -112,6 +112,18 @@ unsigned long windowProcess(Display* display, Window window) {
   return pid;
 }
 
+// The class part of a window's WM_CLASS; "" when it has none.
+std::string windowClass(Display* display, Window window) {
+  XClassHint hint{};
+  std::string text;
+  if (XGetClassHint(display, window, &hint) != 0) {
+    if (hint.res_class) text = hint.res_class;
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+  }
+  return text;
+}
+
 }  // namespace
 
 XdoWindowControl::XdoWindowControl() {
@@ -132,13 +144,38 @@ XdoWindowControl::~XdoWindowControl() {
 }
 
 std::optional<WindowId> XdoWindowControl::activateTitle(std::string_view title) {
-  if (!xdo_ || title.empty()) return std::nullopt;
-  for (const auto window : visibleWindows(0)) {
-    if (titleIs(windowName(xdo_, window), title)) {
+  const auto windows = visibleWindowsTitled(title);
+  if (windows.empty()) return std::nullopt;
+  return activateWindow(windows.front()) ? std::optional<WindowId>(windows.front()) : std::nullopt;
+}
+
+std::optional<WindowId> XdoWindowControl::activateOwnedTitle(std::string_view title,
+                                                             const WindowOwner& owner) {
+  for (const auto window : visibleWindowsTitled(title)) {
+    if (ownedBy(window, owner)) {
       return activateWindow(window) ? std::optional<WindowId>(window) : std::nullopt;
     }
   }
   return std::nullopt;
+}
+
+std::vector<unsigned long> XdoWindowControl::visibleWindowsTitled(std::string_view title) {
+  std::vector<unsigned long> titled;
+  if (!xdo_ || title.empty()) return titled;
+  for (const auto window : visibleWindows(0)) {
+    if (titleIs(windowName(xdo_, window), title)) titled.push_back(window);
+  }
+  return titled;
+}
+
+// The window says it belongs to the owner's process, or carries its class.
+bool XdoWindowControl::ownedBy(unsigned long window, const WindowOwner& owner) {
+  Display* display = displayOf(xdo_);
+  if (owner.process > 0 &&
+      windowProcess(display, window) == static_cast<unsigned long>(owner.process)) {
+    return true;
+  }
+  return !owner.windowClass.empty() && windowClass(display, window) == owner.windowClass;
 }
 
 std::optional<WindowId> XdoWindowControl::activateTask(TaskId task) {

@@ -24,6 +24,8 @@ class XdoWindowControl final : public WindowControl {
   XdoWindowControl& operator=(const XdoWindowControl&) = delete;
 
   std::optional<WindowId> activateTitle(std::string_view title) override;
+  std::optional<WindowId> activateOwnedTitle(std::string_view title,
+                                             const WindowOwner& owner) override;
   std::optional<WindowId> activateTask(TaskId task) override;
   bool taskRunning(TaskId task) override;
   bool sendKeys(WindowId target, std::string_view keys) override;
@@ -36,6 +38,8 @@ class XdoWindowControl final : public WindowControl {
  private:
   bool focusWindow(unsigned long window);
   std::vector<unsigned long> visibleWindows(int task);
+  std::vector<unsigned long> visibleWindowsTitled(std::string_view title);
+  bool ownedBy(unsigned long window, const WindowOwner& owner);
   bool windowManagerActivates();
   unsigned long frontWindow();
   bool sameProgram(unsigned long window, unsigned long target);

@@ -49,6 +49,10 @@ class WindowControlOnFirstUse final : public WindowControl {
   std::optional<WindowId> activateTitle(std::string_view title) override {
     return control().activateTitle(title);
   }
+  std::optional<WindowId> activateOwnedTitle(std::string_view title,
+                                             const WindowOwner& owner) override {
+    return control().activateOwnedTitle(title, owner);
+  }
   std::optional<WindowId> activateTask(TaskId task) override {
     return control().activateTask(task);
   }

@@ -90,7 +90,9 @@ void DesktopSession::loadBehindMainMenu() {
   startupMark("chat window built");
   faceSettingsWindow();
   startupMark("face settings built");
-  if (openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) mainMenu().bringBackSoon();
+  if (const auto started = openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) {
+    mainMenu().speechProgramStarted(*started);
+  }
   startupMark("speech program started");
   loadedBehindMainMenu_ = true;
 }

@@ -112,7 +112,10 @@ QPushButton* MainMenuWindow::addButton(const char* name, const char* caption, do
 
 void MainMenuWindow::startIntro() { introTimer_->start(); }
 
-void MainMenuWindow::bringBackSoon() { bringBackTimer_->start(); }
+void MainMenuWindow::speechProgramStarted(TaskId process) {
+  speechProcess_ = process;
+  bringBackTimer_->start();
+}
 
 void MainMenuWindow::activated() {
   session_.music().stopMusic();
@@ -182,7 +185,7 @@ void MainMenuWindow::exitProgram() {
     findChild<QPushButton*>(name)->setEnabled(false);
   }
   exitTimer_->start();
-  speechWindow_ = bringSpeechProgramForward(session_.windowControl());
+  speechWindow_ = bringSpeechProgramForward(session_.windowControl(), speechProcess_);
 }
 
 }  // namespace zax

@@ -28,9 +28,10 @@ class MainMenuWindow final : public QWidget {
 
   /// Starts the intro (Timer1).
   void startIntro();
-  /// Brings this window to the front again in a moment, once the speech
-  /// program that was just started has shown its own (Timer3).
-  void bringBackSoon();
+  /// The speech program was just started as `process` (0: not known): its
+  /// windows are the ones Exit closes, and this window comes back to the
+  /// front in a moment, once the speech program has shown its own (Timer3).
+  void speechProgramStarted(TaskId process);
   /// The window became the program's active one: music, a fresh
   /// conversation, and stars.
   void activated();
@@ -67,6 +68,7 @@ class MainMenuWindow final : public QWidget {
   QPointer<QTimer> fadeTimer_;
   QPointer<QTimer> bringBackTimer_;
   QPointer<QTimer> exitTimer_;
+  TaskId speechProcess_ = 0;              // the speech program we started
   std::optional<WindowId> speechWindow_;  // brought forward at Exit, closed by the exit timer
 };
 

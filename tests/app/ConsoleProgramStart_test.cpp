@@ -26,6 +26,8 @@ class ConsoleProgramStart : public ::testing::Test {
   ConsoleProgramStart() {
     fs::create_directories(folder / "data");
     fs::create_directories(folder / "apps");
+    fs::create_directories(folder / "home");
+    home.set("HOME", (folder / "home").string());
     std::ofstream(folder / "apps" / "solitaire.desktop")
         << "[Desktop Entry]\nType=Application\nName=Solitaire\nExec=touch started\n";
     std::ofstream(folder / "apps" / "vim.desktop")
@@ -36,6 +38,7 @@ class ConsoleProgramStart : public ::testing::Test {
         << "Vim\r\n\"" << (folder / "apps" / "vim.desktop").string() << "\"\r\n";
   }
   TempFolder folder;
+  test::ScopedEnvironment home;
 };
 
 TEST_F(ConsoleProgramStart, APlayCommandStartsTheProgramFoundByPartOfItsName) {
@@ -45,8 +48,8 @@ TEST_F(ConsoleProgramStart, APlayCommandStartsTheProgramFoundByPartOfItsName) {
   // The reply names the record as stored; the display shows every reply in
   // upper case.
   EXPECT_EQ(run.out, "HI!  TYPE TO ME.\nI WILL NOW OPEN THE PROGRAM SOLITAIRE\n");
-  // The entry runs in its own folder.
-  EXPECT_TRUE(appears(folder / "apps" / "started"));
+  // The entry runs in the user's home folder.
+  EXPECT_TRUE(appears(folder / "home" / "started"));
 }
 
 TEST_F(ConsoleProgramStart, WithProgramsSwitchedOffNothingStarts) {
@@ -55,7 +58,7 @@ TEST_F(ConsoleProgramStart, WithProgramsSwitchedOffNothingStarts) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.find("I WILL NOW OPEN"), std::string::npos) << run.out;
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_FALSE(fs::exists(folder / "apps" / "started"));
+  EXPECT_FALSE(fs::exists(folder / "home" / "started"));
 }
 
 TEST_F(ConsoleProgramStart, ATerminalProgramOpensInTheTerminalOrThePersonaSaysOneIsNeeded) {
@@ -77,7 +80,7 @@ TEST_F(ConsoleProgramStart, ATerminalProgramOpensInTheTerminalOrThePersonaSaysOn
   environment.set("PATH", (folder / "bin").string());
   run = runProgram(folder, args, "RUN VIM\n");
   EXPECT_EQ(run.out, "HI!  TYPE TO ME.\nI WILL NOW OPEN THE PROGRAM VIM\n");
-  EXPECT_EQ(terminal.arguments(), (std::vector<std::string>{"-e", "vim"}));
+  EXPECT_EQ(terminal.arguments(), (std::vector<std::string>{"-e", "env", "vim"}));
 }
 
 }  // namespace

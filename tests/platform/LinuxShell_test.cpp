@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -28,33 +30,86 @@ bool openRecord(Shell& shell, const fs::path& file) {
   return shell.open(path.substr(slash + 1), path.substr(0, slash + 1), ShowStyle::maximised);
 }
 
-TEST(LinuxShell, ADesktopEntryRunsItsCommandLineWithoutAShellInItsFolder) {
+TEST(LinuxShell, ADesktopEntryRunsItsCommandLineWithoutAShell) {
   TempFolder folder;
   const fs::path apps = folder / "caf\xC3\xA9";
   fs::create_directory(apps);
+  test::ScopedEnvironment environment;
+  environment.set("HOME", (folder / "home").string());
+  fs::create_directory(folder / "home");
   std::ofstream(apps / "maker.desktop")
       << "[Desktop Entry]\nType=Application\nName=Maker\nExec=touch \"two words\" $HOME %U\n";
   LinuxShell shell;
   ASSERT_TRUE(openRecord(shell, apps / "maker.desktop"));
-  ASSERT_TRUE(appears(apps / "two words"));
-  ASSERT_TRUE(appears(apps / "$HOME"));  // no shell expanded it
-  EXPECT_FALSE(fs::exists(apps / "%U"));
+  ASSERT_TRUE(appears(folder / "home/two words"));
+  ASSERT_TRUE(appears(folder / "home/$HOME"));  // no shell expanded it
+  EXPECT_FALSE(fs::exists(folder / "home/%U"));
 }
 
-TEST(LinuxShell, PathChoosesTheFolderAndAnExecutableRunsInTheGivenOne) {
+// Programs start where the user lives, as the desktop starts them: in the
+// home folder, or in the folder an entry's Path= names; never in the folder
+// of the menu entry or of the program.
+TEST(LinuxShell, ProgramsStartInTheHomeFolderUnlessTheEntrySaysWhere) {
   TempFolder folder;
-  fs::create_directories(folder / "work");
-  fs::create_directories(folder / "there");
-  folder.write("entry.desktop", "[Desktop Entry]\nType=Application\nExec=touch from-entry\nPath=" +
-                                    (folder / "work").string() + "\n");
-  folder.write("tool.sh", "#!/bin/sh\ntouch from-tool\n");
-  fs::permissions(folder / "tool.sh", fs::perms::owner_all);
+  for (const char* name : {"home", "work", "apps", "bin", "docs"}) {
+    fs::create_directories(folder / name);
+  }
+  test::ScopedEnvironment environment;
+  environment.set("HOME", (folder / "home").string());
+  environment.set("PATH", (folder / "bin").string());
+  environment.set("TERMINAL", std::nullopt);
+  const test::FakeTerminal terminal(folder / "bin", "xterm");
+  folder.write("apps/plain.desktop", "[Desktop Entry]\nType=Application\nExec=tool\n");
+  folder.write("apps/path.desktop", "[Desktop Entry]\nType=Application\nExec=tool\nPath=" +
+                                        (folder / "work").string() + "\n");
+  folder.write("apps/vim.desktop", "[Desktop Entry]\nType=Application\nExec=vim\nTerminal=true\n");
+  folder.write("bin/tool.sh", "#!/bin/sh\n");
+  fs::permissions(folder / "bin/tool.sh", fs::perms::owner_all);
+  folder.write("docs/notes.txt", "notes");
+  struct Row {
+    const char* name;
+    std::string file;
+    std::string directory;
+    fs::path folder;
+  };
+  const Row rows[] = {
+      {"a desktop entry", "plain.desktop", (folder / "apps").string(), folder / "home"},
+      {"a desktop entry with Path=", "path.desktop", (folder / "apps").string(), folder / "work"},
+      {"a program in a terminal", "vim.desktop", (folder / "apps").string(), folder / "home"},
+      {"a program by its path", "tool.sh", (folder / "bin").string(), folder / "home"},
+      {"a document", "notes.txt", (folder / "docs").string(), folder / "docs"},
+  };
+  for (const Row& row : rows) {
+    const OpenPlan plan = planOpen(row.file, row.directory);
+    ASSERT_FALSE(plan.refused()) << row.name << ": " << plan.refusal;
+    EXPECT_EQ(fs::path(plan.folder), row.folder) << row.name;
+  }
+}
+
+// The process's own working folder, as the system reports it.
+fs::path workingFolderOf(int pid) {
+  std::error_code error;
+  return fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd", error);
+}
+
+TEST(LinuxShell, AStartedProgramRunsInTheHomeFolderAndItsProcessIsTold) {
+  TempFolder folder;
+  fs::create_directories(folder / "home");
+  fs::create_directories(folder / "apps");
+  test::ScopedEnvironment environment;
+  environment.set("HOME", (folder / "home").string());
+  folder.write("apps/wait.desktop", "[Desktop Entry]\nType=Application\nExec=sleep 30\n");
+  folder.write("apps/wait.sh", "#!/bin/sh\nexec sleep 30\n");
+  fs::permissions(folder / "apps/wait.sh", fs::perms::owner_all);
   LinuxShell shell;
-  ASSERT_TRUE(shell.open((folder / "entry.desktop").string(), "", ShowStyle::normal));
-  ASSERT_TRUE(
-      shell.open((folder / "tool.sh").string(), (folder / "there").string(), ShowStyle::normal));
-  EXPECT_TRUE(appears(folder / "work/from-entry"));
-  EXPECT_TRUE(appears(folder / "there/from-tool"));
+  for (const char* file : {"wait.desktop", "wait.sh"}) {
+    const OpenOutcome started =
+        shell.openProgram(file, (folder / "apps").string(), ShowStyle::normal);
+    ASSERT_EQ(started.result, OpenResult::opened) << file;
+    ASSERT_GT(started.process, 0) << file;
+    EXPECT_EQ(workingFolderOf(started.process), folder / "home") << file;
+    ::kill(started.process, SIGTERM);
+  }
 }
 
 TEST(LinuxShell, FailuresToStartAreToldOnStandardError) {
@@ -165,7 +220,8 @@ TEST(LinuxShell, ATerminalProgramStartsInTheTerminalWithItsArgumentsApartOrIsTol
   EXPECT_EQ(shell.openWithResult("vim.desktop", folder.path().string(), ShowStyle::maximised),
             OpenResult::opened);
   // No shell between: the quoted words and $HOME arrive as they were written.
-  EXPECT_EQ(terminal.arguments(), (std::vector<std::string>{"-e", "vim", "two words", "$HOME"}));
+  EXPECT_EQ(terminal.arguments(),
+            (std::vector<std::string>{"-e", "env", "vim", "two words", "$HOME"}));
 }
 
 }  // namespace

@@ -19,6 +19,14 @@ class RecordingWindowControl final : public WindowControl {
     if (found == activeTitles.end()) return std::nullopt;
     return windowOf(*found);
   }
+  std::optional<WindowId> activateOwnedTitle(std::string_view title,
+                                             const WindowOwner& owner) override {
+    calls.push_back("activate title " + std::string(title) + " of process " +
+                    std::to_string(owner.process) + " or class " + std::string(owner.windowClass));
+    const auto found = activeTitles.find(std::string(title));
+    if (found == activeTitles.end()) return std::nullopt;
+    return windowOf(*found);
+  }
   std::optional<WindowId> activateTask(TaskId task) override {
     calls.push_back("activate task " + std::to_string(task));
     if (runningTasks.count(task) == 0) return std::nullopt;
@@ -31,8 +39,9 @@ class RecordingWindowControl final : public WindowControl {
     return true;
   }
 
-  /// Each call in order: "activate title T", "activate task N", "keys K to
-  /// W" (W the title or "task N" of the window brought forward for them).
+  /// Each call in order: "activate title T", "activate title T of process
+  /// P or class C", "activate task N", "keys K to W" (W the title or "task
+  /// N" of the window brought forward for them).
   std::vector<std::string> calls;
   /// Titles whose windows can be brought to the front.
   std::set<std::string> activeTitles;

@@ -49,7 +49,14 @@ class RecordingShell final : public Shell {
     opened.push_back(directory + file);
     return true;
   }
+  OpenOutcome openProgram(const std::string& file, const std::string& directory,
+                          ShowStyle style) override {
+    open(file, directory, style);
+    return {OpenResult::opened, process};
+  }
   std::vector<std::string> opened;
+  /// The process a start reports.
+  int process = 0;
 };
 
 class DesktopFixture {

@@ -283,16 +283,35 @@ class MainMenuTest : public QObject {
     }
     QCOMPARE(fixture.music->calls, std::vector<std::string>{"stop"});
     // The speech program's window in front now; the keys that close it last.
-    QCOMPARE(fixture.windows->calls, (std::vector<std::string>{"activate title Clip&Talk 2.0",
-                                                               "activate title FREEWARE VERSION"}));
+    const std::vector<std::string> brought = {
+        "activate title Clip&Talk 2.0 of process 0 or class Clip&Talk",
+        "activate title FREEWARE VERSION of process 0 or class Clip&Talk"};
+    QCOMPARE(fixture.windows->calls, brought);
     QVERIFY(fixture.endings.empty());
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.endings.empty(), 4000);
     QVERIFY(clock.elapsed() >= 1862);
     QCOMPARE(fixture.endings, std::vector<int>{0});
-    QCOMPARE(
-        fixture.windows->calls,
-        (std::vector<std::string>{"activate title Clip&Talk 2.0", "activate title FREEWARE VERSION",
-                                  "keys ~ to Clip&Talk 2.0", "keys %({F4}) to Clip&Talk 2.0"}));
+    QCOMPARE(fixture.windows->calls,
+             (std::vector<std::string>{brought[0], brought[1], "keys ~ to Clip&Talk 2.0",
+                                       "keys %({F4}) to Clip&Talk 2.0"}));
+  }
+
+  // Exit looks for the speech program's windows among those of the process
+  // the start-up started, and those of its window class.
+  void exitLooksOnlyAmongTheWindowsOfTheSpeechProgramStarted() {
+    DesktopFixture fixture;
+    fixture.folder.write(
+        "PROGRAMS.DAT",
+        "Clip&Talk 2.0\r\n\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n");
+    fixture.shell->process = 4242;
+    MainMenuWindow& menu = fixture.start().mainMenu();
+    QTRY_VERIFY(!fixture.windows->calls.empty());  // the menu brought back in front
+    fixture.windows->calls.clear();
+    button(menu, "Command3")->click();
+    QCOMPARE(fixture.windows->calls,
+             (std::vector<std::string>{
+                 "activate title Clip&Talk 2.0 of process 4242 or class Clip&Talk",
+                 "activate title FREEWARE VERSION of process 4242 or class Clip&Talk"}));
   }
 
   // The keys that close the speech program go only to its own windows: the

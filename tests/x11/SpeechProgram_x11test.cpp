@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "Dictionary.h"
+#include "app/SpeechProgram.h"
 #include "platform/XdoWindowControl.h"
 #include "support/DesktopWait.h"  // last: Xlib's macros
 #include "support/TempFolder.h"
@@ -202,6 +203,66 @@ TEST_F(SpeechProgramTest, TheExitKeysCloseIt) {
   EXPECT_TRUE(program_.waitForFinished(5000)) << "Alt+F4 closed it";
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
+}
+
+// How many windows titled `title` are mapped anywhere below `under`.
+int windowsShown(Display* display, Window under, const std::string& title) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
+  int shown = 0;
+  for (unsigned int i = 0; i < count; ++i) {
+    char* name = nullptr;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, children[i], &attributes) &&
+        attributes.map_state == IsViewable && XFetchName(display, children[i], &name) && name &&
+        title == name) {
+      ++shown;
+    }
+    if (name) XFree(name);
+    shown += windowsShown(display, children[i], title);
+  }
+  if (children) XFree(children);
+  return shown;
+}
+
+// Omni ZAX's Exit beside look-alikes: other programs' windows with the
+// speech program's titles, which Enter (their default button) would close.
+class SpeechProgramExitTest : public SpeechProgramTest {
+ protected:
+  void exitBesideLookAlikes(zax::TaskId started) {
+    QProcess lookAlikes[2];
+    const char* titles[] = {"FREEWARE VERSION", "Clip&Talk 2.0"};
+    for (int i = 0; i < 2; ++i) {
+      lookAlikes[i].start("xmessage", {"-title", titles[i], "-default", "okay", "Look-alike"});
+      ASSERT_TRUE(lookAlikes[i].waitForStarted()) << "xmessage is needed (x11-utils)";
+    }
+    ASSERT_TRUE(waitFor([&] {
+      return windowsShown(display_, DefaultRootWindow(display_), "FREEWARE VERSION") == 1 &&
+             windowsShown(display_, DefaultRootWindow(display_), "Clip&Talk 2.0") == 2;
+    })) << "the look-alikes did not appear";
+
+    zax::XdoWindowControl control;
+    const auto window = zax::bringSpeechProgramForward(control, started);
+    ASSERT_TRUE(window) << "the speech program's window was not found";
+    zax::closeSpeechProgram(control, window);
+    EXPECT_TRUE(program_.waitForFinished(5000)) << "the speech program was not closed";
+    for (QProcess& lookAlike : lookAlikes) {
+      EXPECT_FALSE(lookAlike.waitForFinished(500))
+          << lookAlike.arguments().at(1).toStdString() << ": a look-alike got the keys";
+      lookAlike.kill();
+      lookAlike.waitForFinished(3000);
+    }
+  }
+};
+
+TEST_F(SpeechProgramExitTest, ExitClosesTheOneStartedAndLeavesLookAlikesAlone) {
+  exitBesideLookAlikes(static_cast<zax::TaskId>(program_.processId()));
+}
+
+// One the user started from the menu is known by its window class.
+TEST_F(SpeechProgramExitTest, ExitClosesOneStartedElsewhereByItsWindowClass) {
+  exitBesideLookAlikes(0);
 }
 
 }  // namespace
