@@ -28,7 +28,7 @@ import at_spi_tree as tree
 
 OMNIZAX, CLIPTALK, SETUP = (os.path.realpath(path) for path in sys.argv[1:4])
 work = tempfile.mkdtemp(prefix="zax-a11y.")
-results = []  # (Findings, nodes)
+results = []  # (what the window is called here, Findings, nodes)
 failures = []
 processes = []
 
@@ -58,8 +58,8 @@ def fail(message):
     print(f"accessible_windows: {message}")
 
 
-def accessible_window(process, title, seconds=20):
-    found = tree.wait_for(lambda: tree.window(process.pid, title), seconds)
+def accessible_window(process, title, seconds=20, roles=None):
+    found = tree.wait_for(lambda: tree.window(process.pid, title, roles), seconds)
     if not found:
         raise RuntimeError(f'no window "{title}" on the AT-SPI bus')
     return found
@@ -73,13 +73,15 @@ def settled(window):
     return before == tree.extents(window)
 
 
-def examine(process, title, seconds=20):
-    """Checks window `title` of `process` once it has settled and keeps its
-    findings."""
-    window = accessible_window(process, title, seconds)
+def examine(process, title, roles=tree.WINDOW_ROLES, qts_own=None):
+    """Checks window `title` of `process`, of one of `roles`, once it has
+    settled, and keeps its findings. `qts_own` says which of Qt's own
+    windows it is (they keep Qt's accessibility, see at_spi_tree.check)."""
+    window = accessible_window(process, title, roles=roles)
     tree.wait_for(lambda: settled(window), 5)
     nodes = tree.nodes(window)
-    results.append((tree.check(title, nodes), nodes))
+    label = f"{title} ({qts_own}, Qt's)" if qts_own else title
+    results.append((label, tree.check(title, nodes, roles, bool(qts_own)), nodes))
 
 
 def focus_window(title):
@@ -192,8 +194,7 @@ def desktop_program_windows():
     keys("alt+n")
     examine(program, "Make New Person (File)")
     keys("alt+m")
-    accessible_window(program, "Omni ZAX")  # the name box
-    time.sleep(0.3)
+    examine(program, "Omni ZAX", {"dialog"}, qts_own="name box")
     type_text("bob")
     keys("Return")
     before = tree.nodes(accessible_window(program, "Omni Zax"))
@@ -210,9 +211,9 @@ def desktop_program_windows():
     keys("alt+l", "e")
     examine(program, "EDIT ZAX'S KNOWLEDGE FILE")
     keys("Escape")
-    # The seeker stays while its closing message shows.
+    # The seeker stays while its closing message, Qt's own box, shows.
     keys("alt+l", "l")
-    accessible_window(program, "Omni ZAX")
+    examine(program, "Omni ZAX", tree.MESSAGE_ROLES, qts_own="message box")
     examine(program, "Omni ZAX program Seeker.")
     keys("Return")
     stop(program)
@@ -237,19 +238,18 @@ def speech_program_windows():
 
 
 def table():
-    print(f"{'window':30} {'role':8} {'title':6} {'nodes':>5} {'unnamed':>7} {'outside':>7}")
-    for findings, _ in results:
-        print(f"{findings.title:30} {findings.top_role:8} "
+    print(f"{'window':36} {'role':8} {'title':6} {'nodes':>5} {'unnamed':>7} {'outside':>7}")
+    for label, findings, _ in results:
+        print(f"{label:36} {findings.top_role:8} "
               f"{'ok' if findings.top_name == findings.title else 'WRONG':6} "
               f"{findings.count:5} {len(findings.unnamed):7} {len(findings.outside):7}")
-    for findings, nodes in results:
-        print(f'\n{findings.title}:')
+    for label, findings, nodes in results:
+        print(f'\n{label}:')
         for node in nodes:
             print(f"    {node.line()}")
         if findings.passed:
             continue
-        fail(f'window "{findings.title}" fails: top level {findings.top_role} '
-             f'{findings.top_name!r}')
+        fail(f'window "{label}" fails: top level {findings.top_role} {findings.top_name!r}')
         for node in findings.unnamed:
             print(f"  unnamed: {node.line()}")
         for node in findings.outside:

@@ -13,6 +13,9 @@ import pyatspi
 # Actions that make a node something a user presses; "SetFocus" alone does not.
 PRESSING_ACTIONS = {"Press", "Toggle", "ShowMenu", "click", "press", "activate"}
 WINDOW_ROLES = {"frame", "dialog"}
+# Qt's own message box is an alert, which a screen reader announces as it
+# does a dialog.
+MESSAGE_ROLES = {"alert", "dialog"}
 
 
 @dataclass
@@ -64,14 +67,16 @@ def application(pid):
     return None
 
 
-def window(pid, title):
-    """The showing top-level window titled `title` of process `pid`."""
+def window(pid, title, roles=None):
+    """The showing top-level window titled `title` of process `pid`, of one
+    of `roles` where given."""
     app = application(pid)
     if app is None:
         return None
     for child in app:
         if child is not None and child.name == title \
-                and child.getState().contains(pyatspi.STATE_SHOWING):
+                and child.getState().contains(pyatspi.STATE_SHOWING) \
+                and (roles is None or child.getRoleName() in roles):
             return child
     return None
 
@@ -126,6 +131,7 @@ def nodes(top):
 class Findings:
     """What the checks found in one window."""
     title: str
+    roles: set  # what its top level may be
     top_role: str = ""
     top_name: str = ""
     unnamed: list = field(default_factory=list)  # reachable controls without a name
@@ -134,7 +140,7 @@ class Findings:
 
     @property
     def passed(self):
-        return self.top_role in WINDOW_ROLES and self.top_name == self.title \
+        return self.top_role in self.roles and self.top_name == self.title \
             and not self.unnamed and not self.outside
 
 
@@ -144,17 +150,19 @@ def _within(inner, outer):
     return w > 0 and h > 0 and x >= ox and y >= oy and x + w <= ox + ow and y + h <= oy + oh
 
 
-def check(title, tree):
+def check(title, tree, roles=WINDOW_ROLES, qts_own=False):
     """The checks on the nodes of window `title`. Every node lies inside the
     window: a hidden widget has no place on the screen and fails, for a
     screen reader should not be told of it. Only what Qt shows on demand
     lies elsewhere until it shows: the closed menus of a menu bar, and the
-    hidden parts of a control."""
+    hidden parts of a control, or of a window of Qt's own (`qts_own`: a
+    message box keeps its unused icon)."""
     top = tree[0]
-    findings = Findings(title, top.role, top.name, count=len(tree))
+    findings = Findings(title, roles, top.role, top.name, count=len(tree))
     for node in tree[1:]:
         if node.reachable and not node.name.strip():
             findings.unnamed.append(node)
-        if not node.on_demand and not _within(node.extents, top.extents):
+        on_demand = node.on_demand or (qts_own and "showing" not in node.states)
+        if not on_demand and not _within(node.extents, top.extents):
             findings.outside.append(node)
     return findings
