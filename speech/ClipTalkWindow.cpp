@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "WindowAccessibility.h"
+
 namespace cliptalk {
 namespace {
 
@@ -43,6 +45,7 @@ QString beginningOf(const QString& text) {
 
 ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, QWidget* parent)
     : QWidget(parent), engine_(engine) {
+  installWindowAccessibility();
   setWindowTitle(kWindowTitle);
   setObjectName("ClipTalkWindow");
   const Voice standard;

@@ -10,14 +10,18 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "WindowAccessibility.h"
+
 namespace cliptalk {
 
 DictionaryEditor::DictionaryEditor(std::filesystem::path file, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(std::move(file)) {
+  installWindowAccessibility();
   setWindowTitle(kEditorTitle);
   setObjectName("DictionaryEditor");
   entries_ = new QTreeWidget(this);
   entries_->setObjectName("entryList");
+  entries_->setAccessibleName(tr("Dictionary"));
   entries_->setHeaderLabels({tr("Word"), tr("Say it as")});
   entries_->setRootIsDecorated(false);
   entries_->header()->setSectionResizeMode(QHeaderView::Stretch);

@@ -17,12 +17,14 @@
 #include "engine/ReplyPipeline.h"
 #include "persons/PersonFile.h"
 #include "platform/Speech.h"
+#include "ui/Accessibility.h"
 #include "ui/ClickableLabel.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
 #include "ui/FaceView.h"
 #include "ui/Pictures.h"
 #include "ui/ProgramSettings.h"
+#include "ui/ReplyDisplay.h"
 #include "ui/Twips.h"
 #include "ui/VoiceListener.h"
 
@@ -142,17 +144,23 @@ void ChatWindow::buildControls() {
     connect(label, &ClickableLabel::clicked, this, row.clicked);
     this->*row.label = label;
   }
+  keepFromScreenReaders(*personNameLabel_);  // behind the face
+  computerNameLabel_->setAccessibleDescription("A click changes the computer's name.");
+  nameUnderInputLabel_->setAccessibleDescription("A click changes your name.");
 
-  // The OK button, behind the face too: Enter and Esc press it.
+  // The OK button, behind the face too: Enter and Esc press it. Tab passes
+  // it by, for the focus would vanish behind the face.
   okButton_ = new QPushButton("OK", background);
   okButton_->setObjectName("Command1");
   okButton_->setGeometry(twipsRect(660, 1680, 315, 315));
+  okButton_->setFocusPolicy(Qt::NoFocus);
+  keepFromScreenReaders(*okButton_);
   setDesignColors(*okButton_, Qt::white, Qt::black);
   connect(okButton_, &QPushButton::clicked, this, &ChatWindow::pressOk);
 
   buildFace(*background);
 
-  replyDisplay_ = new QLabel(background);
+  replyDisplay_ = new ReplyDisplay(background);
   replyDisplay_->setObjectName("Text2");
   replyDisplay_->setGeometry(twipsRect(2400, 840, 6615, 2295));
   setDesignFont(*replyDisplay_, {DesignFace::sansSerif, 9.75, true});
@@ -160,7 +168,6 @@ void ChatWindow::buildControls() {
   replyDisplay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   replyDisplay_->setWordWrap(true);
   replyDisplay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  replyDisplay_->setTextFormat(Qt::PlainText);
   replyDisplay_->setMargin(2);
 
   inputLine_ = new QLineEdit(background);
@@ -169,6 +176,8 @@ void ChatWindow::buildControls() {
   inputLine_->setMaxLength(static_cast<int>(kLongestTypedLine));
   setDesignFont(*inputLine_, {DesignFace::sansSerif, 12, true});
   setDesignColors(*inputLine_, Qt::black, Qt::white);
+  // Its name is the label above it, the person's name (see showChat).
+  inputLine_->setAccessibleDescription("Type a sentence to ZAX and press Enter.");
   connect(inputLine_, &QLineEdit::returnPressed, okButton_, &QPushButton::click);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, okButton_, &QPushButton::click);
@@ -180,7 +189,9 @@ void ChatWindow::buildControls() {
   setDesignColors(*learnedNotice_, paletteColor(12));
   learnedNotice_->setAttribute(Qt::WA_TranslucentBackground);
   learnedNotice_->hide();
+  learnedNotice_->setAccessibleDescription("A click tells about the author.");
   connect(learnedNotice_, &ClickableLabel::clicked, this, &ChatWindow::aboutTheAuthor);
+  setTabOrder(inputLine_, faceView_);
 
   faceTimer_ = new QTimer(this);
   faceTimer_->setObjectName("Timer2");
@@ -203,6 +214,7 @@ void ChatWindow::buildFace(QWidget& background) {
     frame->setGeometry(QRect(twipsPoint(9840, 0), frameSize));
     const QImage image = lensPicture(number, frameSize, devicePixelRatioF());
     frame->setPixmap(QPixmap::fromImage(image));
+    keepFromScreenReaders(*frame);
     faceView_->setPictureImage(lensFrame(number), image);
   }
   faceView_->setPictureImage(FacePicture::computer,
@@ -293,6 +305,7 @@ void ChatWindow::showChat() {
   personNameLabel_->setText(fromCp1252(chat.personName));
   nameUnderInputLabel_->setText(fromCp1252(chat.nameUnderInput));
   nameUnderInputLabel_->adjustSize();
+  inputLine_->setAccessibleName(nameUnderInputLabel_->text());
   // A "&" of the name is shown as it is, not taken for a key mark.
   saveItem_->setText(fromCp1252(saveCaption(chat)).replace("&", "&&"));
   automaticLearningItem_->setChecked(chat.automaticLearning);
@@ -310,7 +323,7 @@ void ChatWindow::switchesTicked() {
 void ChatWindow::showDisplay(std::string_view text) {
   QString shown = fromCp1252(text);
   shown.replace('\r', '\n');
-  replyDisplay_->setText(shown);
+  replyDisplay_->showText(shown);
 }
 
 void ChatWindow::focusInput() {
@@ -320,7 +333,7 @@ void ChatWindow::focusInput() {
 
 void ChatWindow::pressOk() {
   const std::string input = toCp1252(inputLine_->text());
-  if (input.size() >= 2) replyDisplay_->clear();
+  if (input.size() >= 2) replyDisplay_->showText({});
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Outcome outcome = pressChatOk(session_.engine(), session_.chatModel(), session_.dialogs(),
                                       session_.clipboard(), input);
@@ -356,7 +369,7 @@ void ChatWindow::activated() {
 }
 
 void ChatWindow::deactivated() {
-  replyDisplay_->clear();
+  replyDisplay_->showText({});
   inputLine_->clear();
   faceTimer_->stop();
 }

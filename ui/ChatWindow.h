@@ -21,6 +21,7 @@ namespace zax {
 class ClickableLabel;
 class DesktopSession;
 class FaceView;
+class ReplyDisplay;
 
 class ChatWindow final : public QMainWindow {
   Q_OBJECT
@@ -101,7 +102,7 @@ class ChatWindow final : public QMainWindow {
   QPointer<ClickableLabel> personNameLabel_;      // Label2
   QPointer<ClickableLabel> nameUnderInputLabel_;  // Label3
   QPointer<ClickableLabel> learnedNotice_;        // Label4
-  QPointer<QLabel> replyDisplay_;                 // Text2
+  QPointer<ReplyDisplay> replyDisplay_;           // Text2
   QPointer<QLineEdit> inputLine_;                 // Text1
   QPointer<QPushButton> okButton_;                // Command1
   QPointer<FaceView> faceView_;                   // Picture3

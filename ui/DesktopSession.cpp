@@ -10,6 +10,7 @@
 #include "persons/PersonFile.h"
 #include "platform/StartupTiming.h"
 #include "ui/AboutWindow.h"
+#include "ui/Accessibility.h"
 #include "ui/ChatWindow.h"
 #include "ui/FaceSettingsWindow.h"
 #include "ui/FirstPaint.h"
@@ -40,7 +41,9 @@ DesktopSession::DesktopSession(DesktopServices services)
       music_(*services_.music, ProgramSettings().playMusic()),
       host_(*services_.dialogs, *services_.shell),
       engine_(state_, host_, chatModel_, *services_.random, *services_.clock, services_.config),
-      faceSettings_(services_.config.folders.working) {}
+      faceSettings_(services_.config.folders.working) {
+  installAccessibility();
+}
 
 DesktopSession::~DesktopSession() {
   if (newPerson_) delete newPerson_.data();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/Accessibility.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
 #include "ui/Pictures.h"
@@ -47,12 +48,14 @@ QGroupBox* frame(QWidget* parent, const char* name, const char* caption, QRect g
   return box;
 }
 
-// A picture the window holds out of sight.
+// A picture the window holds out of sight, or an empty one: nothing a
+// screen reader need tell of.
 void heldPicture(QWidget* parent, const char* name, QRect geometry, const QImage& image) {
   auto* holder = new QLabel(parent);
   holder->setObjectName(name);
   holder->setGeometry(geometry);
   if (!image.isNull()) holder->setPixmap(QPixmap::fromImage(image));
+  keepFromScreenReaders(*holder);
 }
 
 }  // namespace
@@ -92,6 +95,7 @@ FaceSettingsWindow::FaceSettingsWindow(DesktopSession& session)
   preview_->setGeometry(twipsRect(1800, 240, 2055, 1815));
   preview_->setFrameStyle(QFrame::Box | QFrame::Plain);
   preview_->setScaledContents(true);
+  preview_->setAccessibleName("Preview of the face");
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("Command1");

@@ -18,7 +18,14 @@ std::size_t pictureIndex(FacePicture picture) { return static_cast<std::size_t>(
 FaceView::FaceView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::UpArrowCursor);
+  // Reached by Tab; a click opens the settings without taking the focus
+  // from the input line.
+  setFocusPolicy(Qt::TabFocus);
+  setAccessibleName("ZAX's face");
+  setAccessibleDescription("Opens the face settings: how the face looks and how fast it talks.");
 }
+
+void FaceView::press() { emit clicked(); }
 
 void FaceView::showDrawing(const FaceDrawing& drawing) {
   if (drawing == drawing_) return;
@@ -50,6 +57,15 @@ void FaceView::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QRectF(TalkingOval::kLeft / kTwipsPerPixel, oval.top / kTwipsPerPixel,
                                TalkingOval::kWidth / kTwipsPerPixel, oval.height / kTwipsPerPixel));
   }
+
+  // The keyboard's focus, as a dotted frame that shows on the black and
+  // on the pictures alike (the style's own frame vanishes on black).
+  if (hasFocus()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
 }
 
 void FaceView::mouseReleaseEvent(QMouseEvent* event) {
@@ -57,6 +73,25 @@ void FaceView::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
   }
   QWidget::mouseReleaseEvent(event);
+}
+
+void FaceView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: press(); return;
+    default: QWidget::keyPressEvent(event);
+  }
+}
+
+void FaceView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void FaceView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 }  // namespace zax

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/LinuxShell.h"
+#include "ui/Accessibility.h"
 
 namespace zax {
 namespace {
@@ -26,6 +27,7 @@ QToolButton* toolButton(const QString& text, const char* name, QWidget* parent) 
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+  installAccessibility();
   setObjectName("HelpViewer");
   setWindowTitle(tr("Omni ZAX Help"));
   auto* contents = toolButton(tr("&Contents"), "contentsButton", this);
@@ -35,6 +37,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   forward_->setEnabled(false);
   text_ = new QTextBrowser(this);
   text_->setObjectName("helpText");
+  text_->setAccessibleName(tr("Help text"));
   text_->setOpenExternalLinks(true);
 
   auto* buttons = new QHBoxLayout;

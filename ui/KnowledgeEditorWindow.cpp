@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/Accessibility.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
 #include "ui/FormControls.h"
@@ -50,12 +51,15 @@ KnowledgeEditorWindow::KnowledgeEditorWindow(DesktopSession& session, QWidget* p
   setFixedSize(twipsSize(kWidth, kHeight));
   setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
 
-  formLabel(this, "Label1", "User Types: ", twipsRect(120, 180, 1335, 255));
+  QLabel* userLabel = formLabel(this, "Label1", "User Types: ", twipsRect(120, 180, 1335, 255));
   userTypes_ = formTextBox(this, "Text1", twipsRect(1560, 120, 5760, 375));
-  formLabel(this, "Label2", "Zax responds: ", twipsRect(120, 660, 1335, 255));
+  userLabel->setBuddy(userTypes_);
+  QLabel* zaxLabel = formLabel(this, "Label2", "Zax responds: ", twipsRect(120, 660, 1335, 255));
   zaxResponds_ = formTextBox(this, "Text2", twipsRect(1560, 600, 5760, 375));
+  zaxLabel->setBuddy(zaxResponds_);
 
-  formLabel(this, "Label3", "ENTRY:", twipsRect(120, 1140, 735, 255));
+  // To a screen reader the number says "ENTRY: 3" itself (see showEntry).
+  keepFromScreenReaders(*formLabel(this, "Label3", "ENTRY:", twipsRect(120, 1140, 735, 255)));
   entryNumber_ = formLabel(this, "Label4", "", twipsRect(900, 1140, 855, 255));
   phrase_ = new QRadioButton("Phrase", this);
   phrase_->setObjectName("Option1");
@@ -110,6 +114,7 @@ void KnowledgeEditorWindow::showEntry() {
   phrase_->setChecked(entry.phrase);
   sentence_->setChecked(!entry.phrase);
   entryNumber_->setText(QString::number(editor_.entryNumber()));
+  entryNumber_->setAccessibleName("ENTRY: " + entryNumber_->text());
 }
 
 void KnowledgeEditorWindow::done(int result) {

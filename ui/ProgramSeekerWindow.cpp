@@ -76,6 +76,7 @@ ProgramSeekerWindow::ProgramSeekerWindow(DesktopSession& session, SeekerUse use,
   setDesignColors(*foundList_, Qt::black, Qt::white);
   // One line per path: the list need not measure every item as it grows.
   foundList_->setUniformItemSizes(true);
+  foundList_->setAccessibleName("Links found");
   auto* lblfound = new QLabel("&Number of Links Found:", this);
   lblfound->setObjectName("lblfound");
   lblfound->setGeometry(twipsRect(120, 120, 2415, 285));

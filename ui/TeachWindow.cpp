@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "knowledge/Teaching.h"
+#include "ui/Accessibility.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
 #include "ui/FormControls.h"
@@ -71,10 +72,12 @@ TeachWindow::TeachWindow(DesktopSession& session, std::string teachInput, QWidge
                 "What do you want ZAX's responce to be for: ", twipsRect(120, 120, 6720, 285));
   setDesignFont(*heading, {DesignFace::sansSerif, 9.75, true});
 
-  formLabel(this, "Label2", "User types:", twipsRect(120, 540, 1215, 255));
+  QLabel* userLabel = formLabel(this, "Label2", "User types:", twipsRect(120, 540, 1215, 255));
   userTypes_ = formTextBox(this, "Text1", twipsRect(1320, 480, 5520, 375));
-  formLabel(this, "Label3", "ZAX types:", twipsRect(120, 1020, 1215, 255));
+  userLabel->setBuddy(userTypes_);
+  QLabel* zaxLabel = formLabel(this, "Label3", "ZAX types:", twipsRect(120, 1020, 1215, 255));
   zaxTypes_ = formTextBox(this, "Text2", twipsRect(1320, 960, 5520, 375));
+  zaxLabel->setBuddy(zaxTypes_);
 
   // Neither option is chosen at first: no choice stores a sentence record.
   auto* frame = new QGroupBox("Is this a responce to a Sentence or Phrase?", this);
