@@ -4,10 +4,12 @@
 """Plants one small fault at a time in the C++ lines a change touched, and
 tells which faults no test caught.
 
-    tools/mutate.py BASE BUDGET [--build DIR] [--seed N] [--list]
+    tools/mutate.py BASE BUDGET [--build DIR] [--seed N] [--list] [--whole FILE...]
 
 BASE is a commit: the changed lines are those `git diff BASE` shows in the
-program's sources (tests, benchmarks and fuzz harnesses are left alone).
+program's sources (tests, benchmarks and fuzz harnesses are left alone),
+and every line of the files given with --whole (for a change that only
+added tests: the sources those tests are meant for).
 BUDGET is the time the run may take, as 900, 900s, 15m or 1h. Each fault is
 built incrementally in the build folder (build/ unless told) and tried on
 the test program of its source's folder (tests_FOLDER, or that folder's Qt
@@ -129,6 +131,8 @@ OCTAL_MODE = re.compile(r"\b0[0-7]{3,4}\b")
 # S_IRUSR, LOCK_NB, ...) joined to the next one by "|".
 FLAG_CHAIN = re.compile(r"\b([A-Z][A-Z0-9_]*(?:::[A-Z][A-Z0-9_]*)?)(\s*\|\s*)(?=[A-Za-z_:])")
 FLAG_AFTER = re.compile(r"(\s*\|\s*)\b([A-Z][A-Z0-9_]*(?:::[A-Z][A-Z0-9_]*)?)\b(?!\s*\()")
+ASSIGNMENT = re.compile(r"^\s*[A-Za-z_]\w*(?:(?:\.|->)[A-Za-z_]\w*|\[[^\]]*\])*\s*"
+                        r"(?:=|\+=|-=|\|=|&=)\s*[^=].*;\s*$")
 CALL_STATEMENT = re.compile(r"^\s*(?:::)?[A-Za-z_][\w:]*(?:(?:\.|->)[A-Za-z_]\w*)*\s*\(.*\)\s*;\s*$")
 STATEMENT = re.compile(r"^\s*[^\s{}#/].*;\s*$")
 KEYWORDS = re.compile(r"^\s*(return|break|continue|case|default|goto|using|namespace|typedef|"
@@ -138,6 +142,39 @@ KEYWORDS = re.compile(r"^\s*(return|break|continue|case|default|goto|using|names
 
 def at_code(mask, offset, start, length):
     return all(mask[offset + start + k] for k in range(length))
+
+
+def code_block_lines(text, mask):
+    """For each line of `text`, whether it lies in a block of statements (a
+    function's or a lambda's body), not in a class, a namespace or a brace
+    initializer: only there are statements deleted or swapped."""
+    in_code = []
+    stack = []
+    last_break = 0  # where the code before the next "{" begins
+    line_start = 0
+    for i, c in enumerate(text):
+        if c == "\n":
+            in_code.append(bool(stack) and stack[-1])
+            line_start = i + 1
+            continue
+        if not mask[i]:
+            continue
+        if c == "{":
+            head = "".join(ch for k, ch in enumerate(text[last_break:i], last_break) if mask[k])
+            head = head.strip()
+            is_type = re.search(r"\b(class|struct|union|enum|namespace)\b", head) and "(" not in head
+            is_initializer = head == "" or head[-1] in "=,({[" or head.endswith("return")
+            enclosing = bool(stack) and stack[-1]
+            stack.append(not is_type and (not is_initializer or (enclosing and head == "")))
+            last_break = i + 1
+        elif c == "}":
+            if stack:
+                stack.pop()
+            last_break = i + 1
+        elif c == ";":
+            last_break = i + 1
+    in_code.append(bool(stack) and stack[-1])
+    return in_code
 
 
 def line_mutants(lines, mask, offsets, index):
@@ -168,16 +205,13 @@ def line_mutants(lines, mask, offsets, index):
     for match in OCTAL_MODE.finditer(line):
         if not at_code(mask, offset, match.start(), len(match.group(0))):
             continue
+        # Each class of users' bits in turn taken away (0755: 0055, 0705, 0750).
         digits = match.group(0)
-        for k in range(1, len(digits)):
-            if digits[k] == "0":
-                continue
-            for bit in (4, 2, 1):
-                value = int(digits[k])
-                if value & bit:
-                    new = digits[:k] + str(value & ~bit) + digits[k + 1:]
-                    found.append((f"mode {digits} made {new}",
-                                  replaced(match.start(), match.end(), new)))
+        for k in range(len(digits) - 3, len(digits)):
+            if digits[k] != "0":
+                new = digits[:k] + "0" + digits[k + 1:]
+                found.append((f"mode {digits} made {new}",
+                              replaced(match.start(), match.end(), new)))
     for match in FLAG_CHAIN.finditer(line):
         if at_code(mask, offset, match.start(), len(match.group(0))):
             found.append((f"flag {match.group(1)} dropped",
@@ -190,9 +224,6 @@ def line_mutants(lines, mask, offsets, index):
         if at_code(mask, offset, match.start(), len(match.group(0))):
             found.append((f"flag {match.group(2)} dropped",
                           replaced(match.start(), match.end(), "")))
-    if (CALL_STATEMENT.match(line) and not KEYWORDS.match(line) and
-            at_code(mask, offset, len(line) - len(line.lstrip()), 1)):
-        found.append(("call deleted", ""))
     return found
 
 
@@ -215,6 +246,7 @@ def file_mutants(path, text, changed):
     for line in lines:
         offsets.append(at)
         at += len(line) + 1
+    in_code = code_block_lines(text, mask)
     mutants = []
 
     def with_lines(new_lines):
@@ -224,13 +256,21 @@ def file_mutants(path, text, changed):
         index = number - 1
         if index >= len(lines):
             continue
-        for what, new_line in line_mutants(lines, mask, offsets, index):
+        found = line_mutants(lines, mask, offsets, index)
+        line = lines[index]
+        if (in_code[index] and CALL_STATEMENT.match(line) and not KEYWORDS.match(line) and
+                is_single_statement(lines, mask, offsets, index)):
+            found.append(("call deleted", ""))
+        elif (in_code[index] and ASSIGNMENT.match(line) and not KEYWORDS.match(line) and
+              is_single_statement(lines, mask, offsets, index)):
+            found.append(("assignment deleted", ""))
+        for what, new_line in found:
             new_lines = list(lines)
             new_lines[index] = new_line
             mutants.append(Mutant(path, number, what, with_lines(new_lines)))
         # Two statements one after the other, in the other order.
         following = index + 1
-        if (following < len(lines) and
+        if (following < len(lines) and in_code[index] and in_code[following] and
                 is_single_statement(lines, mask, offsets, index) and
                 is_single_statement(lines, mask, offsets, following) and
                 lines[index].strip() != lines[following].strip()):
@@ -293,12 +333,20 @@ def checks_for(path, build, names, targets):
     """The test program of the source's folder and the tests named for it."""
     folder, stem = Path(path).parts[0], Path(path).stem
     checks = []
-    program = build / "tests" / f"tests_{folder}"
     has_program = f"tests_{folder}" in targets
-    if has_program:
-        checks.append(Check(f"tests_{folder}", [f"tests_{folder}"],
-                            [str(program), "--gtest_brief=1", "--gtest_fail_fast"],
-                            build / "tests"))
+    programs = [folder] if has_program else []
+    # A header is tried by the test programs of every folder that includes it.
+    if Path(path).suffix == ".h":
+        include = f'#include "{path}"'
+        for other in sorted(SOURCE_FOLDERS - {folder}):
+            if f"tests_{other}" in targets and any(
+                    include in source.read_text(errors="replace")
+                    for source in (ROOT / other).rglob("*") if source.suffix in SOURCE_SUFFIXES):
+                programs.append(other)
+    for name in programs:
+        checks.append(Check(f"tests_{name}", [f"tests_{name}"],
+                            [str(build / "tests" / f"tests_{name}"), "--gtest_brief=1",
+                             "--gtest_fail_fast"], build / "tests"))
     # Qt Test, D-Bus, X11 and sound tests named for the file (XdoWindowControl
     # is tried by WindowControl_x11test); a folder without a test program of
     # its own (ui/) is tried by all of its Qt Test programs.
@@ -420,6 +468,8 @@ def main():
                         help="the order the faults are tried in (default 1)")
     parser.add_argument("--list", action="store_true",
                         help="only list the faults and the tests for them")
+    parser.add_argument("--whole", nargs="+", default=[], metavar="FILE",
+                        help="sources to plant faults in on every line, changed or not")
     args = parser.parse_args()
     budget = Budget(args.budget)
     started = time.monotonic()
@@ -431,6 +481,12 @@ def main():
     sources = Sources(build_dir)
     sources.mend_killed_run()
     changed = changed_lines(args.base)
+    for name in args.whole:
+        path = Path(name).resolve().relative_to(ROOT).as_posix()
+        if Path(path).parts[0] not in SOURCE_FOLDERS or Path(path).suffix not in SOURCE_SUFFIXES:
+            sys.exit(f"mutate: {name} is not a C++ source of the program")
+        count = (ROOT / path).read_text().count("\n") + 1
+        changed[path] = set(range(1, count + 1))
     names = ctest_names(build_dir)
     targets = build_targets(build_dir)
     mutants, checks = [], {}
