@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,12 +18,19 @@ namespace {
 
 using test::TempFolder;
 
+std::size_t openFiles() {
+  const std::filesystem::directory_iterator fds("/proc/self/fd");
+  return static_cast<std::size_t>(std::distance(begin(fds), end(fds)));
+}
+
 TEST(SingleInstanceTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
   TempFolder folder;
   {
     SingleInstanceLock first = SingleInstance::acquire(folder.path(), "zax.lock");
     ASSERT_TRUE(first.held());
+    const std::size_t filesBefore = openFiles();
     EXPECT_FALSE(SingleInstance::acquire(folder.path(), "zax.lock").held());
+    EXPECT_EQ(openFiles(), filesBefore) << "a refused try left its file open";
     EXPECT_TRUE(SingleInstance::acquire(folder.path(), "other.lock").held());
   }
   EXPECT_TRUE(SingleInstance::acquire(folder.path(), "zax.lock").held());
