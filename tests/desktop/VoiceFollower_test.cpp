@@ -67,7 +67,7 @@ TEST(VoiceFollowerTest, TheReplysVoiceIsFollowedFromItsStartToItsEnd) {
       {"a voice heard, words and all, then its end",
        {started(400ms, 7), word(400ms, 7), word(620ms, 7), ended(1000ms, 7)}, "....wswssse."},
       {"a voice that goes on long past the wait for its start",
-       {started(300ms, 7), ended(2000ms, 7)}, "...sssssssssssssssssse."},
+       {started(300ms, 7), ended(2000ms, 7)}, "...ssssssssssssssssse.."},
       {"a voice starting after the wait: not followed",
        {started(1520ms, 7), ended(2400ms, 7)}, "........................"},
       {"a word or an end of another voice: not followed",
