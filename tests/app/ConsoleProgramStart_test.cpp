@@ -61,6 +61,15 @@ TEST_F(ConsoleProgramStart, WithProgramsSwitchedOffNothingStarts) {
   EXPECT_FALSE(fs::exists(folder / "home" / "started"));
 }
 
+// A chat window opened afresh (the person loaded again) has every switch on.
+TEST_F(ConsoleProgramStart, AChatOpenedAfreshMayStartProgramsAgain) {
+  const auto run = runProgram(folder, "--console --data data --name BOB --gender M --seed 3",
+                              "/save\n/programs off\n/load BOB.ZAX\nRUN SOLITAIRE\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("I WILL NOW OPEN THE PROGRAM SOLITAIRE"), std::string::npos) << run.out;
+  EXPECT_TRUE(appears(folder / "apps" / "started"));
+}
+
 TEST_F(ConsoleProgramStart, ATerminalProgramOpensInTheTerminalOrThePersonaSaysOneIsNeeded) {
   fs::create_directories(folder / "bin");
   fs::create_directories(folder / "empty");

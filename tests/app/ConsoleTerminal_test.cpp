@@ -138,6 +138,8 @@ TEST(ConsoleTerminal, LinesAreEditedAndRecalledAndTheHistoryOutlivesTheSession) 
         session.typeAtPrompt("what is your naem\x1b[D\x7f\x05"
                              "e\r"));
     ASSERT_TRUE(session.waitFor("MY NAME IS OMNI ZAX")) << session.output();
+    // An empty line is not worth recalling.
+    ASSERT_TRUE(session.typeAtPrompt("\r"));
     ASSERT_TRUE(session.typeAtPrompt("/help\r"));
     ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
     // The up arrow brings the last line back; Enter sends it again.
@@ -149,7 +151,7 @@ TEST(ConsoleTerminal, LinesAreEditedAndRecalledAndTheHistoryOutlivesTheSession) 
     ASSERT_TRUE(session.typeAtPrompt(kEndOfInput));
     EXPECT_EQ(session.exitStatus(), 0);
   }
-  // A line sent twice in a row is kept once.
+  // A line sent twice in a row is kept once, and an empty one not at all.
   EXPECT_EQ(historyOf(folder), "what is your name\n/help\nwhat is your name\n");
   struct stat file {};
   ASSERT_EQ(::stat((folder / "state/omnizax/history").c_str(), &file), 0);

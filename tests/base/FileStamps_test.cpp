@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/TempFolder.h"
 
 namespace zax {
@@ -39,6 +42,29 @@ TEST(FileStamps, WhatWasReadIsKeptOnlyWhenNoLaterChangeCanShareItsStamp) {
   // The later of the two times counts.
   std::swap(stamp.modified, stamp.changed);
   EXPECT_FALSE(isSettled(stamp, stamp.changed, StampClock::machineTick));
+}
+
+// A copy that keeps the old file's time, or a user who sets it back: the
+// file's modification time and size are as before, its change time is not.
+TEST(FileStamps, AFileRewrittenWithItsOldTimeHasAnotherStamp) {
+  test::TempFolder folder;
+  folder.write("LEARN.DAT", "old words\r\n");
+  const auto before = fileStamp(folder / "LEARN.DAT");
+  ASSERT_TRUE(before);
+  const StampClock clock = stampClockOf(folder / "LEARN.DAT", *before);
+  // Until the clock has passed the stamp, a change could share it.
+  while (!isSettled(*before, readClock(), clock)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const auto modified = std::filesystem::last_write_time(folder / "LEARN.DAT");
+  folder.write("LEARN.DAT", "new words\r\n");
+  std::filesystem::last_write_time(folder / "LEARN.DAT", modified);
+  const auto after = fileStamp(folder / "LEARN.DAT");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->modified, before->modified);
+  EXPECT_EQ(after->size, before->size);
+  EXPECT_GT(after->changed, before->changed);
+  EXPECT_NE(*after, *before);
 }
 
 TEST(FileStamps, StampsInWholeSecondsComeFromACoarseClock) {

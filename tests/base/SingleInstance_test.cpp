@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,12 +18,19 @@ namespace {
 
 using test::TempFolder;
 
+std::size_t openFiles() {
+  const std::filesystem::directory_iterator fds("/proc/self/fd");
+  return static_cast<std::size_t>(std::distance(begin(fds), end(fds)));
+}
+
 TEST(SingleInstanceTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
   TempFolder folder;
   {
     SingleInstanceLock first = SingleInstance::acquire(folder.path(), "zax.lock");
     ASSERT_TRUE(first.held());
+    const std::size_t filesBefore = openFiles();
     EXPECT_FALSE(SingleInstance::acquire(folder.path(), "zax.lock").held());
+    EXPECT_EQ(openFiles(), filesBefore) << "a refused try left its file open";
     EXPECT_TRUE(SingleInstance::acquire(folder.path(), "other.lock").held());
   }
   EXPECT_TRUE(SingleInstance::acquire(folder.path(), "zax.lock").held());
@@ -54,11 +62,28 @@ TEST(SingleInstanceTest, ACopyKilledWhileHoldingTheLockLeavesItFree) {
   ::close(ready[1]);
 }
 
+// A link planted in place of the lock file is never followed: whatever it
+// points to is neither made nor changed, and the program starts all the same.
 TEST(SingleInstanceTest, ALockFileThatCannotBeMadeDoesNotKeepTheProgramFromStarting) {
-  TempFolder folder;
-  std::filesystem::create_symlink("/nonexistent/target", folder / "zax.lock");
-  EXPECT_TRUE(SingleInstance::acquire(folder.path(), "zax.lock").held());
-  EXPECT_FALSE(std::filesystem::exists("/nonexistent/target"));
+  struct Row {
+    const char* name;
+    const char* target;      // in the folder `elsewhere`
+    const char* contentNow;  // of the target; nullptr: there is none
+  };
+  const Row rows[] = {
+      {"a link to a missing folder", "missing/target", nullptr},
+      {"a link to a file not there yet", "victim", nullptr},
+      {"a link to a file of the user's", "notes.txt", "the user's own"},
+  };
+  for (const Row& row : rows) {
+    TempFolder folder, elsewhere;
+    if (row.contentNow) elsewhere.write(row.target, row.contentNow);
+    std::filesystem::create_symlink(elsewhere / row.target, folder / "zax.lock");
+    EXPECT_TRUE(SingleInstance::acquire(folder.path(), "zax.lock").held()) << row.name;
+    EXPECT_EQ(std::filesystem::exists(elsewhere / row.target), row.contentNow != nullptr)
+        << row.name;
+    if (row.contentNow) EXPECT_EQ(elsewhere.read(row.target), row.contentNow) << row.name;
+  }
 }
 
 // Sets environment variables for one test and puts them back after it.
@@ -106,6 +131,7 @@ TEST(SingleInstanceTest, TheRuntimeFolderIsOneOnlyWeMayEnter) {
     int runtimeMode;    // 0: no such folder
     int temporaryMode;  // of omnizax-UID in the temporary folder; 0: not there yet
     std::filesystem::path chosen;
+    bool runtimeIsLink = false;  // $XDG_RUNTIME_DIR names a link to a folder of that mode
   };
   const Row rows[] = {
       {"a private runtime folder", 0700, 0, runtime},
@@ -114,18 +140,22 @@ TEST(SingleInstanceTest, TheRuntimeFolderIsOneOnlyWeMayEnter) {
       {"a runtime folder others may enter", 0705, 0, ourTemporary},
       {"no runtime folder: ours in the temporary folder", 0, 0700, ourTemporary},
       {"an open one there: the cache", 0, 0777, cache / "omnizax"},
+      {"a link to a private folder", 0700, 0, ourTemporary, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::filesystem::remove_all(runtime);
     std::filesystem::remove_all(ourTemporary);
     std::filesystem::remove_all(cache);
+    std::filesystem::remove_all(folder / "private");
     ScopedEnvironment environment;
     environment.set("TMPDIR", temporary.string());
     environment.set("XDG_CACHE_HOME", cache.string());
     if (row.runtimeMode) {
-      ::mkdir(runtime.c_str(), 0700);
-      ::chmod(runtime.c_str(), row.runtimeMode);
+      const auto made = row.runtimeIsLink ? folder / "private" : runtime;
+      ::mkdir(made.c_str(), 0700);
+      ::chmod(made.c_str(), row.runtimeMode);
+      if (row.runtimeIsLink) std::filesystem::create_directory_symlink(made, runtime);
       environment.set("XDG_RUNTIME_DIR", runtime.string());
     } else {
       environment.unset("XDG_RUNTIME_DIR");

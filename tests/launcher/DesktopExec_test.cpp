@@ -18,6 +18,7 @@ TEST(DesktopExec, CommandLinesBecomeArguments) {
       {"old %d %D %n %N %v %m", {"old"}},
       {"app --file=%f", {"app", "--file="}},
       {"printf 100%%", {"printf", "100%"}},
+      {"printf %% x", {"printf", "%", "x"}},
       {"\"/opt/My Apps/run\" --x", {"/opt/My Apps/run", "--x"}},
       {"sh -c \"echo \\\"hi\\\" \\$HOME \\`x\\` a\\\\b\"",
        {"sh", "-c", "echo \"hi\" $HOME `x` a\\b"}},

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "support/DataFileChecks.h"
 #include "support/RecordingDialogs.h"
+#include "support/ScopedEnvironment.h"
 
 namespace zax {
 namespace {
@@ -193,6 +194,14 @@ TEST(ProgramDatabaseBuild, EntriesTheDesktopsMenuHidesAreLeftOut) {
               row.shown)
         << row.keys;
   }
+
+  // $XDG_CURRENT_DESKTOP separates its names with colons.
+  test::ScopedEnvironment environment;
+  environment.set("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+  const MenuContext session = MenuContext::fromEnvironment();
+  EXPECT_EQ(session.currentDesktops, (std::vector<std::string>{"ubuntu", "GNOME"}));
+  EXPECT_TRUE(
+      isShownInMenu(parseDesktopEntry(test::desktopEntry("X", "OnlyShowIn=GNOME;\n")), session));
 }
 
 TEST(ProgramDatabaseBuild, TheFileIsRewrittenWhole) {

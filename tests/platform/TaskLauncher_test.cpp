@@ -6,11 +6,34 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 
+#include "platform/ChildExits.h"
 #include "platform/DetachedProcess.h"
 #include "support/Appears.h"
 #include "support/TempFolder.h"
+
+// The children of ours that some waitpid() collected while their end was not
+// yet written down: for that moment their id was free for another process
+// while nothing said they had ended. (tests_platform is linked with
+// --wrap=waitpid.)
+namespace {
+std::mutex collectedEarlyLock;
+std::set<int> collectedEarly;
+}  // namespace
+
+extern "C" pid_t __real_waitpid(pid_t pid, int* status, int options);
+extern "C" pid_t __wrap_waitpid(pid_t pid, int* status, int options) {
+  const bool endUnwritten = pid > 0 && zax::ourChildren().state(pid) == zax::ChildState::running;
+  const pid_t collected = __real_waitpid(pid, status, options);
+  if (endUnwritten && collected == pid) {
+    const std::lock_guard lock(collectedEarlyLock);
+    collectedEarly.insert(pid);
+  }
+  return collected;
+}
 
 namespace zax {
 namespace {
@@ -28,6 +51,11 @@ std::optional<TaskEnd> endOf(TaskLauncher& launcher, TaskId task) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return std::nullopt;
+}
+
+bool collectedBeforeItsEndWasWritten(int pid) {
+  const std::lock_guard lock(collectedEarlyLock);
+  return collectedEarly.count(pid) > 0;
 }
 
 /// Whether our child `pid` has been collected within 5 s.
@@ -125,6 +153,7 @@ TEST(ProcessTaskLauncher, AnEndedTaskIsReportedWithItsStatusAndErrorOutputAndCol
     EXPECT_EQ(end->failed(), row.exitCode != 0 || row.signal != 0) << row.script;
     EXPECT_EQ(end->errorOutput, row.errorOutput) << row.script;
     EXPECT_TRUE(collected(*task)) << row.script;
+    EXPECT_FALSE(collectedBeforeItsEndWasWritten(*task)) << row.script;
     // Its end stays known after it was collected, and wins over the system.
     EXPECT_EQ(launcher.taskEnded(*task)->exitCode, row.exitCode) << row.script;
     EXPECT_FALSE(processRunning(*task)) << row.script;

@@ -127,17 +127,21 @@ TEST(PkunzipTest, UnpacksThePackageIntoTheCurrentFolderWithPlainPermissions) {
       {"Setup", "#!/bin/sh\n", 0755},
       {"README.TXT", "read me", 0666},
       {"setuid", "x", 04777},
+      {"group-runs", "x", 0654},
+      {"others-run", "x", 0645},
       {"voices/", "", 0777, AE_IFDIR},
       {"lib/cliptalk/README", "speaks", 0600},
   }));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(unpacking.read("Setup"), "#!/bin/sh\n");
   EXPECT_EQ(unpacking.read("lib/cliptalk/README"), "speaks");
-  // Only the executable bit comes from the archive, and even with the umask
-  // 002 nothing is group-writable.
+  // Only the executable bits come from the archive (anybody's makes the file
+  // runnable), and even with the umask 002 nothing is group-writable.
   EXPECT_EQ(unpacking.contents(), (Contents{{"Setup", "file 0755"},
                                             {"README.TXT", "file 0644"},
                                             {"setuid", "file 0755"},
+                                            {"group-runs", "file 0755"},
+                                            {"others-run", "file 0755"},
                                             {"voices", "folder 0755"},
                                             {"lib", "folder 0755"},
                                             {"lib/cliptalk", "folder 0755"},
@@ -148,8 +152,9 @@ TEST(PkunzipTest, EntriesThatAreNotPlainFilesOrFoldersInsideAreRefused) {
   struct Row {
     const char* name;
     std::string archive;
-    const char* message;  // in the refusal; "" when nothing is refused
-    Contents contents;    // what is unpacked all the same
+    const char* message;    // in the refusal; "" when nothing is refused
+    Contents contents;      // what is unpacked all the same
+    bool linkHere = false;  // this folder holds "out", a link to the outside, already
   };
   TempFolder outside;
   const std::string away = (outside / "away").string();
@@ -194,9 +199,16 @@ TEST(PkunzipTest, EntriesThatAreNotPlainFilesOrFoldersInsideAreRefused) {
        archiveBytes({{"out", "", 0777, AE_IFLNK, outside.path()}, {"out/away", "x"}}),
        "out: refused",
        {{"out", "folder 0755"}, {"out/away", "file 0644"}}},
+      // A link that was here before is taken away, not followed.
+      {"through a link already here",
+       archiveBytes({{"out/away", "x"}}),
+       "",
+       {{"out", "folder 0755"}, {"out/away", "file 0644"}},
+       true},
   };
   for (const Row& row : rows) {
     Unpacking unpacking;
+    if (row.linkHere) fs::create_directory_symlink(outside.path(), unpacking.here() / "out");
     const fs::perms before = fs::status(unpacking.here()).permissions();
     const ToolRun run = unpacking.run(row.archive);
     EXPECT_EQ(run.status, *row.message ? 1 : 0) << row.name;

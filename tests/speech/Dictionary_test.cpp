@@ -130,6 +130,8 @@ TEST(Dictionary, SetAddsOrChangesAndRemoveTakesAWordInAnyCase) {
   EXPECT_FALSE(dictionary.set("word", "two\nlines"));
   const std::vector<DictionaryEntry> expected = {{"Omni ZAX", "omnee zacks"}, {"zax", "zaks"}};
   EXPECT_EQ(dictionary.entries(), expected);
+  // Texts are said as the entries now stand.
+  EXPECT_EQ(dictionary.apply("pc ZAX"), "pc zaks");
 }
 
 TEST(Dictionary, TheFileReadsBackWhatWasSavedAndPassesOverBrokenLines) {
@@ -141,10 +143,12 @@ TEST(Dictionary, TheFileReadsBackWhatWasSavedAndPassesOverBrokenLines) {
   EXPECT_EQ(read.entries(), sample().entries());
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
 
-  folder.write("hand.txt", "no tab here\r\n\tno word\r\nGUI\tgooey\r\n");
+  // A word written twice (in any case): its last line counts.
+  folder.write("hand.txt", "gui\tgoo ee\r\nno tab here\r\n\tno word\r\nGUI\tgooey\r\n");
   ASSERT_FALSE(loadDictionary(folder / "hand.txt", read));
   const std::vector<DictionaryEntry> handWritten = {{"GUI", "gooey"}};
   EXPECT_EQ(read.entries(), handWritten);
+  EXPECT_EQ(read.apply("a gui"), "a gooey");
 
   ASSERT_FALSE(loadDictionary(folder / "missing.txt", read));
   EXPECT_TRUE(read.entries().empty());

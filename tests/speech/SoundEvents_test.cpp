@@ -30,6 +30,15 @@ TEST(HeardScheduleTest, EachEventIsToldOnceItsSoundIsHeard) {
   schedule.end(true);  // cut off before the third word was heard
   EXPECT_EQ(told.back(), (SoundEvent{Kind::ended, 7, 0, 0, true}));
   EXPECT_EQ(told.size(), 4u);
+
+  // The next text's words are told from its first.
+  told.clear();
+  schedule.begin(8);
+  schedule.addWord(0, 0, 2);
+  schedule.addWord(500, 3, 4);
+  schedule.heard(600);
+  EXPECT_EQ(told, (std::vector<SoundEvent>{
+                      {Kind::started, 8}, {Kind::word, 8, 0, 2}, {Kind::word, 8, 3, 4}}));
 }
 
 TEST(HeardScheduleTest, ASoundNeverHeardTellsNothing) {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -39,14 +40,16 @@ class Desktop {
   }
 
   /// A mapped window titled `title` that says it belongs to the process
-  /// `pid` (ours unless told), takes key presses and asks to be told of a
-  /// close request.
+  /// `pid` (ours unless told; 0: it does not say), takes key presses and
+  /// asks to be told of a close request.
   Window openWindow(const std::string& title, long pid = ::getpid()) {
     const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, 200,
                                               100, 0, 0, 0xFFFFFF);
     XStoreName(display_, window, title.c_str());
-    XChangeProperty(display_, window, atom("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    if (pid != 0) {
+      XChangeProperty(display_, window, atom("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&pid), 1);
+    }
     Atom deleteWindow = atom("WM_DELETE_WINDOW");
     XSetWMProtocols(display_, window, &deleteWindow, 1);
     XSelectInput(display_, window, KeyPressMask | StructureNotifyMask | ExposureMask);
@@ -90,6 +93,25 @@ class Desktop {
   }
 
   Atom atom(const char* name) const { return XInternAtom(display_, name, False); }
+
+  /// Brings `window` to the front as a click on it would: the window
+  /// manager is asked to activate it; without one, it gets the keyboard.
+  void bringToFront(Window window) {
+    if (hasWindowManager()) {
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = window;
+      event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = 2;
+      event.xclient.data.l[1] = CurrentTime;
+      XSendEvent(display_, DefaultRootWindow(display_), False,
+                 SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+      XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+    }
+    XSync(display_, False);
+  }
 
  private:
   unsigned long property(Window window, const char* name) const {
@@ -182,6 +204,42 @@ TEST_F(WindowControlTest, KeysAreTypedOnlyIntoTheTargetsProgram) {
   ASSERT_TRUE(control.activateWindow(reminder));
   EXPECT_TRUE(control.sendKeys(speaker, "~"));
   EXPECT_TRUE(desktop.keyArrives(reminder, XK_Return));
+
+  // Two windows that do not say whose they are are not taken for one program.
+  const Window unnamedTarget = desktop.openWindow("Says no process", 0);
+  const Window unnamedOther = desktop.openWindow("Says no process either", 0);
+  ASSERT_TRUE(control.activateWindow(unnamedOther));
+  EXPECT_FALSE(control.sendKeys(unnamedTarget, "~"));
+  EXPECT_FALSE(desktop.keyArrives(unnamedOther, XK_Return)) << "Enter reached the other window";
+}
+
+// The window in front is asked again before each key: another program that
+// comes in front after the first key (a click into it, or a dialog that the
+// key closed) gets none of the rest.
+TEST_F(WindowControlTest, KeysStopWhenAnotherProgramComesInFrontMidway) {
+  const Window speaker = desktop.openWindow("Clip&Talk 2.0");
+  ASSERT_EQ(control.activateTitle("Clip&Talk 2.0"), speaker);
+  const Window editor = desktop.openWindow("my notes.txt - Editor", ::getpid() + 100000);
+  ASSERT_TRUE(control.activateWindow(speaker));
+
+  // On a connection of its own, the user clicks the editor once the first
+  // key has reached the speech program.
+  std::promise<void> watching;
+  bool sawFirstKey = false;
+  std::thread user([&] {
+    Desktop own;
+    XSelectInput(own.display(), speaker, KeyPressMask);
+    XSync(own.display(), False);
+    watching.set_value();
+    sawFirstKey = own.keyArrives(speaker, XK_x);
+    if (sawFirstKey) own.bringToFront(editor);
+  });
+  watching.get_future().wait();
+  // Long enough to outlast the click by far: 150 keys, 12 ms apart.
+  const bool allSent = control.sendKeys(speaker, std::string(150, 'x'));
+  user.join();
+  EXPECT_TRUE(sawFirstKey);
+  EXPECT_FALSE(allSent) << "the keys went on after the editor came in front";
 }
 
 // Windows that are gone make the X server report errors; they are failures
