@@ -67,7 +67,7 @@ TEST_F(ConsoleProgramStart, AChatOpenedAfreshMayStartProgramsAgain) {
                               "/save\n/programs off\n/load BOB.ZAX\nRUN SOLITAIRE\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("I WILL NOW OPEN THE PROGRAM SOLITAIRE"), std::string::npos) << run.out;
-  EXPECT_TRUE(appears(folder / "apps" / "started"));
+  EXPECT_TRUE(appears(folder / "home" / "started"));
 }
 
 TEST_F(ConsoleProgramStart, ATerminalProgramOpensInTheTerminalOrThePersonaSaysOneIsNeeded) {
