@@ -312,7 +312,7 @@ void ChatWindow::pressOk() {
   if (input.size() >= 2) replyDisplay_->clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Outcome outcome = pressChatOk(session_.engine(), session_.chatModel(), session_.dialogs(),
-                                      session_.clipboard(), input);
+                                      session_.speech(), input);
   QApplication::restoreOverrideCursor();
   if (outcome.programEnds) {
     session_.endProgram(kExitEnded);
@@ -337,7 +337,7 @@ void ChatWindow::activated() {
   if (session_.firstRun) {
     session_.firstRun = false;
     showDisplay(toUpper(kFirstRunHello));
-    speakAsIs(session_.clipboard(), kFirstRunSpoken);
+    speakAsIs(session_.speech(), kFirstRunSpoken);
   }
   followPersonName(session_.chatModel());
   showChat();

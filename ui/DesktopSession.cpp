@@ -88,7 +88,10 @@ void DesktopSession::loadBehindMainMenu() {
   startupMark("chat window built");
   faceSettingsWindow();
   startupMark("face settings built");
-  if (openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) mainMenu().bringBackSoon();
+  if (openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) {
+    speech().speechProgramStarted();
+    mainMenu().bringBackSoon();
+  }
   startupMark("speech program started");
   loadedBehindMainMenu_ = true;
 }

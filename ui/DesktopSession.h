@@ -21,9 +21,9 @@
 #include "engine/ReplyPipeline.h"
 #include "persons/PersonContext.h"
 #include "persons/PersonLifeCycle.h"
-#include "platform/Clipboard.h"
 #include "platform/Music.h"
 #include "platform/Shell.h"
+#include "platform/Speech.h"
 #include "platform/TaskLauncher.h"
 #include "platform/WindowControl.h"
 #include "ui/ActivationTracker.h"
@@ -46,7 +46,7 @@ struct DesktopServices {
   std::unique_ptr<Clock> clock;
   std::unique_ptr<Shell> shell;
   std::unique_ptr<Music> music;
-  std::unique_ptr<Clipboard> clipboard;
+  std::unique_ptr<SpeechOutput> speech;  ///< where the persona's spoken texts go
   std::unique_ptr<Dialogs> dialogs;
   std::unique_ptr<WindowControl> windowControl;  ///< other programs' windows
   std::unique_ptr<TaskLauncher> tasks;           ///< programs started with a window style
@@ -119,7 +119,7 @@ class DesktopSession final : public QObject {
   ChatModel& chatModel() { return chatModel_; }
   Engine& engine() { return engine_; }
   Music& music() { return *services_.music; }
-  Clipboard& clipboard() { return *services_.clipboard; }
+  SpeechOutput& speech() { return *services_.speech; }
   Dialogs& dialogs() { return *services_.dialogs; }
   Shell& shell() { return *services_.shell; }
   WindowControl& windowControl() { return *services_.windowControl; }

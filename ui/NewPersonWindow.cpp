@@ -54,7 +54,7 @@ NewPersonWindow::NewPersonWindow(DesktopSession& session) : session_(session) {
   connect(buttons[1], &QPushButton::clicked, this, [this] { startPerson(Gender::female); });
   connect(buttons[2], &QPushButton::clicked, this, &QWidget::close);
 
-  if (session_.firstRun) speakAsIs(session_.clipboard(), kFirstRunHint);
+  if (session_.firstRun) speakAsIs(session_.speech(), kFirstRunHint);
 }
 
 void NewPersonWindow::startPerson(Gender gender) {
