@@ -320,7 +320,9 @@ void ChatWindow::pressOk() {
   }
   showDisplay(outcome.display);
   showChat();  // a rule may have renamed the person
-  if (voiceListener_ && !outcome.spoken.empty()) voiceFollower_.replyHandedOver(now());
+  if (voiceListener_ && !outcome.spoken.empty()) {
+    voiceFollower_.replyHandedOver(now(), outcome.spoken.size());
+  }
   learnedNotice_->setVisible(session_.state().learnedNotice);
   // The mouth starts moving with the reply, not at the face's next idle tick.
   if (session_.state().isTalking && faceTimer_->isActive()) faceTimer_->start(0);
@@ -366,7 +368,7 @@ void ChatWindow::followVoice(bool follow) {
   voiceListener_ = new VoiceListener(this);
   connect(voiceListener_, &VoiceListener::soundStarted, this, &ChatWindow::voiceStarted);
   connect(voiceListener_, &VoiceListener::wordHeard, this,
-          [this](unsigned utterance) { voiceFollower_.wordHeard(utterance); });
+          [this](unsigned utterance) { voiceFollower_.wordHeard(utterance, now()); });
   connect(voiceListener_, &VoiceListener::soundEnded, this,
           [this](unsigned utterance, bool cutOff) {
             voiceFollower_.soundEnded(utterance, cutOff, now());
