@@ -33,6 +33,15 @@ class VoiceListenerTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each test begins with nobody on the speech program's name.
+  void cleanup() {
+    for (const char* name : {"speaker", "intruder", "again", "early"}) {
+      QDBusConnection::disconnectFromBus(name);
+    }
+    QTRY_VERIFY(
+        !QDBusConnection::sessionBus().interface()->isServiceRegistered("org.example.ClipTalk"));
+  }
+
   void onlyTheSpeechProgramIsHeardAndItsLeavingNoticed() {
     VoiceListener listener;
     QVERIFY(listener.onBus());
@@ -85,9 +94,6 @@ class VoiceListenerTest : public QObject {
     QVERIFY(again.send(signal("SoundStarted") << 11u));
     QTRY_COMPARE(started.count(), 2);
     QCOMPARE(started.last().first().toUInt(), 11u);
-    QVERIFY(again.unregisterService("org.example.ClipTalk"));
-    QDBusConnection::disconnectFromBus("again");
-    QDBusConnection::disconnectFromBus("intruder");
   }
 
   // A speech program already on the bus when the listener begins is known
