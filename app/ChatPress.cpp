@@ -4,7 +4,7 @@
 
 namespace zax {
 
-Outcome pressChatOk(Engine& engine, const ChatModel& chat, Dialogs& dialogs, Clipboard& clipboard,
+Outcome pressChatOk(Engine& engine, const ChatModel& chat, Dialogs& dialogs, SpeechOutput& speech,
                     std::string_view input) {
   std::string userName = chat.personName;
   if (userName.empty()) userName = chat.nameUnderInput;
@@ -13,7 +13,7 @@ Outcome pressChatOk(Engine& engine, const ChatModel& chat, Dialogs& dialogs, Cli
     dialogs.messageBox(outcome.endMessage);
     return outcome;
   }
-  if (!outcome.spoken.empty()) speakText(clipboard, outcome.spoken);
+  if (!outcome.spoken.empty()) speakText(speech, outcome.spoken);
   return outcome;
 }
 

@@ -8,7 +8,7 @@
 #include "base/Dialogs.h"
 #include "engine/ChatModel.h"
 #include "engine/ReplyPipeline.h"
-#include "platform/Clipboard.h"
+#include "platform/Speech.h"
 
 namespace zax {
 
@@ -16,8 +16,8 @@ namespace zax {
 /// the person whose name the chat shows: the person's name, or the name
 /// under the input box when that is empty. When a mood limit ends the program, its message is shown
 /// with `dialogs` and nothing is spoken; the caller then ends without saving. Otherwise the spoken
-/// form goes to `clipboard`, and the caller shows the outcome's display text.
-Outcome pressChatOk(Engine& engine, const ChatModel& chat, Dialogs& dialogs, Clipboard& clipboard,
+/// form goes to `speech`, and the caller shows the outcome's display text.
+Outcome pressChatOk(Engine& engine, const ChatModel& chat, Dialogs& dialogs, SpeechOutput& speech,
                     std::string_view input);
 
 }  // namespace zax

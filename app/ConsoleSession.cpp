@@ -90,7 +90,7 @@ bool ConsoleSession::handleLine(const std::string& line) {
   }
   previousInput_ = line;
   trace_.clear();
-  const Outcome outcome = pressChatOk(engine_, chat_, host_, clipboard_, line);
+  const Outcome outcome = pressChatOk(engine_, chat_, host_, speech_, line);
   if (options_.trace) printTrace();
   if (outcome.programEnds) return false;
   io_.print(outcome.display);

@@ -17,8 +17,8 @@
 #include "engine/ReplyPipeline.h"
 #include "engine/Trace.h"
 #include "persons/PersonContext.h"
-#include "platform/Clipboard.h"
 #include "platform/Shell.h"
+#include "platform/Speech.h"
 
 namespace zax {
 
@@ -66,7 +66,7 @@ class ConsoleSession {
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Shell> shell_;
-  NullClipboard clipboard_;
+  SilentSpeech speech_;  // the console speaks nothing
   ConversationState state_;
   ConsoleHost host_;
   ChatModel chat_;

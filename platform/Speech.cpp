@@ -4,12 +4,10 @@
 
 namespace zax {
 
-void speakText(Clipboard& clipboard, std::string_view spoken) {
-  clipboard.setText(cp1252ToUtf8(toLower(spoken)));
+void speakText(SpeechOutput& speech, std::string_view spoken) {
+  speech.speak(cp1252ToUtf8(toLower(spoken)));
 }
 
-void speakAsIs(Clipboard& clipboard, std::string_view text) {
-  clipboard.setText(cp1252ToUtf8(text));
-}
+void speakAsIs(SpeechOutput& speech, std::string_view text) { speech.speak(cp1252ToUtf8(text)); }
 
 }  // namespace zax

@@ -29,8 +29,9 @@ class ClipTalkWindow final : public QWidget {
   /// Speaks through `engine` (which applies the dictionary).
   explicit ClipTalkWindow(SpeechEngine& engine, QWidget* parent = nullptr);
 
-  /// Speaks `text` as a new clipboard text, cutting off the text being
-  /// spoken, and shows its beginning. Blank texts are passed over.
+  /// Speaks `text`, a new clipboard text or one handed over the session
+  /// bus, cutting off the text being spoken, and shows its beginning. Blank
+  /// texts are passed over; the clipboard is left as it is.
   void speak(const QString& text);
 
   /// The voice the sliders set.

@@ -1,17 +1,22 @@
 #pragma once
-// The speech program tells on the session D-Bus what its listener hears:
-// each utterance's start, its words and its end (see SpeechBus.h). Without
-// a session bus it tells nobody.
+// The speech program on the session D-Bus (see SpeechBus.h): it tells what
+// its listener hears (each utterance's start, its words and its end) and
+// takes texts to speak from other programs. Without a session bus it tells
+// nobody and takes nothing.
 
 #include <QObject>
+#include <QString>
 
 #include "SoundEvents.h"
 
 namespace cliptalk {
 
 class SpeechSignals final : public QObject {
+  Q_OBJECT
+
  public:
-  /// Takes the speech program's name on the session bus, when there is one.
+  /// Takes the speech program's name on the session bus, when there is one,
+  /// and offers its Speak method there.
   explicit SpeechSignals(QObject* parent = nullptr);
 
   /// Whether the session bus was reached.
@@ -20,6 +25,11 @@ class SpeechSignals final : public QObject {
   /// Sends `event` as its signal. Callable from any thread: the signal is
   /// sent from this object's thread.
   void announce(const SoundEvent& event);
+
+ signals:
+  /// A program handed `text` over the bus to be spoken (its Speak call has
+  /// been answered already).
+  void textHanded(const QString& text);
 
  private:
   void send(const SoundEvent& event);

@@ -1,4 +1,5 @@
-// Clip&Talk 2.0: speaks every text put on the clipboard, with libespeak-ng.
+// Clip&Talk 2.0: speaks every text put on the clipboard or handed to it on
+// the session bus, with libespeak-ng.
 
 #include <QApplication>
 #include <QSettings>
@@ -97,6 +98,8 @@ int runSpeaker(const ClipTalkOptions& options) {
         busSignals.announce(event);
       });
   ClipTalkWindow window(engine);
+  // A text handed over the bus is spoken as one put on the clipboard.
+  QObject::connect(&busSignals, &SpeechSignals::textHanded, &window, &ClipTalkWindow::speak);
   QSettings settings(QString::fromStdString((configFolder() / "cliptalk.conf").string()),
                      QSettings::IniFormat);
   window.restoreVoice(settings);

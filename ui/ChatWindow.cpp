@@ -336,7 +336,7 @@ void ChatWindow::pressOk() {
   if (input.size() >= 2) replyDisplay_->showText({});
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Outcome outcome = pressChatOk(session_.engine(), session_.chatModel(), session_.dialogs(),
-                                      session_.clipboard(), input);
+                                      session_.speech(), input);
   QApplication::restoreOverrideCursor();
   if (outcome.programEnds) {
     session_.endProgram(kExitEnded);
@@ -344,7 +344,9 @@ void ChatWindow::pressOk() {
   }
   showDisplay(outcome.display);
   showChat();  // a rule may have renamed the person
-  if (voiceListener_ && !outcome.spoken.empty()) voiceFollower_.replyHandedOver(now());
+  if (voiceListener_ && !outcome.spoken.empty()) {
+    voiceFollower_.replyHandedOver(now(), outcome.spoken.size());
+  }
   learnedNotice_->setVisible(session_.state().learnedNotice);
   // The mouth starts moving with the reply, not at the face's next idle tick.
   if (session_.state().isTalking && faceTimer_->isActive()) faceTimer_->start(0);
@@ -361,7 +363,7 @@ void ChatWindow::activated() {
   if (session_.firstRun) {
     session_.firstRun = false;
     showDisplay(toUpper(kFirstRunHello));
-    speakAsIs(session_.clipboard(), kFirstRunSpoken);
+    speakAsIs(session_.speech(), kFirstRunSpoken);
   }
   followPersonName(session_.chatModel());
   showChat();
@@ -390,7 +392,7 @@ void ChatWindow::followVoice(bool follow) {
   voiceListener_ = new VoiceListener(this);
   connect(voiceListener_, &VoiceListener::soundStarted, this, &ChatWindow::voiceStarted);
   connect(voiceListener_, &VoiceListener::wordHeard, this,
-          [this](unsigned utterance) { voiceFollower_.wordHeard(utterance); });
+          [this](unsigned utterance) { voiceFollower_.wordHeard(utterance, now()); });
   connect(voiceListener_, &VoiceListener::soundEnded, this,
           [this](unsigned utterance, bool cutOff) {
             voiceFollower_.soundEnded(utterance, cutOff, now());

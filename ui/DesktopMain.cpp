@@ -17,6 +17,7 @@
 #include "ui/Pictures.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
+#include "ui/SpeechHandOff.h"
 
 namespace zax {
 namespace {
@@ -84,7 +85,7 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
   music.folders = services.config.folders;
   music.holdLoading = true;  // until the first window is on screen
   services.music = std::make_unique<FluidSynthMusic>(std::move(music));
-  services.clipboard = std::make_unique<QtClipboard>();
+  services.speech = std::make_unique<SpeechHandOff>(std::make_unique<QtClipboard>());
   services.dialogs = std::make_unique<QtDialogs>();
   services.windowControl = std::make_unique<WindowControlOnFirstUse>();
   services.tasks = std::make_unique<ProcessTaskLauncher>();

@@ -12,9 +12,10 @@ namespace zax {
 /// Whether a display is there to show windows on.
 bool displayAvailable();
 
-/// The services of the desktop program on this system: the Qt boxes and
-/// clipboard, the desktop's shell, the clock, and random numbers (fixed by
-/// --seed).
+/// The services of the desktop program on this system: the Qt boxes, the
+/// hand-off of spoken texts (the session bus or the clipboard), the
+/// desktop's shell, the clock, and random numbers (fixed by --seed). Made
+/// once the QApplication is.
 DesktopServices makeDesktopServices(const Options& options, EngineConfig config);
 
 /// Runs the program in windows until it ends; its exit status. The working

@@ -94,6 +94,7 @@ void DesktopSession::loadBehindMainMenu() {
   faceSettingsWindow();
   startupMark("face settings built");
   if (const auto started = openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) {
+    speech().speechProgramStarted();
     mainMenu().speechProgramStarted(*started);
   }
   startupMark("speech program started");

@@ -21,10 +21,10 @@
 #include "engine/ReplyPipeline.h"
 #include "persons/PersonContext.h"
 #include "persons/PersonLifeCycle.h"
-#include "platform/Clipboard.h"
 #include "platform/Music.h"
 #include "platform/MusicSwitch.h"
 #include "platform/Shell.h"
+#include "platform/Speech.h"
 #include "platform/TaskLauncher.h"
 #include "platform/WindowControl.h"
 #include "ui/ActivationTracker.h"
@@ -47,7 +47,7 @@ struct DesktopServices {
   std::unique_ptr<Clock> clock;
   std::unique_ptr<Shell> shell;
   std::unique_ptr<Music> music;
-  std::unique_ptr<Clipboard> clipboard;
+  std::unique_ptr<SpeechOutput> speech;  ///< where the persona's spoken texts go
   std::unique_ptr<Dialogs> dialogs;
   std::unique_ptr<WindowControl> windowControl;  ///< other programs' windows
   std::unique_ptr<TaskLauncher> tasks;           ///< programs started with a window style
@@ -122,7 +122,7 @@ class DesktopSession final : public QObject {
   /// The program's music, silent while the user has switched it off.
   Music& music() { return music_; }
   MusicSwitch& musicSwitch() { return music_; }
-  Clipboard& clipboard() { return *services_.clipboard; }
+  SpeechOutput& speech() { return *services_.speech; }
   Dialogs& dialogs() { return *services_.dialogs; }
   Shell& shell() { return *services_.shell; }
   WindowControl& windowControl() { return *services_.windowControl; }

@@ -136,7 +136,7 @@ void MainMenuWindow::introTick() {
   if (!tick.finished) return;
   introTimer_->stop();
   if (isVisible() && isEnabled()) {
-    speakAsIs(session_.clipboard(), introGreeting(session_.firstRun));
+    speakAsIs(session_.speech(), introGreeting(session_.firstRun));
   }
   labelFade_ = 0;
   fadeTimer_->start();

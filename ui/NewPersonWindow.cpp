@@ -57,7 +57,7 @@ NewPersonWindow::NewPersonWindow(DesktopSession& session) : session_(session) {
   // Esc is Cancel, as in a dialog.
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
-  if (session_.firstRun) speakAsIs(session_.clipboard(), kFirstRunHint);
+  if (session_.firstRun) speakAsIs(session_.speech(), kFirstRunHint);
 }
 
 void NewPersonWindow::startPerson(Gender gender) {

@@ -1,5 +1,6 @@
 #pragma once
-// The system clipboard, through which the speech program is handed text.
+// The system clipboard, through which a speech program that is not on the
+// session bus is handed text.
 
 #include "platform/Clipboard.h"
 

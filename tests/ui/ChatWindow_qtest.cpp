@@ -118,7 +118,7 @@ class ChatWindowTest : public QObject {
     QVERIFY2(faceTimer->remainingTime() < 500,
              qPrintable(QString::number(faceTimer->remainingTime())));
     QCOMPARE(fixture.display(), QString("DON'T CALL ME RUDE NAMES.  I DON'T CALL YOU RUDE NAMES."));
-    QCOMPARE(fixture.clipboard->text,
+    QCOMPARE(fixture.speech->text,
              std::string("don't call me rude names.  i don't call you rude names."));
     QVERIFY(fixture.session->state().isTalking);
     QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
@@ -126,13 +126,13 @@ class ChatWindowTest : public QObject {
     QCOMPARE(input->selectedText(), QString("you are stupid"));  // ready to be typed over
 
     // Esc presses OK too; a line of one character gets the fixed prompt,
-    // nothing spoken: what the user had copied stays on the clipboard.
-    fixture.clipboard->text = "earlier";
+    // and nothing is handed over to be spoken.
+    fixture.speech->text = "earlier";
     QVERIFY(QTest::qWaitForWindowActive(&fixture.session->chat()));
     input->setText("A");
     QTest::keyClick(input, Qt::Key_Escape);
     QCOMPARE(fixture.display(), QString("TALK TO ME DON'T BE SHY."));
-    QCOMPARE(fixture.clipboard->text, std::string("earlier"));
+    QCOMPARE(fixture.speech->text, std::string("earlier"));
   }
 
   void aReplyOfSeveralSegmentsIsShownOnSeveralLines() {
@@ -281,11 +281,11 @@ class ChatWindowTest : public QObject {
     fixture.start();
     fixture.session->firstRun = true;
     fixture.session->openNewPerson();
-    QVERIFY(fixture.clipboard->text.starts_with("Please click on, new mail person"));
+    QVERIFY(fixture.speech->text.starts_with("Please click on, new mail person"));
     fixture.dialogs->inputAnswers.push_back("BOB");
     fixture.session->newPerson()->findChild<QPushButton*>("Command1")->click();
     QVERIFY(fixture.display().startsWith("HELLO, I AM OMNI ZAX.  PLEASE START THE CONVERSATION"));
-    QVERIFY(fixture.clipboard->text.find("try typing in, run paint, and see") != std::string::npos);
+    QVERIFY(fixture.speech->text.find("try typing in, run paint, and see") != std::string::npos);
     QVERIFY(!fixture.session->firstRun);
   }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop program with fakes for everything the host provides: boxes
-// that answer from a script, music and programs that are only recorded, the
-// clipboard kept in memory, fixed random numbers and a fixed clock, and a
+// that answer from a script, music and programs that are only recorded,
+// spoken texts kept in memory, fixed random numbers and a fixed clock, and a
 // fresh working folder. Program ends are recorded, not carried out.
 
 #include <QAction>
@@ -18,9 +18,9 @@
 
 #include "platform/WorkingFolder.h"
 #include "support/FixedClock.h"
-#include "support/RecordingClipboard.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingMusic.h"
+#include "support/RecordingSpeech.h"
 #include "support/RecordingTaskLauncher.h"
 #include "support/RecordingWindowControl.h"
 #include "support/ScriptedRandom.h"
@@ -68,7 +68,7 @@ class DesktopFixture {
     services.config.folders.assets = installedAssetFolders();
     auto dialogsFake = std::make_unique<RecordingDialogs>();
     auto musicFake = std::make_unique<RecordingMusic>();
-    auto clipboardFake = std::make_unique<RecordingClipboard>();
+    auto speechFake = std::make_unique<RecordingSpeech>();
     auto shellFake = std::make_unique<RecordingShell>();
     auto windowsFake = std::make_unique<RecordingWindowControl>();
     windows = windowsFake.get();
@@ -78,11 +78,11 @@ class DesktopFixture {
     services.tasks = std::move(tasksFake);
     dialogs = dialogsFake.get();
     music = musicFake.get();
-    clipboard = clipboardFake.get();
+    speech = speechFake.get();
     shell = shellFake.get();
     services.dialogs = std::move(dialogsFake);
     services.music = std::move(musicFake);
-    services.clipboard = std::move(clipboardFake);
+    services.speech = std::move(speechFake);
     services.shell = std::move(shellFake);
     services.random = std::make_unique<ScriptedRandom>();
     services.animationRandom = std::make_unique<ScriptedRandom>();
@@ -143,7 +143,7 @@ class DesktopFixture {
   TempFolder folder;
   RecordingDialogs* dialogs = nullptr;
   RecordingMusic* music = nullptr;
-  RecordingClipboard* clipboard = nullptr;
+  RecordingSpeech* speech = nullptr;
   RecordingShell* shell = nullptr;
   RecordingWindowControl* windows = nullptr;
   RecordingTaskLauncher* tasks = nullptr;

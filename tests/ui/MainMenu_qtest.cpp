@@ -80,7 +80,7 @@ class MainMenuTest : public QObject {
     intro->setInterval(0);
     fade->setInterval(0);
     QTRY_VERIFY(!intro->isActive());
-    QCOMPARE(fixture.clipboard->text, std::string("Hello, I am Omni zax."));
+    QCOMPARE(fixture.speech->text, std::string("Hello, I am Omni zax."));
     QTRY_VERIFY(!fade->isActive());
     auto* label = menu.findChild<QLabel*>("Label2");
     QVERIFY(label->isVisible());
@@ -93,7 +93,7 @@ class MainMenuTest : public QObject {
     fixture.session->firstRun = true;
     menu.findChild<QTimer*>("Timer1")->setInterval(0);
     QTRY_VERIFY(!menu.findChild<QTimer*>("Timer1")->isActive());
-    QVERIFY(fixture.clipboard->text.starts_with(
+    QVERIFY(fixture.speech->text.starts_with(
         "Hello, I am Omni zax.  Since this is the first time you are using me"));
   }
 
@@ -214,6 +214,8 @@ class MainMenuTest : public QObject {
       MainMenuWindow& menu = fixture.start().mainMenu();
       auto* timer3 = menu.findChild<QTimer*>("Timer3");
       QCOMPARE(timer3->interval(), 600);
+      // The hand-off of spoken texts knows whether a speech program runs.
+      QCOMPARE(fixture.speech->starts, row.started ? 1 : 0);
       if (!row.started) {
         QVERIFY2(fixture.shell->opened.empty(), row.name);
         QVERIFY2(!timer3->isActive(), row.name);

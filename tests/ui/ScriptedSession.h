@@ -81,7 +81,7 @@ class ScriptedSession {
     services.shell = std::move(shellFake);
     services.music = std::move(musicFake);
     services.dialogs = std::move(dialogsFake);
-    services.clipboard = std::make_unique<RecordingClipboard>();
+    services.speech = std::make_unique<RecordingSpeech>();
     services.endProgram = [](int) {};
     services.scanRoots = [roots = std::move(scanRoots)] { return roots; };
     session = std::make_unique<DesktopSession>(std::move(services));

@@ -377,14 +377,14 @@ void SetupWindowTest::continueSetupCleansUpAndTheGreetingsAreTheFirstUseOnes() {
   // The main menu's intro ends with the tour of its buttons.
   menu.findChild<QTimer*>("Timer1")->setInterval(0);
   QTRY_VERIFY(!menu.findChild<QTimer*>("Timer1")->isActive());
-  QVERIFY(fixture.desktop.clipboard->text.starts_with(
+  QVERIFY(fixture.desktop.speech->text.starts_with(
       "Hello, I am Omni zax.  Since this is the first time you are using me, I will give you "
       "a quick tour."));
   // The new-person window and then the chat window give their first-use hints.
   fixture.desktop.session->openNewPerson();
-  QVERIFY(fixture.desktop.clipboard->text.starts_with("Please click on, new mail person"));
+  QVERIFY(fixture.desktop.speech->text.starts_with("Please click on, new mail person"));
   fixture.desktop.session->newPersonClosed(true);
-  QVERIFY(fixture.desktop.clipboard->text.starts_with(
+  QVERIFY(fixture.desktop.speech->text.starts_with(
       "Hello, I am Omni zax.  Please start the conversation by typing in a sentence to me."));
   QVERIFY(!fixture.desktop.session->firstRun);
 }

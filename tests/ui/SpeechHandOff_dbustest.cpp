@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Omni ZAX developers
+
+// The hand-off of spoken texts on a session bus of the test's own
+// (dbus-run-session): to a speech program that takes Speak, to the
+// clipboard for one that does not, and to nobody when none runs.
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QtTest>
+#include <memory>
+
+#include "support/RecordingClipboard.h"
+#include "ui/SpeechHandOff.h"
+
+using namespace zax;
+
+namespace {
+
+// A speech program on the bus, on a connection of its own: it owns the
+// speech program's name and, unless `withSpeak` is false (an older speech
+// program), takes Speak.
+class FakeSpeaker final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FakeSpeaker(bool withSpeak = true)
+      : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "speaker")) {
+    if (withSpeak) {
+      bus_.registerObject("/ClipTalk", "org.example.ClipTalk.Speech", this,
+                          QDBusConnection::ExportScriptableSlots);
+    }
+    bus_.registerService("org.example.ClipTalk");
+  }
+  ~FakeSpeaker() override { QDBusConnection::disconnectFromBus("speaker"); }
+
+  QStringList said;
+
+ public slots:
+  Q_SCRIPTABLE void Speak(const QString& text) { said << text; }
+
+ private:
+  QDBusConnection bus_;
+};
+
+// Every answer the bus owed the program has come and been taken: the bus
+// daemon answers a connection's questions in order, and the program takes
+// the answers in the order they come.
+void answersTaken() {
+  QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered("x.y").isValid());
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class SpeechHandOffTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aSpeechProgramOnTheBusIsHandedTheTextAndTheClipboardKept() {
+    FakeSpeaker speaker;
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    RecordingClipboard& copied = *clipboard;
+    SpeechHandOff handOff(std::move(clipboard));
+    handOff.speechProgramStarted();
+    handOff.speak("hi bob");
+    QTRY_COMPARE(speaker.said, QStringList{"hi bob"});
+    answersTaken();
+    QCOMPARE(copied.text, std::string());
+  }
+
+  void aSpeechProgramWithoutSpeakIsHandedTheClipboard() {
+    FakeSpeaker older(false);
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    RecordingClipboard& copied = *clipboard;
+    SpeechHandOff handOff(std::move(clipboard));
+    handOff.speak("hi bob");
+    QTRY_COMPARE(copied.text, std::string("hi bob"));
+  }
+
+  void withNoSpeechProgramTheClipboardIsLeftAlone() {
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    RecordingClipboard& copied = *clipboard;
+    copied.text = "the user's own words";
+    SpeechHandOff handOff(std::move(clipboard));
+    handOff.speak("hi bob");
+    answersTaken();
+    QCOMPARE(copied.text, std::string("the user's own words"));
+  }
+
+  // The speech program just started is not on the bus yet: the text waits
+  // for it instead of going to the clipboard.
+  void aTextWaitsForTheSpeechProgramJustStarted() {
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    RecordingClipboard& copied = *clipboard;
+    SpeechHandOff handOff(std::move(clipboard));
+    handOff.speechProgramStarted();
+    handOff.speak("hello, i am omni zax.");
+    answersTaken();
+    FakeSpeaker speaker;
+    QTRY_COMPARE(speaker.said, QStringList{"hello, i am omni zax."});
+    QCOMPARE(copied.text, std::string());
+  }
+};
+
+QTEST_MAIN(SpeechHandOffTest)
+#include "SpeechHandOff_dbustest.moc"

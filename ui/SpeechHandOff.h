@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Omni ZAX developers
+
+#pragma once
+// Hands the persona's spoken texts to the speech program: over the session
+// D-Bus (its Speak method) when it answers there, else on the clipboard when
+// a speech program runs that takes texts from there, else nowhere (see
+// desktop/SpeechRoute.h). Nothing here waits on the bus: a Speak call is
+// answered later, and a text that must fall back to the clipboard goes
+// there then.
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "desktop/SpeechRoute.h"
+#include "platform/Clipboard.h"
+#include "platform/Speech.h"
+
+namespace zax {
+
+/// How long the speech program may take to answer a Speak call before the
+/// text goes to the clipboard instead.
+inline constexpr int kSpeakAnswerWaitMs = 2000;
+
+class SpeechHandOff final : public QObject, public SpeechOutput {
+ public:
+  /// Speaks through the session bus when there is one, reached at the first
+  /// text or start of a speech program (not while the first window is made);
+  /// `clipboard` is where a speech program that is not on the bus takes its
+  /// texts.
+  explicit SpeechHandOff(std::unique_ptr<Clipboard> clipboard, QObject* parent = nullptr);
+
+  void speak(std::string_view utf8) override;
+  void speechProgramStarted() override;
+
+ private:
+  SpeechRoute& route();
+  void deliver(SpeechDelivery delivery);
+  void callSpeak(std::string text);
+  void waitForSpeaker();
+
+  std::unique_ptr<Clipboard> clipboard_;
+  std::optional<QDBusConnection> bus_;
+  std::optional<SpeechRoute> route_;
+  QTimer waitTimer_;  // till a waiting text's wait for the speech program is over
+};
+
+}  // namespace zax
