@@ -348,8 +348,9 @@ def checks_for(path, build, names, targets):
                             [str(build / "tests" / f"tests_{name}"), "--gtest_brief=1",
                              "--gtest_fail_fast"], build / "tests"))
     # Qt Test, D-Bus, X11 and sound tests named for the file (XdoWindowControl
-    # is tried by WindowControl_x11test); a folder without a test program of
-    # its own (ui/) is tried by all of its Qt Test programs.
+    # is tried by WindowControl_x11test); a file without one is tried by all
+    # of its folder's Qt Test programs too (the windows of ui/ are tested
+    # there, not in tests_ui).
     named, folders_own = [], []
     for source in sorted((ROOT / "tests").glob("*/*.cpp")):
         test = source.stem
@@ -361,7 +362,7 @@ def checks_for(path, build, names, targets):
             named.append(test)
         elif source.parent.name == folder and kind == "_qtest":
             folders_own.append(test)
-    if not has_program and not named:
+    if not named:
         named = folders_own
     for test in named:
         pattern = f"^{re.escape(test)}(_without_window_manager)?$"
