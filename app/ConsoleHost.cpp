@@ -27,6 +27,10 @@ Answer ConsoleHost::messageBox(std::string_view text, std::string_view, Buttons 
   return Answer::ok;
 }
 
+void ConsoleHost::fileNotWritten(const std::filesystem::path& file, const std::error_code& error) {
+  if (const auto notice = unwritten_.firstNotice(file, error)) io_.printError(*notice);
+}
+
 std::string ConsoleHost::openFile(std::string_view) { return io_.ask("File name:").value_or(""); }
 
 }  // namespace zax

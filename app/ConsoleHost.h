@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ConsoleIo.h"
+#include "app/UnwrittenFiles.h"
 #include "base/Dialogs.h"
 #include "engine/EngineHost.h"
 #include "platform/Shell.h"
@@ -16,6 +17,8 @@ class ConsoleHost final : public EngineHost {
   ConsoleHost(ConsoleIo& io, Shell& shell) : io_(io), shell_(shell) {}
 
   ProgramOpen openProgram(const std::string& file, const std::string& directory) override;
+  /// Told on standard error, once per file.
+  void fileNotWritten(const std::filesystem::path& file, const std::error_code& error) override;
 
   Answer messageBox(std::string_view text, std::string_view title, Buttons buttons,
                     Icon icon) override;
@@ -27,6 +30,7 @@ class ConsoleHost final : public EngineHost {
  private:
   ConsoleIo& io_;
   Shell& shell_;
+  UnwrittenFileNotices unwritten_;
 };
 
 }  // namespace zax

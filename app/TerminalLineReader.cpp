@@ -10,32 +10,14 @@
 #include <readline/readline.h>
 // clang-format on
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
-#include <system_error>
 
 namespace zax {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Makes the history file, readable and writable by the user alone, unless it
-// is there; the reason when it cannot be made.
-std::string prepareHistoryFile(const fs::path& file) {
-  std::error_code error;
-  fs::create_directories(file.parent_path(), error);
-  if (error) return error.message();
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) return std::strerror(errno);
-  ::close(fd);
-  return "";
-}
 
 bool sameAsLast(const std::string& line) {
   const HIST_ENTRY* last = history_get(history_base + history_length - 1);
@@ -64,13 +46,15 @@ TerminalLineReader::TerminalLineReader(fs::path historyFile)
   using_history();
   stifle_history(kHistoryLines);
   if (historyFile_.empty()) return;
-  if (const std::string problem = prepareHistoryFile(historyFile_); !problem.empty()) {
-    std::cerr << "omnizax: the history cannot be kept in " << historyFile_.string() << ": "
-              << problem << '\n';
-    historyFile_.clear();
+  // Readline never sees the file's name: its own reads and writes would
+  // follow a link and wait on a FIFO.
+  std::string problem;
+  history_ = HistoryFile::open(historyFile_, problem);
+  if (!history_) {
+    tellHistoryNotKept(problem);
     return;
   }
-  read_history(historyFile_.c_str());
+  for (const auto& line : history_->lines()) add_history(line.c_str());
 }
 
 TerminalLineReader::~TerminalLineReader() { clear_history(); }
@@ -92,12 +76,18 @@ std::optional<std::string> TerminalLineReader::readLine(std::string_view prompt,
 void TerminalLineReader::remember(const std::string& line) {
   if (line.empty() || sameAsLast(line)) return;
   add_history(line.c_str());
-  if (historyFile_.empty()) return;
+  if (!history_) return;
   // Each line is added as it is typed, so a session that ends abruptly
   // keeps what it had; the file stays as long as the history.
-  if (append_history(1, historyFile_.c_str()) == 0) {
-    history_truncate_file(historyFile_.c_str(), kHistoryLines);
+  if (const std::string problem = history_->append(line); !problem.empty()) {
+    tellHistoryNotKept(problem);
+    history_.reset();
   }
+}
+
+void TerminalLineReader::tellHistoryNotKept(const std::string& problem) const {
+  std::cerr << "omnizax: the history cannot be kept in " << historyFile_.string() << ": " << problem
+            << '\n';
 }
 
 }  // namespace zax

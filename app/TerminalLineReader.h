@@ -11,12 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/HistoryFile.h"
 #include "app/LineReader.h"
 
 namespace zax {
-
-/// How many lines the history keeps, in memory and in its file.
-inline constexpr int kHistoryLines = 1000;
 
 /// Where the console's history is kept: $XDG_STATE_HOME/omnizax/history,
 /// else ~/.local/state/omnizax/history; "" without either variable.
@@ -27,8 +25,9 @@ std::filesystem::path consoleHistoryFile();
 class TerminalLineReader final : public LineReader {
  public:
   /// Reads the history from `historyFile` (made, readable by the user
-  /// alone, when missing). A file that cannot be kept is told once on
-  /// standard error, and the history then lasts for this session only.
+  /// alone, when missing; see HistoryFile for what is refused). A file that
+  /// cannot be kept is told once on standard error, and the history then
+  /// lasts for this session only.
   explicit TerminalLineReader(std::filesystem::path historyFile);
   ~TerminalLineReader() override;
   TerminalLineReader(const TerminalLineReader&) = delete;
@@ -38,8 +37,10 @@ class TerminalLineReader final : public LineReader {
 
  private:
   void remember(const std::string& line);
+  void tellHistoryNotKept(const std::string& problem) const;
 
-  std::filesystem::path historyFile_;  // "" when the history is not kept
+  std::filesystem::path historyFile_;
+  std::optional<HistoryFile> history_;  // nothing when the history is not kept
 };
 
 }  // namespace zax

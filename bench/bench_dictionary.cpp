@@ -6,26 +6,46 @@
 // The words are made-up lower-case words from one vocabulary, so the text
 // holds the dictionary's words about as often as any other word; a tenth of
 // the entries are two words long.
+//
+// Then the worst cases a planted dictionary can make of a text of "a."
+// repeated 100,000 times, where a word starts at every other byte:
+//   - one entry of "a." repeated 300,000 times, which once took 15 s;
+//   - one entry as long as an entry may be, of "a." again;
+//   - a trie as wide as it can be along that entry's whole path: at each of
+//     its bytes, an entry for every other byte, so every step of every walk
+//     has the most branches to choose from.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Dictionary.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The time since `start`, on the wall's clock and in this process's CPU
+// time: on a machine shared with other work the two part.
+struct Stopwatch {
+  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+  std::clock_t cpu = std::clock();
 
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+  std::string elapsed() const {
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f s (cpu %.3f s)", wallSeconds, cpuSeconds);
+    return text;
+  }
+};
 
 std::vector<std::string> vocabulary(std::size_t count, std::mt19937& random) {
   std::uniform_int_distribution<int> length(2, 10), letter('a', 'z');
@@ -36,6 +56,62 @@ std::vector<std::string> vocabulary(std::size_t count, std::mt19937& random) {
     words.push_back(word);
   }
   return words;
+}
+
+// Loads `file` (written by `write`) and applies it to `text`; prints how
+// long each took.
+void timeWorstCase(const char* name, const std::function<void(std::ofstream&)>& write,
+                   const std::string& text) {
+  const auto file = std::filesystem::temp_directory_path() / "bench_dictionary_worst.txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    write(out);
+  }
+  cliptalk::Dictionary dictionary;
+  const Stopwatch loading;
+  if (const auto error = cliptalk::loadDictionary(file, dictionary)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return;
+  }
+  const std::string loadTime = loading.elapsed();
+  std::filesystem::remove(file);
+  const Stopwatch applying;
+  const std::string said = dictionary.apply(text);
+  const std::string applyTime = applying.elapsed();
+  std::printf("%s: load %s, %zu entries; apply to %zu kB %s, %zu bytes out\n", name,
+              loadTime.c_str(), dictionary.entries().size(), text.size() / 1024, applyTime.c_str(),
+              said.size());
+}
+
+std::string repeated(std::string_view part, std::size_t times) {
+  std::string text;
+  text.reserve(part.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += part;
+  return text;
+}
+
+void timeWorstCases() {
+  const std::string text = repeated("a.", 100000);
+  timeWorstCase(
+      "one entry of \"a.\" x 300000",
+      [](std::ofstream& out) { out << repeated("a.", 300000) << "\tsaid\n"; }, text);
+  const std::string longest = repeated("a.", cliptalk::kLongestWord / 2);
+  timeWorstCase(
+      "one entry of the longest word", [&](std::ofstream& out) { out << longest << "\tsaid\n"; },
+      text);
+  timeWorstCase(
+      "every branch along the longest word",
+      [&](std::ofstream& out) {
+        for (std::size_t depth = 0; depth < longest.size(); ++depth) {
+          for (int byte = 0x21; byte <= 0xff; ++byte) {
+            // Not the path's own byte in either case: that would be a match.
+            const char branch = static_cast<char>(byte);
+            if (byte == 0x7f || cliptalk::lowerAscii(branch) == longest[depth]) continue;
+            out << longest.substr(0, depth) << branch << "\tx\n";
+          }
+        }
+      },
+      text);
 }
 
 }  // namespace
@@ -55,12 +131,12 @@ int main(int argc, char** argv) {
       out << words[i] << '\t' << words[anyWord(random)] << " x\n";
   }
   cliptalk::Dictionary loaded;
-  auto start = Clock::now();
+  const Stopwatch loading;
   if (const auto error = cliptalk::loadDictionary(file, loaded)) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return 1;
   }
-  const double loadSeconds = secondsSince(start);
+  const std::string loadTime = loading.elapsed();
   std::filesystem::remove(file);
 
   cliptalk::Dictionary dictionary;
@@ -74,15 +150,16 @@ int main(int argc, char** argv) {
     text += words[anyWord(random)];
     text += mark(random) == 0 ? ". " : " ";
   }
-  start = Clock::now();
+  const Stopwatch applying;
   const std::string said = dictionary.apply(text);
-  const double applySeconds = secondsSince(start);
+  const std::string applyTime = applying.elapsed();
 
-  std::printf("load %zu lines (%zu entries): %.3f s\n", lines, loaded.entries().size(),
-              loadSeconds);
+  std::printf("load %zu lines (%zu entries): %s\n", lines, loaded.entries().size(),
+              loadTime.c_str());
   // The digest tells whether two builds say the text alike.
-  std::printf("apply %zu entries to %zu kB: %.3f s (%zu bytes out, digest %zx)\n",
-              dictionary.entries().size(), text.size() / 1024, applySeconds, said.size(),
+  std::printf("apply %zu entries to %zu kB: %s (%zu bytes out, digest %zx)\n",
+              dictionary.entries().size(), text.size() / 1024, applyTime.c_str(), said.size(),
               std::hash<std::string>{}(said));
+  timeWorstCases();
   return 0;
 }

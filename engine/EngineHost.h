@@ -1,9 +1,12 @@
 #pragma once
-// What the rules need from the program around the engine: boxes and program
-// starts. (The chat's names and switches are a ChatModel.)
+// What the rules need from the program around the engine: boxes, program
+// starts, and word of a data file that could not be written. (The chat's
+// names and switches are a ChatModel.)
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/Dialogs.h"
 
@@ -22,6 +25,11 @@ class EngineHost : public Dialogs {
   /// Whether it started is not looked at, except for a program that cannot
   /// run for want of a terminal.
   virtual ProgramOpen openProgram(const std::string& file, const std::string& directory) = 0;
+
+  /// `file` could not be written (`error` says why), so what was to be kept
+  /// in it, a learned fact, is lost. The persona's reply stays as it is; the
+  /// host tells the user, once for each file in a run.
+  virtual void fileNotWritten(const std::filesystem::path& file, const std::error_code& error) = 0;
 };
 
 }  // namespace zax

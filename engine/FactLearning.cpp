@@ -121,8 +121,13 @@ std::string learnFact(Press& press) {
   std::string lines;
   appendRecord(lines, kPhraseKind, subjectText, fact);
   appendRecord(lines, kPhraseKind, objectText, fact);
-  // A fact that could not be stored is not claimed as learned.
-  if (appendFileBytes(press.config.folders.working / kLearnFileName, lines)) return {};
+  // A fact that could not be stored is not claimed as learned, and the
+  // host tells the user, who would otherwise take it for kept.
+  const auto learnFile = press.config.folders.working / kLearnFileName;
+  if (const auto error = appendFileBytes(learnFile, lines)) {
+    press.host.fileNotWritten(learnFile, error);
+    return {};
+  }
 
   press.state.learnedNotice = true;
   press.fired("learn", static_cast<int>(found->row));

@@ -10,7 +10,8 @@ namespace zax {
 /// Learns the press's sentence when it states a fact: appends two phrase
 /// records to LEARN.DAT, sets learnedNotice and returns the segment
 /// "@(I LEARNED THAT ...)"; "" when nothing was learned (also while
-/// "Use Automatic Learning" is unticked, or when LEARN.DAT cannot be written).
+/// "Use Automatic Learning" is unticked, or when LEARN.DAT cannot be
+/// written, which the host is then told through fileNotWritten).
 std::string learnFact(Press& press);
 
 }  // namespace zax

@@ -1,6 +1,9 @@
 #include "platform/FluidSynthMusic.h"
 
+#include <system_error>
+
 #include "base/AudioOutputs.h"
+#include "base/TextFiles.h"
 #include "platform/FluidSynthSetup.h"
 #include "platform/StartupTiming.h"
 
@@ -32,10 +35,15 @@ class FluidSynthMusic::Player {
 
   void play(const std::filesystem::path& file) {
     stop();
-    if (!synth_ || !fluid_is_midifile(file.c_str())) return;
+    if (!synth_) return;
+    // Read here, within the limit, and handed over from memory: FluidSynth
+    // would read any file whole, however large.
+    std::error_code error;
+    const auto bytes = readFileBytes(file, error, kMusicFileLimit);
+    if (!bytes || !bytes->starts_with("MThd")) return;
     piece_ = new_fluid_player(synth_.get());
     if (!piece_) return;
-    if (fluid_player_add(piece_, file.c_str()) != FLUID_OK ||
+    if (fluid_player_add_mem(piece_, bytes->data(), bytes->size()) != FLUID_OK ||
         fluid_player_play(piece_) != FLUID_OK) {
       stop();
       return;

@@ -7,6 +7,7 @@
 // output of its own, opened when it starts and closed when it ends.
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -18,6 +19,12 @@
 #include "platform/Music.h"
 
 namespace zax {
+
+/// The largest music file that is played: 1 MiB. Our pieces take a few KB,
+/// and a long piece of General MIDI a few hundred; the player holds a whole
+/// file in memory, and more again as its events, so a larger file is left
+/// unplayed, as one that is no MIDI file is.
+inline constexpr std::uint64_t kMusicFileLimit = std::uint64_t{1} << 20;
 
 struct MusicSetup {
   DataFolders folders;              ///< where music files are looked up, without regard to case
@@ -43,7 +50,8 @@ class FluidSynthMusic final : public Music {
   FluidSynthMusic& operator=(const FluidSynthMusic&) = delete;
 
   /// Stops what plays and starts `name` from its beginning, once; a missing
-  /// file, soundfont or sound device leaves it silent, without a message.
+  /// file, one that is no MIDI file or is larger than kMusicFileLimit, a
+  /// missing soundfont or sound device leaves it silent, without a message.
   void playMusic(const std::string& name) override;
   /// Stops what plays.
   void stopMusic() override;

@@ -4,6 +4,7 @@
 #include <archive_entry.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -23,9 +24,10 @@ constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_UNLINK |
                               ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                               ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
 
+// libarchive's message, which may quote an entry's name.
 std::string message(archive* handle) {
   const char* text = archive_error_string(handle);
-  return text ? text : "unknown error";
+  return text ? printable(text) : "unknown error";
 }
 
 // "", ".", "./", "./." and the like: the current folder itself.
@@ -40,10 +42,26 @@ bool namesThisFolder(std::string_view name) {
   return true;
 }
 
+// Whether the system takes `name` whole: under PATH_MAX bytes, each part at
+// most NAME_MAX. The disk writer would make a longer path a folder at a
+// time, but the clean-up removes by name, and the system refuses a longer
+// name (ENAMETOOLONG): what it wrote would stay.
+bool fitsTheSystem(std::string_view name) {
+  if (name.size() >= PATH_MAX) return false;
+  while (!name.empty()) {
+    const auto slash = name.find('/');
+    if (name.substr(0, slash).size() > NAME_MAX) return false;
+    if (slash == std::string_view::npos) break;
+    name.remove_prefix(slash + 1);
+  }
+  return true;
+}
+
 // Why an entry is left out; "" when it may be unpacked. Where it would land
 // is the disk writer's check.
 std::string refusalOf(archive_entry* entry, std::string_view name) {
   if (namesThisFolder(name)) return "it names this folder itself";
+  if (!fitsTheSystem(name)) return "its name is longer than this system allows";
   switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
     case AE_IFDIR: return {};
@@ -98,8 +116,14 @@ class Unpacker {
     // entry's times and the folders' on its close.
     archive_write_close(writer_);
     if (removeAllMade_) {
-      removeAllMade();
-      result_.error += "; nothing of it is kept";
+      const std::vector<fs::path> kept = removeAllMade();
+      if (kept.empty()) {
+        result_.error += "; nothing of it is kept";
+      } else {
+        result_.error += "; " + printable(kept.front().string());
+        if (kept.size() > 1) result_.error += " and " + std::to_string(kept.size() - 1) + " more";
+        result_.error += " could not be removed";
+      }
     } else if (removeDamagedFile_ && !madeFiles_.empty()) {
       std::error_code ignored;
       fs::remove(madeFiles_.back(), ignored);
@@ -139,7 +163,7 @@ class Unpacker {
         result_.refused.push_back({name, "it would land outside this folder"});
         return true;
       }
-      return fail("cannot write " + name + ": " + message(writer_));
+      return fail("cannot write " + printable(name) + ": " + message(writer_));
     }
     madeFolders_.insert(madeFolders_.end(), newFolders.begin(), newFolders.end());
     if (isFile) {
@@ -147,7 +171,7 @@ class Unpacker {
       if (!copyData(name)) return false;
     }
     if (archive_write_finish_entry(writer_) < ARCHIVE_WARN) {
-      return fail("cannot write " + name + ": " + message(writer_));
+      return fail("cannot write " + printable(name) + ": " + message(writer_));
     }
     result_.written.push_back(name);
     return true;
@@ -165,14 +189,14 @@ class Unpacker {
       if (status == ARCHIVE_EOF) return true;
       if (status != ARCHIVE_OK) {
         removeDamagedFile_ = true;
-        return fail("damaged archive: " + name + ": " + message(reader_));
+        return fail("damaged archive: " + printable(name) + ": " + message(reader_));
       }
       if (size > limits_.maxBytes - bytes_) return failTooLarge();
       bytes_ += size;
       // A warning here means not all of the block reached the file.
       if (archive_write_data_block(writer_, block, size, offset) != ARCHIVE_OK) {
         removeDamagedFile_ = true;
-        return fail("cannot write " + name + ": " + message(writer_));
+        return fail("cannot write " + printable(name) + ": " + message(writer_));
       }
     }
   }
@@ -194,15 +218,20 @@ class Unpacker {
   }
 
   // Removes every file and then every folder this unpacking made (a folder
-  // that holds something else stays).
-  void removeAllMade() {
-    std::error_code ignored;
+  // that holds something else stays, as it should); what could not be
+  // removed.
+  std::vector<fs::path> removeAllMade() {
+    std::vector<fs::path> kept;
+    std::error_code error;
     for (auto file = madeFiles_.rbegin(); file != madeFiles_.rend(); ++file) {
-      fs::remove(*file, ignored);
+      if (!fs::remove(*file, error) && error) kept.push_back(*file);
     }
     for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder) {
-      fs::remove(*folder, ignored);
+      if (!fs::remove(*folder, error) && error && error != std::errc::directory_not_empty) {
+        kept.push_back(*folder);
+      }
     }
+    return kept;
   }
 
   bool failTooLarge() {

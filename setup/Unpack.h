@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zax {
@@ -35,12 +36,20 @@ struct UnpackResult {
 };
 
 /// Unpacks the zip archive `archive` into the current folder. Refused:
-/// absolute names, names with "..", the folder itself ("./"), symbolic links,
-/// devices, FIFOs and sockets. Files get 0644, or 0755 when the archive marks
+/// absolute names, names with "..", the folder itself ("./"), names longer
+/// than the system takes (PATH_MAX bytes, or a part of NAME_MAX), symbolic
+/// links, devices, FIFOs and sockets. Files get 0644, or 0755 when the archive marks
 /// them executable, and folders 0755 (a stricter umask narrows these). An
 /// archive that is not a zip, is damaged, holds no entry, or goes past
 /// `limits` is an error; past the limits, everything this unpacking wrote is
-/// removed again, and an entry whose data was damaged is removed too.
+/// removed again, and an entry whose data was damaged is removed too. The
+/// entries' names in `error` are printable().
 UnpackResult unpackHere(const std::filesystem::path& archive, const UnpackLimits& limits = {});
+
+/// An entry's name as it may be shown on a terminal: a control character
+/// as \n, \r, \t or \xHH, a backslash as \\, and a byte that is not part
+/// of a UTF-8 character, or is part of a control character of the range
+/// U+0080 to U+009F, as \xHH; everything else as it is.
+std::string printable(std::string_view name);
 
 }  // namespace zax

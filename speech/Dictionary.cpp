@@ -39,11 +39,13 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // The entry as it is kept: blanks around both dropped; nothing when the
-// word is empty or either would not fit on its line of the file.
+// word is empty, either is longer than its bound, or either would not fit
+// on its line of the file.
 std::optional<DictionaryEntry> cleaned(std::string_view wordText, std::string_view sayingText) {
   const auto word = trimmed(wordText);
   const auto saying = trimmed(sayingText);
-  if (word.empty() || word.find_first_of("\t\r\n") != std::string_view::npos ||
+  if (word.empty() || word.size() > kLongestWord || saying.size() > kLongestSaying ||
+      word.find_first_of("\t\r\n") != std::string_view::npos ||
       saying.find_first_of("\t\r\n") != std::string_view::npos) {
     return std::nullopt;
   }

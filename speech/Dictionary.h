@@ -5,7 +5,14 @@
 // The file holds one entry a line, UTF-8: the word, a tab, how to say it.
 // A word may be several words ("Omni ZAX"); it matches whole words only and
 // without regard to case (for the letters A to Z).
+//
+// Any file may lie at the dictionary's name, and any text may come from the
+// clipboard, so both sides of an entry are bounded: a match is looked for
+// within kLongestWord bytes of where a word starts, and a text's saying is
+// at most kLongestSaying times as long as the text. So a text is said in a
+// time in proportion to its length, whatever the dictionary holds.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,6 +23,12 @@
 #include "WordTrie.h"
 
 namespace cliptalk {
+
+/// The longest word, in bytes: a phrase of a dozen words. Longer ones are
+/// refused.
+inline constexpr std::size_t kLongestWord = 100;
+/// The longest saying, in bytes. Longer ones are refused.
+inline constexpr std::size_t kLongestSaying = 500;
 
 struct DictionaryEntry {
   std::string word;
@@ -29,8 +42,9 @@ class Dictionary {
   const std::vector<DictionaryEntry>& entries() const { return entries_; }
 
   /// Adds the word, or changes how it is said when it is there already
-  /// (in any case). Blanks around both are dropped; false for an empty word
-  /// or one holding a tab or line break.
+  /// (in any case). Blanks around both are dropped; false for an empty word,
+  /// a word longer than kLongestWord or a saying longer than kLongestSaying
+  /// bytes, or either holding a tab or line break.
   bool set(std::string_view word, std::string_view saying);
 
   /// Removes the word (in any case); false when it was not there.
@@ -52,7 +66,8 @@ class Dictionary {
 };
 
 /// Reads a dictionary file; a missing file is an empty dictionary. Lines
-/// without a tab or with an empty word are passed over. An error message
+/// without a tab, with an empty word, or with a side longer than its bound
+/// are passed over. An error message
 /// when the file is there but cannot be read.
 [[nodiscard]] std::optional<std::string> loadDictionary(const std::filesystem::path& file,
                                                         Dictionary& into);

@@ -74,7 +74,16 @@ void DictionaryEditor::setEntry() {
     word_->setFocus();
     return;
   }
-  if (!dictionary_.set(word.toStdString(), saying_->text().toStdString())) {
+  const std::string saying = saying_->text().trimmed().toStdString();
+  if (word.toStdString().size() > kLongestWord || saying.size() > kLongestSaying) {
+    QMessageBox::information(this, kEditorTitle,
+                             tr("A word may be at most %1 bytes long, and its saying %2 "
+                                "(a letter beyond A to Z takes two or three).")
+                                 .arg(kLongestWord)
+                                 .arg(kLongestSaying));
+    return;
+  }
+  if (!dictionary_.set(word.toStdString(), saying)) {
     QMessageBox::information(this, kEditorTitle, tr("A word and its saying fit on one line."));
     return;
   }

@@ -1,11 +1,17 @@
 #include "ui/GuiHost.h"
 
+#include <iostream>
+
 #include "app/ProgramStart.h"
 
 namespace zax {
 
 ProgramOpen GuiHost::openProgram(const std::string& file, const std::string& directory) {
   return programOpenOf(shell_.openWithResult(file, directory, ShowStyle::maximised));
+}
+
+void GuiHost::fileNotWritten(const std::filesystem::path& file, const std::error_code& error) {
+  if (const auto notice = unwritten_.firstNotice(file, error)) std::cerr << *notice << std::endl;
 }
 
 }  // namespace zax

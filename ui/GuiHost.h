@@ -1,7 +1,9 @@
 #pragma once
 // The engine's host in the windows: boxes through the program's dialogs,
-// programs through the shell.
+// programs through the shell, a file that could not be written on standard
+// error (as the console tells it).
 
+#include "app/UnwrittenFiles.h"
 #include "engine/EngineHost.h"
 #include "platform/Shell.h"
 
@@ -23,10 +25,13 @@ class GuiHost final : public EngineHost {
   void beep() override { dialogs_.beep(); }
 
   ProgramOpen openProgram(const std::string& file, const std::string& directory) override;
+  /// Told on standard error, once per file.
+  void fileNotWritten(const std::filesystem::path& file, const std::error_code& error) override;
 
  private:
   Dialogs& dialogs_;
   Shell& shell_;
+  UnwrittenFileNotices unwritten_;
 };
 
 }  // namespace zax

@@ -4,6 +4,8 @@
 // files or folders inside this folder are refused; an archive that is not a
 // zip, is damaged, holds nothing or is too large ends the unpacking.
 //
+// Entry names are shown printable(): the archive's maker chose them.
+//
 // Exit status: 0 everything unpacked, 1 something refused or the unpacking
 // failed (each with a line on standard error), 2 usage.
 
@@ -20,16 +22,20 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path archive = zax::findFileNoCase(".", argv[1]);
   if (!std::filesystem::is_regular_file(archive)) {
-    std::fprintf(stderr, "pkunzip: %s: no such archive\n", argv[1]);
+    std::fprintf(stderr, "pkunzip: %s: no such archive\n", zax::printable(argv[1]).c_str());
     return 1;
   }
   const zax::UnpackResult result = zax::unpackHere(archive);
-  for (const auto& name : result.written) std::printf("  inflating: %s\n", name.c_str());
+  for (const auto& name : result.written) {
+    std::printf("  inflating: %s\n", zax::printable(name).c_str());
+  }
   for (const auto& entry : result.refused) {
-    std::fprintf(stderr, "pkunzip: %s: refused, %s\n", entry.name.c_str(), entry.reason.c_str());
+    std::fprintf(stderr, "pkunzip: %s: refused, %s\n", zax::printable(entry.name).c_str(),
+                 entry.reason.c_str());
   }
   if (!result.error.empty()) {
-    std::fprintf(stderr, "pkunzip: %s: %s\n", archive.filename().c_str(), result.error.c_str());
+    std::fprintf(stderr, "pkunzip: %s: %s\n", zax::printable(archive.filename().string()).c_str(),
+                 result.error.c_str());
   }
   return result.ok() ? 0 : 1;
 }

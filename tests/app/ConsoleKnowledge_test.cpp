@@ -39,6 +39,21 @@ TEST(ConsoleKnowledge, AStatedFactIsLearnedAndRecalled) {
             "True\r\nTHE SKY\r\nTHE SKY IS BLUE\r\nTrue\r\nBLUE\r\nTHE SKY IS BLUE\r\n");
 }
 
+// A fact that cannot be stored (LEARN.DAT a link here) gets no claim of
+// being learned, and standard error names the file: once, however many
+// facts are lost.
+TEST(ConsoleKnowledge, AFactThatCannotBeStoredIsToldOnceOnStandardError) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "data");
+  std::filesystem::create_symlink(folder / "elsewhere", folder / "data/LEARN.DAT");
+  const auto run = runProgram(folder, kBob, "THE SKY IS BLUE\nTHE GRASS IS GREEN\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "omnizax: cannot write " + (folder / "data/LEARN.DAT").string() +
+                         " (Too many levels of symbolic links): what is learned is not kept\n");
+  EXPECT_EQ(run.out.find("LEARNED"), std::string::npos) << run.out;
+  EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+}
+
 // Each typed line runs in a program of its own, so every output holds the
 // greeting and the one reply (which may run over several lines).
 std::string replyTo(const TempFolder& folder, const std::string& lines) {

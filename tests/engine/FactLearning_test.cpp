@@ -102,11 +102,16 @@ TEST_F(FactLearningTest, NothingIsLearnedWhileLearningIsUntickedOrTheFileCannotB
   chat.automaticLearning = false;
   EXPECT_EQ(learn("THE SKY IS BLUE"), "");
   EXPECT_FALSE(std::filesystem::exists(folder / "LEARN.DAT"));
+  EXPECT_TRUE(host.unwrittenFiles.empty());
 
+  // The host hears of a fact that could not be stored; the reply stays.
   chat.automaticLearning = true;
   std::filesystem::create_directory(folder / "LEARN.DAT");  // cannot be opened for appending
   EXPECT_EQ(learn("THE SKY IS BLUE"), "");
   EXPECT_FALSE(state.learnedNotice);
+  ASSERT_EQ(host.unwrittenFiles.size(), 1u);
+  EXPECT_EQ(host.unwrittenFiles[0].file, folder / "LEARN.DAT");
+  EXPECT_EQ(host.unwrittenFiles[0].error, std::errc::is_a_directory);
 }
 
 }  // namespace

@@ -212,6 +212,28 @@ TEST_F(FluidSynthMusicTest, WhatCannotPlayStaysSilentWithoutAMessage) {
   }
 }
 
+// The player holds a music file whole: a 1.5 GB file with a MIDI header
+// once took the program past a gigabyte. One larger than any piece stays
+// silent; one of just the limit's size plays.
+TEST_F(FluidSynthMusicTest, AFileLargerThanTheLimitStaysSilent) {
+  writeBlip(folder, "BLIP.MID");
+  const std::string blip = folder.read("BLIP.MID");
+  // A MIDI file's reader passes over what follows its tracks.
+  folder.write("FULL.MID", blip + std::string(kMusicFileLimit - blip.size(), '\0'));
+  folder.write("HUGE.MID", blip + std::string(kMusicFileLimit - blip.size() + 1, '\0'));
+  {
+    FluidSynthMusic music(fileOutput(folder));
+    music.playMusic("HUGE.MID");
+    music.waitUntilIdle();
+    EXPECT_FALSE(std::filesystem::exists(pieceFile(folder, 1))) << "the huge file played";
+    music.playMusic("FULL.MID");
+    waitForSound(pieceFile(folder, 1), 0.5);
+  }
+  const auto sound = test::readWav(pieceFile(folder, 1));
+  ASSERT_TRUE(sound.valid);
+  EXPECT_GT(sound.rmsDecibels(0, 0.5), kSounding);
+}
+
 // A desktop without a sound server or card: the calls return while the
 // synthesizer is still being made, and nothing is printed.
 TEST_F(FluidSynthMusicTest, AMachineWithoutSoundNeitherWaitsNorTalks) {

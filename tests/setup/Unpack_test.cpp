@@ -80,6 +80,7 @@ std::string withUnixMode(std::string zip, int index, unsigned mode) {
 struct ToolRun {
   int status = -1;
   std::string err;
+  std::string out;
 };
 class Unpacking {
  public:
@@ -94,7 +95,7 @@ class Unpacking {
                                 (root_ / "out.txt").string() + "' 2> '" +
                                 (root_ / "err.txt").string() + "'";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, root_.read("err.txt")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, root_.read("err.txt"), root_.read("out.txt")};
   }
 
   /// Each thing in `here`, with its type and permission bits (as "file 0644").
@@ -298,6 +299,50 @@ TEST(PkunzipTest, AnEntryLargerThanTheCapIsNotWritten) {
   EXPECT_EQ(unpacking.contents(), Contents{});
 }
 
+// The names an archive's maker chose are shown with their control
+// characters escaped: a line break cannot fake a line of the report, nor an
+// escape sequence drive the terminal.
+TEST(PkunzipTest, NamesAreShownWithTheirControlCharactersEscaped) {
+  Unpacking unpacking;
+  const ToolRun run = unpacking.run(archiveBytes({
+      {"red\x1b[31m\n  inflating: fake", "x"},
+      {"caf\xC3\xA9 back\\slash", "y"},
+      {"bell\x07", "", 0777, AE_IFLNK, "x"},
+  }));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "  inflating: red\\x1B[31m\\n  inflating: fake\n"
+            "  inflating: caf\xC3\xA9 back\\\\slash\n");
+  EXPECT_EQ(run.err, "pkunzip: bell\\x07: refused, symbolic links are not unpacked\n");
+  EXPECT_EQ(unpacking.read("red\x1b[31m\n  inflating: fake"), "x");
+}
+
+TEST(PrintableTest, ControlCharactersAndBytesOfNoCharacterAreEscaped) {
+  struct Row {
+    const char* name;
+    std::string raw;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"plain", "Setup/README.TXT", "Setup/README.TXT"},
+      {"line ends and tab", "a\nb\rc\td", "a\\nb\\rc\\td"},
+      {"escape and delete", "\x1b[2J\x7f", "\\x1B[2J\\x7F"},
+      {"the backslash itself", "a\\n", "a\\\\n"},
+      {"a nul", std::string("a\0b", 3), "a\\x00b"},
+      {"letters beyond ASCII", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+       "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+      {"C1 control (CSI)",
+       "\xC2\x9B"
+       "31m",
+       "\\xC2\\x9B31m"},
+      {"no character", "\xFF\xC3", "\\xFF\\xC3"},
+      {"overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
+      {"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      {"cut short", "\xE2\x82", "\\xE2\\x82"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(printable(row.raw), row.shown) << row.name;
+}
+
 /// unpackHere in a folder of its own, with caps small enough for a test.
 class UnpackHere {
  public:
@@ -362,6 +407,34 @@ TEST(UnpackHereTest, PastACapEverythingItWroteIsRemovedAgain) {
     } else {
       EXPECT_EQ(result.written.size(), 4u) << row.name;
     }
+  }
+}
+
+// A name the system cannot take whole is refused before anything is
+// written: past a cap the clean-up removes by name, and a file under a path
+// of 6,000 bytes once stayed behind although nothing was to be kept.
+TEST(UnpackHereTest, ANameLongerThanTheSystemAllowsIsRefusedAndPastACapNothingStays) {
+  std::string deep;
+  while (deep.size() < 6000) deep += std::string(250, 'd') + "/";
+  deep += "file";
+  struct Row {
+    const char* name;
+    std::string entry;
+  };
+  const Row rows[] = {
+      {"a path of 6,000 bytes", deep},
+      {"a part of 300 bytes", std::string(300, 'n')},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    UnpackHere here;
+    const UnpackResult result = here.unpack(
+        archiveBytes({{"first", "1"}, {row.entry, "2"}, {"big", "0123456789"}}), {5, 8});
+    ASSERT_EQ(result.refused.size(), 1u);
+    EXPECT_EQ(result.refused[0].name, row.entry);
+    EXPECT_EQ(result.refused[0].reason, "its name is longer than this system allows");
+    EXPECT_EQ(result.error, "it unpacks to more than 5 bytes; nothing of it is kept");
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
   }
 }
 

@@ -220,5 +220,29 @@ TEST(Dictionary, AWatchedFileIsReadAgainWhenItsSizeOrTimeAloneChanged) {
   }
 }
 
+// Any file may lie at the dictionary's name: one entry of "a." repeated
+// 300,000 times, applied to a text of "a." repeated 100,000 times, once took
+// 15 s of the speaking thread. Entries past their bounds are refused, set
+// one by one or read from the file, and the rest of the file counts.
+TEST(Dictionary, EntriesPastTheirBoundsAreRefused) {
+  const std::string longestWord(kLongestWord, 'w');
+  const std::string longestSaying(kLongestSaying, 's');
+  Dictionary dictionary;
+  EXPECT_TRUE(dictionary.set(" " + longestWord + " ", longestSaying));
+  EXPECT_FALSE(dictionary.set(longestWord + "w", "x"));
+  EXPECT_FALSE(dictionary.set("word", longestSaying + "s"));
+  EXPECT_EQ(dictionary.entries(), (std::vector<DictionaryEntry>{{longestWord, longestSaying}}));
+
+  std::string planted;
+  for (int i = 0; i < 300000; ++i) planted += "a.";
+  zax::test::TempFolder folder;
+  folder.write("dictionary.txt", planted + "\tsaid\n" + "word\t" + longestSaying + "s\n" +
+                                     longestWord + "\t" + longestSaying + "\nzax\tzacks\n");
+  ASSERT_FALSE(loadDictionary(folder / "dictionary.txt", dictionary));
+  EXPECT_EQ(dictionary.entries(),
+            (std::vector<DictionaryEntry>{{longestWord, longestSaying}, {"zax", "zacks"}}));
+  EXPECT_EQ(dictionary.apply(planted.substr(0, 20) + " zax"), planted.substr(0, 20) + " zacks");
+}
+
 }  // namespace
 }  // namespace cliptalk

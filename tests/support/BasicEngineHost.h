@@ -17,11 +17,20 @@ class BasicEngineHost : public RecordingBoxes<EngineHost> {
     return ProgramOpen::attempted;
   }
 
+  void fileNotWritten(const std::filesystem::path& file, const std::error_code& error) override {
+    unwrittenFiles.push_back({file, error});
+  }
+
   struct OpenedProgram {
     std::string file;
     std::string directory;
   };
   std::vector<OpenedProgram> openedPrograms;
+  struct UnwrittenFile {
+    std::filesystem::path file;
+    std::error_code error;
+  };
+  std::vector<UnwrittenFile> unwrittenFiles;
 };
 
 }  // namespace zax

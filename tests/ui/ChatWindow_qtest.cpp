@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <iostream>
+#include <sstream>
 
 #include "DesktopFixture.h"
 #include "ui/FaceSettingsWindow.h"
@@ -168,6 +170,27 @@ class ChatWindowTest : public QObject {
       QVERIFY2(chat.findChild<QLabel*>("Label4")->isVisible() == row.noticeShown, qPrintable(name));
       QVERIFY2(!fixture.shell->opened.empty() == row.programStarted, qPrintable(name));
     }
+  }
+
+  // A fact that cannot be stored is told on standard error, naming the
+  // file, once however many facts are lost; the reply claims nothing.
+  void aFactThatCannotBeStoredIsToldOnceOnStandardError() {
+    DesktopFixture fixture;
+    std::filesystem::create_symlink(fixture.folder / "elsewhere", fixture.folder / "LEARN.DAT");
+    fixture.startChat();
+    std::ostringstream told;
+    std::streambuf* const standardError = std::cerr.rdbuf(told.rdbuf());
+    fixture.say("the sky is blue");
+    const QString reply = fixture.display();
+    fixture.say("the grass is green");
+    std::cerr.rdbuf(standardError);
+    const std::string expected = "omnizax: cannot write " +
+                                 (fixture.folder / "LEARN.DAT").string() +
+                                 " (Too many levels of symbolic links): what is learned is not "
+                                 "kept\n";
+    QCOMPARE(told.str(), expected);
+    QVERIFY2(!reply.contains("LEARNED"), qPrintable(reply));
+    QVERIFY(!std::filesystem::exists(fixture.folder / "elsewhere"));
   }
 
   void clicksOnTheNameLabelsRenameThePersonaAndThePerson() {
