@@ -166,6 +166,9 @@ void SpeechEngine::hearOut(unsigned generation) {
 }
 
 void SpeechEngine::takeWord(int audioMs, int textPosition, int length) {
+  // Once a text has been cut off, espeak-ng also reports each clause's end
+  // as a word without letters: nothing a listener hears as a word.
+  if (length <= 0) return;
   const auto sample = std::int64_t{audioMs} * sampleRate_ / 1000;
   heard_.addWord(sample, static_cast<unsigned>(std::max(textPosition - 1, 0)),
                  static_cast<unsigned>(std::max(length, 0)));

@@ -155,11 +155,20 @@ class SpeechEngineHearingTest : public testing::Test {
 
 // A WAV file is played out in real time from its utterance's start: each
 // word is told within 50 ms of where its sound begins in the file, and the
-// end as the file's sound ends.
+// end as the file's sound ends. The text follows one that was stopped, after
+// which the synthesizer also marks its clause ends as words of no letters.
 TEST_F(SpeechEngineHearingTest, EachWordIsToldAsItsSoundIsHeard) {
+  engine.say(kLongText, Voice{});
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  engine.stop();
+  engine.waitUntilQuiet();
+  {
+    std::lock_guard lock(mutex_);
+    told_.clear();
+  }
   engine.say("Apple. Orange. Melon. Lemon. Mango.", Voice{});
   engine.waitUntilQuiet();
-  const auto sound = readWav(folder / "utterance-001.wav");
+  const auto sound = readWav(folder / "utterance-002.wav");
   ASSERT_TRUE(sound.valid);
   const std::vector<double> onsets = soundOnsets(sound);
   ASSERT_EQ(onsets.size(), 5u) << "five words, each after a pause";
