@@ -41,6 +41,17 @@ SOURCE_SUFFIXES = {".cpp", ".h"}
 # Test programs whose names end so are run through ctest, which gives them
 # their display, session bus or settings folder.
 NAMED_TEST_KINDS = ("_qtest", "_dbustest", "_x11test")
+# Sources whose faults show only to a whole program tried end to end: what a
+# screen reader reads, and where a spoken text goes. Each is tried by these
+# ctest tests as well, after building the programs they run.
+END_TO_END_TESTS = {
+    "ui/Accessibility.cpp": ["accessible_windows"],
+    "ui/FaceView.cpp": ["accessible_windows"],
+    "ui/ReplyDisplay.cpp": ["accessible_windows", "reply_announced_by_orca"],
+    "speech/WindowAccessibility.cpp": ["accessible_windows"],
+    "ui/SpeechHandOff.cpp": ["speech_handoff_end_to_end"],
+}
+END_TO_END_PROGRAMS = ["omnizax", "cliptalk", "cliptalk-setup"]
 
 
 # --- Where the code is ----------------------------------------------------
@@ -368,6 +379,11 @@ def checks_for(path, build, names, targets):
         pattern = f"^{re.escape(test)}(_without_window_manager)?$"
         checks.append(Check(test, [test], ["ctest", "--test-dir", str(build), "-R", pattern,
                                            "--stop-on-failure", "--output-on-failure"], ROOT))
+    for test in END_TO_END_TESTS.get(path, []):
+        if test in names:
+            checks.append(Check(test, END_TO_END_PROGRAMS,
+                                ["ctest", "--test-dir", str(build), "-R", f"^{test}$",
+                                 "--output-on-failure"], ROOT))
     return checks
 
 

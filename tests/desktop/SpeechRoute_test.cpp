@@ -93,6 +93,8 @@ TEST(SpeechRouteTest, ATextGoesOverTheBusOnTheClipboardOrNowhere) {
       {"the started one spoke on the bus and has left: nowhere",
        {.started = 0ms, .ownerFrom = 300ms, .ownerUntil = 3000ms},
        {{1000ms, "hi"}, {4000ms, "ho"}}, "bus hi@1000"},
+      {"the started one came on the bus and left before any text: nowhere",
+       {.started = 0ms, .ownerFrom = 300ms, .ownerUntil = 600ms}, {{1000ms, "hi"}}, ""},
   };
   // clang-format on
   for (const Row& row : rows)

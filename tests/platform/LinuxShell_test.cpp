@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "base/Text.h"
@@ -83,6 +87,25 @@ TEST(LinuxShell, ProgramsStartInTheHomeFolderUnlessTheEntrySaysWhere) {
     const OpenPlan plan = planOpen(row.file, row.directory);
     ASSERT_FALSE(plan.refused()) << row.name << ": " << plan.refusal;
     EXPECT_EQ(fs::path(plan.folder), row.folder) << row.name;
+  }
+}
+
+// Without a $HOME that names a folder by its full path, the home folder is
+// the one the user database gives.
+TEST(LinuxShell, WithoutAUsableHomeVariableTheUserDatabaseSaysWhereHomeIs) {
+  TempFolder folder;
+  folder.write("plain.desktop", "[Desktop Entry]\nType=Application\nExec=tool\n");
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  const fs::path databaseHome = fs::is_directory(user->pw_dir) ? user->pw_dir : "";
+  test::ScopedEnvironment environment;
+  for (const std::optional<std::string>& home :
+       {std::optional<std::string>(), std::optional<std::string>(""),
+        std::optional<std::string>("."), std::optional<std::string>("relative/home")}) {
+    environment.set("HOME", home);
+    const OpenPlan plan = planOpen("plain.desktop", folder.path().string());
+    ASSERT_FALSE(plan.refused()) << plan.refusal;
+    EXPECT_EQ(fs::path(plan.folder), databaseHome) << "HOME=" << home.value_or("(unset)");
   }
 }
 

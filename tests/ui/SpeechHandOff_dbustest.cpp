@@ -7,6 +7,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
 #include <QtTest>
 #include <memory>
 
@@ -64,9 +65,12 @@ class SpeechHandOffTest : public QObject {
     SpeechHandOff handOff(std::move(clipboard));
     handOff.speechProgramStarted();
     handOff.speak("hi bob");
-    QTRY_COMPARE(speaker.said, QStringList{"hi bob"});
+    handOff.speak("bye bob");
+    QTRY_COMPARE(speaker.said, (QStringList{"hi bob", "bye bob"}));
     answersTaken();
     QCOMPARE(copied.text, std::string());
+    // A long chat keeps nothing of the bus's answers once they are taken.
+    QTRY_VERIFY(handOff.findChildren<QDBusPendingCallWatcher*>().isEmpty());
   }
 
   void aSpeechProgramWithoutSpeakIsHandedTheClipboard() {

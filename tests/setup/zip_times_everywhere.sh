@@ -1,0 +1,21 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Omni ZAX developers
+#
+# The speech program's package zip is the same, byte for byte, whatever the
+# time zone of the machine that builds it: a zip keeps its date and hour in
+# local time, so the packer keeps them in universal time.
+#
+#   zip_times_everywhere.sh ZIP_PACKAGE
+set -eu
+zip_package=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'read me\r\n' > "$work/README.TXT"
+# 2001-09-09 01:46:40 UTC: another day and hour nine hours east.
+for zone in UTC JST-9 EST5EDT; do
+  TZ=$zone "$zip_package" "$work/$zone.zip" 1000000000 "$work/README.TXT"
+done
+cmp "$work/UTC.zip" "$work/JST-9.zip"
+cmp "$work/UTC.zip" "$work/EST5EDT.zip"
+echo "the same zip in every time zone"
