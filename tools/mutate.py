@@ -50,8 +50,9 @@ END_TO_END_TESTS = {
     "ui/ReplyDisplay.cpp": ["accessible_windows", "reply_announced_by_orca"],
     "speech/WindowAccessibility.cpp": ["accessible_windows"],
     "ui/SpeechHandOff.cpp": ["speech_handoff_end_to_end"],
+    "setup/tools/zip_package.cpp": ["zip_times_everywhere"],
 }
-END_TO_END_PROGRAMS = ["omnizax", "cliptalk", "cliptalk-setup"]
+END_TO_END_PROGRAMS = ["omnizax", "cliptalk", "cliptalk-setup", "zip_package"]
 
 
 # --- Where the code is ----------------------------------------------------

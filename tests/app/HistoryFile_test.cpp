@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,6 +112,21 @@ TEST(HistoryFile, ALinkPlantedDuringTheSessionIsNotFollowed) {
   fs::create_symlink(folder / "precious", file);
   EXPECT_EQ(history->append("typed"), "it is a symbolic link");
   EXPECT_EQ(folder.read("precious"), "keep me\n");
+}
+
+// A rewrite that cannot be made is told with the system's reason.
+TEST(HistoryFile, ARewriteThatFailsSaysWhy) {
+  TempFolder folder;
+  const auto file = folder / "history";
+  std::string problem;
+  auto history = HistoryFile::open(file, problem);
+  ASSERT_TRUE(history) << problem;
+  fs::create_directory(folder / "history.new");
+  std::string told;
+  for (int i = 0; i <= kHistoryLines && told.empty(); ++i) {
+    told = history->append("line " + std::to_string(i));
+  }
+  EXPECT_EQ(told, std::strerror(EISDIR));
 }
 
 TEST(HistoryFile, AnotherUsersFileIsLeftAlone) {

@@ -339,6 +339,9 @@ TEST(PrintableTest, ControlCharactersAndBytesOfNoCharacterAreEscaped) {
       {"overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
       {"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
       {"cut short", "\xE2\x82", "\\xE2\\x82"},
+      {"the last of each range", "\xC2\xBF \xF4\x8F\xBF\xBF", "\xC2\xBF \xF4\x8F\xBF\xBF"},
+      {"no lead byte past F4", "\xF8\x88\x80\x80", "\\xF8\\x88\\x80\\x80"},
+      {"a lone continuation", "\x80\x80", "\\x80\\x80"},
   };
   for (const Row& row : rows) EXPECT_EQ(printable(row.raw), row.shown) << row.name;
 }

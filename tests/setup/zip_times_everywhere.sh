@@ -18,4 +18,13 @@ for zone in UTC JST-9 EST5EDT; do
 done
 cmp "$work/UTC.zip" "$work/JST-9.zip"
 cmp "$work/UTC.zip" "$work/EST5EDT.zip"
+# Called wrongly, it says how to call it and makes nothing.
+for wrong in "" "$work/none.zip" "$work/none.zip 12x $work/README.TXT" \
+             "$work/none.zip 1000000000"; do
+  status=0
+  # shellcheck disable=SC2086 # the words of each wrong call apart
+  "$zip_package" $wrong 2>/dev/null || status=$?
+  [ "$status" -eq 2 ] || { echo "zip_package $wrong: exit $status, not 2" >&2; exit 1; }
+done
+[ ! -e "$work/none.zip" ] || { echo "a wrong call left an archive" >&2; exit 1; }
 echo "the same zip in every time zone"

@@ -59,6 +59,20 @@ class ChatAccessibilityTest : public QObject {
     }
     QCOMPARE(reached, QList<QWidget*>({face, input, face, input}));
 
+    // The face shows that it has the focus: a dotted white frame over its
+    // picture, one pixel in.
+    auto whiteAlongTheTop = [face] {
+      const QImage picture = face->grab().toImage();
+      int white = 0;
+      for (int x = 1; x < picture.width() - 1; ++x)
+        white += picture.pixel(x, 1) == qRgb(255, 255, 255);
+      return white;
+    };
+    QCOMPARE(whiteAlongTheTop(), 0);
+    face->setFocus();
+    QVERIFY(whiteAlongTheTop() >= face->width() / 4);  // one dot in three
+    input->setFocus();
+
     // Enter and Esc still press the OK button.
     fixture.say("you are stupid");
     QCOMPARE(fixture.display(), QString("DON'T CALL ME RUDE NAMES.  I DON'T CALL YOU RUDE NAMES."));

@@ -148,6 +148,8 @@ void KnowledgeEditorWindowTest::pagingBeepsAtBothEnds() {
     QCOMPARE(shown(window), QString("3: TRIGGER 3 / REPLY 3 (sentence)"));
     press(window, kPrevious);
     QCOMPARE(shown(window), QString("2: TRIGGER 2 / REPLY 2 (phrase)"));
+    // A screen reader hears the label and the number as one.
+    QCOMPARE(control<QLabel>(window, kEntryNumber).accessibleName(), QString("ENTRY: 2"));
   });
   QCOMPARE(fixture.folder.read("LEARN.DAT"), records(3));
 }

@@ -138,7 +138,7 @@ class MainMenuTest : public QObject {
       QVERIFY2((fixture.session->newPerson() != nullptr) == stays, row.name);
       QVERIFY2(fixture.session->mainMenu().isVisible() == cancelled, row.name);
       if (stays) continue;
-      QVERIFY2(fixture.music->calls.front() == "stop", row.name);
+      QVERIFY2(!fixture.music->calls.empty() && fixture.music->calls.front() == "stop", row.name);
       QCOMPARE(fixture.session->state().text(Slot::gender), std::string(row.gender));
       if (!row.chatOpens) continue;
       QCOMPARE(fixture.session->chat().findChild<QLabel*>("Label2")->text(), QString(row.person));
@@ -160,7 +160,7 @@ class MainMenuTest : public QObject {
     button(fixture.session->mainMenu(), "Command6")->click();
     QVERIFY(fixture.session->chat().isVisible());
     QVERIFY(!fixture.session->mainMenu().isVisible());
-    QCOMPARE(fixture.music->calls.front(), std::string("stop"));
+    QCOMPARE(fixture.music->calls, std::vector<std::string>{"stop"});
     QCOMPARE(fixture.session->chat().findChild<QLabel*>("Label3")->text(), QString("ANN"));
     QCOMPARE(fixture.session->state().text(Slot::insults), std::string("2"));
     QCOMPARE(fixture.menuItem("MenuSave")->text(), QString("Save File: ANN"));

@@ -105,6 +105,19 @@ class SpeechHandOffTest : public QObject {
     QTRY_COMPARE(speaker.said, QStringList{"hello, i am omni zax."});
     QCOMPARE(copied.text, std::string());
   }
+
+  // One that never comes on the bus (an outside program that takes texts
+  // from the clipboard) is handed the text there once the wait is over.
+  void aTextForAStartedProgramNeverOnTheBusGoesToTheClipboardAfterTheWait() {
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    RecordingClipboard& copied = *clipboard;
+    SpeechHandOff handOff(std::move(clipboard));
+    handOff.speechProgramStarted();
+    handOff.speak("hello, i am omni zax.");
+    answersTaken();
+    QCOMPARE(copied.text, std::string());
+    QTRY_COMPARE_WITH_TIMEOUT(copied.text, std::string("hello, i am omni zax."), 8000);
+  }
 };
 
 QTEST_MAIN(SpeechHandOffTest)

@@ -71,6 +71,7 @@ TEST(WindowOwner, OnlyTheOwnersWindowOfThatTitleIsBroughtForward) {
   // The look-alikes come first, where a search by title alone finds them.
   desktop.openWindow("Clip&Talk 2.0", 444444, "Xmessage");
   desktop.openWindow("FREEWARE VERSION", 111111, "Tk");
+  desktop.openWindow("Clip&Talk 2.0", 0, "Tk");  // says no process, as an owner may not know it
   const Window byClass = desktop.openWindow("FREEWARE VERSION", 222222, "Clip&Talk");
   const Window byProcess = desktop.openWindow("Clip&Talk 2.0", kOutside, "Outside");
   struct Row {
