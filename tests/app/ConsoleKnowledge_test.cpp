@@ -52,6 +52,9 @@ TEST(ConsoleKnowledge, AFactThatCannotBeStoredIsToldOnceOnStandardError) {
                          " (Too many levels of symbolic links): what is learned is not kept\n");
   EXPECT_EQ(run.out.find("LEARNED"), std::string::npos) << run.out;
   EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+  // The first lost fact is told already, not only the ones after it.
+  const auto one = runProgram(folder, kBob, "THE SKY IS BLUE\n");
+  EXPECT_EQ(one.err, run.err);
 }
 
 // Each typed line runs in a program of its own, so every output holds the

@@ -213,6 +213,28 @@ TEST(ConsoleTerminal, AHistoryThatIsNoPlainFileIsToldOnceAndLeftAlone) {
   }
 }
 
+// A history file swapped for a link during the session: the console says
+// so once, goes on without it, and writes nothing through the link.
+TEST(ConsoleTerminal, AHistoryReplacedByALinkMidSessionIsToldOnce) {
+  TempFolder folder;
+  folder.write("precious", "keep me\n");
+  TerminalSession session(folder);
+  ASSERT_TRUE(session.typeAtPrompt("what is your name\r")) << session.output();
+  ASSERT_TRUE(session.waitFor("MY NAME IS OMNI ZAX")) << session.output();
+  const fs::path history = folder / "state/omnizax/history";
+  fs::remove(history);
+  fs::create_symlink(folder / "precious", history);
+  for (int line = 0; line < 2; ++line) {
+    ASSERT_TRUE(session.typeAtPrompt("/help\r"));
+    ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
+  }
+  ASSERT_TRUE(session.typeAtPrompt(kEndOfInput));
+  EXPECT_EQ(session.exitStatus(), 0);
+  EXPECT_EQ(occurrences(session.output(), "the history cannot be kept in "), 1u)
+      << session.output();
+  EXPECT_EQ(folder.read("precious"), "keep me\n");
+}
+
 TEST(ConsoleTerminal, APipedSessionHasNoPromptNoEscapesAndNoHistory) {
   TempFolder folder;
   test::ScopedEnvironment environment;

@@ -141,16 +141,19 @@ TEST(HistoryFile, AnotherUsersFileIsLeftAlone) {
   EXPECT_EQ(folder.read("history"), "theirs\n");
 }
 
-TEST(HistoryFile, AFileOthersCanReadIsMadePrivate) {
-  TempFolder folder;
-  const auto file = folder / "history";
-  folder.write("history", "hello\n");
-  fs::permissions(file, fs::perms(0644));
-  std::string problem;
-  const auto history = HistoryFile::open(file, problem);
-  ASSERT_TRUE(history) << problem;
-  EXPECT_EQ(modeOf(file), 0600u);
-  EXPECT_EQ(folder.read("history"), "hello\n");
+TEST(HistoryFile, AFileOfAnyOtherModeIsMadeTheUsersAlone) {
+  for (const unsigned mode : {0644u, 0640u, 0660u, 0604u, 0700u}) {
+    SCOPED_TRACE(mode);
+    TempFolder folder;
+    const auto file = folder / "history";
+    folder.write("history", "hello\n");
+    fs::permissions(file, fs::perms(mode));
+    std::string problem;
+    const auto history = HistoryFile::open(file, problem);
+    ASSERT_TRUE(history) << problem;
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(folder.read("history"), "hello\n");
+  }
 }
 
 // Only the latest lines count: a long file is cut down to them at once, and
