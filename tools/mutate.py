@@ -53,6 +53,11 @@ END_TO_END_TESTS = {
     "setup/tools/zip_package.cpp": ["zip_times_everywhere"],
 }
 END_TO_END_PROGRAMS = ["omnizax", "cliptalk", "cliptalk-setup", "zip_package"]
+# A window's source that names its controls for a screen reader, links a
+# label to its field or keeps a picture from screen readers is read back
+# over AT-SPI as well.
+SCREEN_READER_MARKS = ("setAccessible", "setBuddy", "keepFromScreenReaders",
+                       "installWindowAccessibility", "installAccessibility")
 
 
 # --- Where the code is ----------------------------------------------------
@@ -380,7 +385,11 @@ def checks_for(path, build, names, targets):
         pattern = f"^{re.escape(test)}(_without_window_manager)?$"
         checks.append(Check(test, [test], ["ctest", "--test-dir", str(build), "-R", pattern,
                                            "--stop-on-failure", "--output-on-failure"], ROOT))
-    for test in END_TO_END_TESTS.get(path, []):
+    end_to_end = list(END_TO_END_TESTS.get(path, []))
+    text = (ROOT / path).read_text(errors="replace")
+    if "accessible_windows" not in end_to_end and any(m in text for m in SCREEN_READER_MARKS):
+        end_to_end.append("accessible_windows")
+    for test in end_to_end:
         if test in names:
             checks.append(Check(test, END_TO_END_PROGRAMS,
                                 ["ctest", "--test-dir", str(build), "-R", f"^{test}$",
