@@ -18,6 +18,8 @@ for zone in UTC JST-9 EST5EDT; do
 done
 cmp "$work/UTC.zip" "$work/JST-9.zip"
 cmp "$work/UTC.zip" "$work/EST5EDT.zip"
+# Any time from the first second on is a time to give.
+"$zip_package" "$work/first.zip" 0 "$work/README.TXT"
 # Called wrongly, it says how to call it and makes nothing.
 for wrong in "" "$work/none.zip" "$work/none.zip 12x $work/README.TXT" \
              "$work/none.zip 1000000000"; do
