@@ -180,59 +180,51 @@ TEST(ConsoleTerminal, TheHistoryFileKeepsOnlyTheLatestLines) {
   EXPECT_TRUE(kept.ends_with("line 1499\nnewest\n")) << kept.substr(kept.size() - 40);
 }
 
-// A link or a FIFO at the history's name: the console starts all the same,
-// says once that it goes without a history file, and leaves the link's
-// target as it was.
+// A link or a FIFO at the history's name, there from the start or swapped
+// in during the session: the console goes on all the same, says once that
+// it goes without a history file, and leaves the link's target as it was.
 TEST(ConsoleTerminal, AHistoryThatIsNoPlainFileIsToldOnceAndLeftAlone) {
   struct Row {
     const char* name;
     void (*plant)(const TempFolder& folder, const fs::path& history);
+    bool midSession;  // planted after the first reply, over the history file
+  };
+  const auto link = [](const TempFolder& folder, const fs::path& history) {
+    fs::create_symlink(folder / "precious", history);
   };
   const Row rows[] = {
-      {"a link", [](const TempFolder& folder,
-                    const fs::path& history) { fs::create_symlink(folder / "precious", history); }},
-      {"a FIFO", [](const TempFolder&,
-                    const fs::path& history) { ASSERT_EQ(::mkfifo(history.c_str(), 0600), 0); }},
+      {"a link", link, false},
+      {"a FIFO",
+       [](const TempFolder&, const fs::path& history) {
+         ASSERT_EQ(::mkfifo(history.c_str(), 0600), 0);
+       },
+       false},
+      {"a link swapped in during the session", link, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TempFolder folder;
     folder.write("precious", "keep me\n");
     fs::create_directories(folder / "state/omnizax");
-    row.plant(folder, folder / "state/omnizax/history");
+    const fs::path history = folder / "state/omnizax/history";
+    if (!row.midSession) row.plant(folder, history);
     TerminalSession session(folder);
     ASSERT_TRUE(session.typeAtPrompt("what is your name\r")) << session.output();
     ASSERT_TRUE(session.waitFor("MY NAME IS OMNI ZAX")) << session.output();
-    ASSERT_TRUE(session.typeAtPrompt("/help\r"));
-    ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
+    if (row.midSession) {
+      fs::remove(history);
+      row.plant(folder, history);
+    }
+    for (int line = 0; line < 2; ++line) {
+      ASSERT_TRUE(session.typeAtPrompt("/help\r"));
+      ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
+    }
     ASSERT_TRUE(session.typeAtPrompt(kEndOfInput));
     EXPECT_EQ(session.exitStatus(), 0);
     EXPECT_EQ(occurrences(session.output(), "the history cannot be kept in "), 1u)
         << session.output();
     EXPECT_EQ(folder.read("precious"), "keep me\n");
   }
-}
-
-// A history file swapped for a link during the session: the console says
-// so once, goes on without it, and writes nothing through the link.
-TEST(ConsoleTerminal, AHistoryReplacedByALinkMidSessionIsToldOnce) {
-  TempFolder folder;
-  folder.write("precious", "keep me\n");
-  TerminalSession session(folder);
-  ASSERT_TRUE(session.typeAtPrompt("what is your name\r")) << session.output();
-  ASSERT_TRUE(session.waitFor("MY NAME IS OMNI ZAX")) << session.output();
-  const fs::path history = folder / "state/omnizax/history";
-  fs::remove(history);
-  fs::create_symlink(folder / "precious", history);
-  for (int line = 0; line < 2; ++line) {
-    ASSERT_TRUE(session.typeAtPrompt("/help\r"));
-    ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
-  }
-  ASSERT_TRUE(session.typeAtPrompt(kEndOfInput));
-  EXPECT_EQ(session.exitStatus(), 0);
-  EXPECT_EQ(occurrences(session.output(), "the history cannot be kept in "), 1u)
-      << session.output();
-  EXPECT_EQ(folder.read("precious"), "keep me\n");
 }
 
 TEST(ConsoleTerminal, APipedSessionHasNoPromptNoEscapesAndNoHistory) {

@@ -93,30 +93,26 @@ class SpeechHandOffTest : public QObject {
   }
 
   // The speech program just started is not on the bus yet: the text waits
-  // for it instead of going to the clipboard.
+  // for it instead of going to the clipboard. One that never comes on the
+  // bus (an outside program that takes texts from the clipboard) is handed
+  // the text there once the wait is over.
   void aTextWaitsForTheSpeechProgramJustStarted() {
-    auto clipboard = std::make_unique<RecordingClipboard>();
-    RecordingClipboard& copied = *clipboard;
-    SpeechHandOff handOff(std::move(clipboard));
-    handOff.speechProgramStarted();
-    handOff.speak("hello, i am omni zax.");
-    answersTaken();
-    FakeSpeaker speaker;
-    QTRY_COMPARE(speaker.said, QStringList{"hello, i am omni zax."});
-    QCOMPARE(copied.text, std::string());
-  }
-
-  // One that never comes on the bus (an outside program that takes texts
-  // from the clipboard) is handed the text there once the wait is over.
-  void aTextForAStartedProgramNeverOnTheBusGoesToTheClipboardAfterTheWait() {
-    auto clipboard = std::make_unique<RecordingClipboard>();
-    RecordingClipboard& copied = *clipboard;
-    SpeechHandOff handOff(std::move(clipboard));
-    handOff.speechProgramStarted();
-    handOff.speak("hello, i am omni zax.");
-    answersTaken();
-    QCOMPARE(copied.text, std::string());
-    QTRY_COMPARE_WITH_TIMEOUT(copied.text, std::string("hello, i am omni zax."), 8000);
+    for (const bool comesOnTheBus : {true, false}) {
+      auto clipboard = std::make_unique<RecordingClipboard>();
+      RecordingClipboard& copied = *clipboard;
+      SpeechHandOff handOff(std::move(clipboard));
+      handOff.speechProgramStarted();
+      handOff.speak("hello, i am omni zax.");
+      answersTaken();
+      QCOMPARE(copied.text, std::string());
+      if (comesOnTheBus) {
+        FakeSpeaker speaker;
+        QTRY_COMPARE(speaker.said, QStringList{"hello, i am omni zax."});
+        QCOMPARE(copied.text, std::string());
+      } else {
+        QTRY_COMPARE_WITH_TIMEOUT(copied.text, std::string("hello, i am omni zax."), 8000);
+      }
+    }
   }
 };
 
