@@ -110,7 +110,7 @@ class Unpacking {
                                                  : "other";
       char text[32];
       std::snprintf(text, sizeof text, "%s %04o", kind, info.st_mode & 07777);
-      found[fs::relative(item.path(), here()).string()] = text;
+      found[item.path().lexically_relative(here()).string()] = text;
     }
     return found;
   }
@@ -200,11 +200,11 @@ TEST(PkunzipTest, EntriesThatAreNotPlainFilesOrFoldersInsideAreRefused) {
        archiveBytes({{"out", "", 0777, AE_IFLNK, outside.path()}, {"out/away", "x"}}),
        "out: refused",
        {{"out", "folder 0755"}, {"out/away", "file 0644"}}},
-      // A link that was here before is taken away, not followed.
+      // A link that was here before is neither followed nor taken away.
       {"through a link already here",
        archiveBytes({{"out/away", "x"}}),
-       "",
-       {{"out", "folder 0755"}, {"out/away", "file 0644"}},
+       "out/away: refused, it would land outside this folder",
+       {{"out", "link 0777"}},
        true},
   };
   for (const Row& row : rows) {
@@ -362,7 +362,7 @@ class UnpackHere {
   std::vector<std::string> names() const {
     std::vector<std::string> found;
     for (const auto& item : fs::recursive_directory_iterator(folder_ / "here")) {
-      found.push_back(fs::relative(item.path(), folder_ / "here").string());
+      found.push_back(item.path().lexically_relative(folder_ / "here").string());
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -410,6 +410,55 @@ TEST(UnpackHereTest, PastACapEverythingItWroteIsRemovedAgain) {
     } else {
       EXPECT_EQ(result.written.size(), 4u) << row.name;
     }
+  }
+}
+
+// The user's LEARN.DAT once went: the archive wrote over it, then broke the
+// size cap, and the clean-up removed it with what had been unpacked.
+TEST(UnpackHereTest, WhatWasHereIsNeitherWrittenOverNorTakenAwayByTheCleanUp) {
+  struct Row {
+    const char* name;
+    UnpackLimits limits;
+    const char* error;  // "" when it unpacks
+  };
+  const Row rows[] = {
+      {"unpacked", {12, 8}, ""},
+      {"past the size cap", {11, 8}, "it unpacks to more than 11 bytes; nothing of it is kept"},
+  };
+  TempFolder outside;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    outside.write("target", "outside");
+    UnpackHere here;
+    std::ofstream("LEARN.DAT") << "the user's facts";
+    fs::create_symlink(outside / "target", "link");
+    fs::create_directory("docs");
+    fs::permissions("docs", fs::perms::owner_all);
+    fs::create_directory("notes");
+    const UnpackResult result = here.unpack(archiveBytes({{"LEARN.DAT", "HACKED"},
+                                                          {"link", "HACKED"},
+                                                          {"notes", "HACKED"},
+                                                          {"docs/", "", 0777, AE_IFDIR},
+                                                          {"docs/new", "n"},
+                                                          {"fresh", "f"},
+                                                          {"big", "0123456789"}}),
+                                            row.limits);
+    EXPECT_EQ(result.error, row.error);
+    std::vector<std::string> refused;
+    for (const auto& entry : result.refused) {
+      refused.push_back(entry.name);
+      EXPECT_EQ(entry.reason, "something of that name is here already, and is kept");
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{"LEARN.DAT", "link", "notes"}));
+    std::ifstream learned("LEARN.DAT");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(learned), {}), "the user's facts");
+    EXPECT_EQ(fs::read_symlink("link"), outside / "target");
+    EXPECT_EQ(outside.read("target"), "outside");
+    EXPECT_TRUE(fs::is_empty("notes"));
+    EXPECT_EQ(fs::status("docs").permissions(), fs::perms::owner_all);
+    std::vector<std::string> expected{"LEARN.DAT", "docs", "link", "notes"};
+    if (!*row.error) expected = {"LEARN.DAT", "big", "docs", "docs/new", "fresh", "link", "notes"};
+    EXPECT_EQ(here.names(), expected);
   }
 }
 
