@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Omni ZAX developers
+
+#include "desktop/SetupPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/RecordingTaskLauncher.h"
+#include "support/TempFolder.h"
+
+namespace zax {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RecordingTaskLauncher;
+using test::TempFolder;
+
+/// A working folder, the package installed beside it, and a launcher that
+/// starts nothing: a test writes what "the unpacker" unpacks itself.
+struct Package {
+  TempFolder working, share, tools;
+  RecordingTaskLauncher tasks;
+  SetupPackage package{{working.path(), {share.path()}, {tools.path()}}};
+  Package() {
+    share.write("clntk200.zip", "archive");
+    tools.write("pkunzip", "unpacker");
+  }
+  void unpack(const std::vector<std::string>& names) const {
+    for (const auto& name : names) working.write(name, "unpacked " + name);
+  }
+  std::vector<std::string> listing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(working.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST(SetupPackageTest, OnlyTheInstallerOurUnpackerPutThereStartsOnceItHasEndedWell) {
+  struct Row {
+    const char* name;
+    std::optional<TaskEnd> unpackerEnd;  // nothing: it still runs
+    bool installerStarts;
+  };
+  const Row rows[] = {
+      {"ended well", TaskEnd{}, true},
+      {"still unpacking", std::nullopt, false},
+      {"failed", TaskEnd{.exitCode = 1}, false},
+      {"ended by a signal", TaskEnd{.signal = 9}, false},
+      {"an end the system could not tell", TaskEnd{.known = false}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Package setup;
+    // What the user dropped into the working folder is never run.
+    setup.working.write("PKUNZIP", "dropped");
+    setup.working.write("CLNTK200.ZIP", "dropped");
+    ASSERT_EQ(setup.package.startUnpacker(setup.tasks), TaskId{100});
+    setup.unpack({"Setup", "cliptalk"});
+    if (row.unpackerEnd) setup.tasks.ends[100] = *row.unpackerEnd;
+    EXPECT_EQ(setup.package.unpackerEnd(setup.tasks).has_value(), row.unpackerEnd.has_value());
+    EXPECT_EQ(setup.package.startInstaller(setup.tasks).has_value(), row.installerStarts);
+
+    ASSERT_GE(setup.tasks.starts.size(), 1u);
+    const auto& unpacker = setup.tasks.starts[0];
+    EXPECT_EQ(unpacker.commandLine,
+              (std::vector<std::string>{(setup.tools / "pkunzip").string(),
+                                        (setup.share / "clntk200.zip").string()}));
+    EXPECT_EQ(unpacker.workingFolder, setup.working.path());
+    EXPECT_TRUE(unpacker.style == ShowStyle::minimisedNoFocus);
+    ASSERT_EQ(setup.tasks.starts.size(), row.installerStarts ? 2u : 1u);
+    if (!row.installerStarts) continue;
+    const auto& installer = setup.tasks.starts[1];
+    EXPECT_EQ(installer.commandLine, std::vector<std::string>{(setup.working / "Setup").string()});
+    EXPECT_EQ(installer.workingFolder, setup.working.path());
+    EXPECT_TRUE(installer.style == ShowStyle::maximised);
+  }
+}
+
+TEST(SetupPackageTest, AnInstallerThatWasThereBeforeTheUnpackingIsNeverStarted) {
+  Package setup;
+  setup.working.write("Setup", "dropped by someone");
+  setup.package.startUnpacker(setup.tasks);
+  setup.unpack({"cliptalk"});
+  setup.tasks.ends[100] = {};
+  EXPECT_EQ(setup.package.startInstaller(setup.tasks), std::nullopt);
+  EXPECT_EQ(setup.tasks.starts.size(), 1u);
+}
+
+TEST(SetupPackageTest, NothingStartsWhenThePackageIsNotInstalled) {
+  Package setup;
+  fs::remove(setup.tools / "pkunzip");
+  setup.working.write("pkunzip", "dropped");
+  EXPECT_EQ(setup.package.startUnpacker(setup.tasks), std::nullopt);
+  EXPECT_TRUE(setup.tasks.starts.empty());
+}
+
+// The clean-up after the setup, and before another Install: what the
+// unpacking put there goes, the user's files of the same names stay.
+TEST(SetupPackageTest, WhatTheUnpackingPutThereGoesAndNothingElse) {
+  struct Row {
+    const char* name;
+    TaskEnd unpackerEnd;
+  };
+  const Row rows[] = {
+      {"ended well", {}},
+      {"failed after some files", {.exitCode = 1}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Package setup;
+    setup.working.write("README.TXT", "the user's read-me");
+    setup.working.write("LEARN.DAT", "the user's facts");
+    setup.working.write("pkunzip", "the design's clean-up takes it");
+    setup.package.startUnpacker(setup.tasks);
+    setup.unpack({"Setup", "cliptalk"});
+    setup.tasks.ends[100] = row.unpackerEnd;
+    setup.package.removeAll(setup.tasks);
+    EXPECT_EQ(setup.listing(), (std::vector<std::string>{"LEARN.DAT", "README.TXT"}));
+    EXPECT_EQ(setup.working.read("README.TXT"), "the user's read-me");
+    EXPECT_TRUE(fs::exists(setup.share / "clntk200.zip"));
+    EXPECT_TRUE(fs::exists(setup.tools / "pkunzip"));
+  }
+}
+
+TEST(SetupPackageTest, AnotherInstallWaitsForARunningUnpackerOrFirstRemovesWhatTheLastOneLeft) {
+  Package setup;
+  setup.tasks.answers = {100, 101};
+  ASSERT_EQ(setup.package.startUnpacker(setup.tasks), TaskId{100});
+  setup.unpack({"Setup"});
+  // Pressed again while it unpacks: the same unpacker is waited for.
+  EXPECT_EQ(setup.package.startUnpacker(setup.tasks), TaskId{100});
+  EXPECT_EQ(setup.tasks.starts.size(), 1u);
+
+  setup.unpack({"cliptalk"});
+  setup.tasks.ends[100] = {};
+  setup.working.write("LEARN.DAT", "the user's facts");
+  EXPECT_EQ(setup.package.startUnpacker(setup.tasks), TaskId{101});
+  EXPECT_EQ(setup.tasks.starts.size(), 2u);
+  EXPECT_EQ(setup.listing(), std::vector<std::string>{"LEARN.DAT"});
+  // The next unpacker's end is its own: still running, nothing starts.
+  EXPECT_EQ(setup.package.unpackerEnd(setup.tasks), std::nullopt);
+  EXPECT_EQ(setup.package.startInstaller(setup.tasks), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zax
