@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Omni ZAX developers
+
+#include "setup/installer/BuildEntries.h"
+
+#include <unistd.h>
+
+#include "SpeechFiles.h"
+#include "base/BuildMarker.h"
+#include "base/TextFiles.h"
+
+namespace cliptalk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far more than an entry of ours holds.
+constexpr std::uint64_t kMaxEntryBytes = 64 * 1024;
+
+// The value of the first Exec key in the entry's text.
+std::optional<std::string_view> execValue(std::string_view text) {
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.starts_with("Exec=")) return line.substr(5);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<fs::path> programOfExecLine(std::string_view value) {
+  // The key file's doubled backslashes and the Exec line's doubled percents
+  // undone, then the quotes.
+  std::string quoted;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if ((c == '\\' || c == '%') && i + 1 < value.size() && value[i + 1] == c) ++i;
+    quoted += c;
+  }
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
+  std::string path;
+  for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+    if (quoted[i] == '\\' && i + 2 < quoted.size()) ++i;
+    path += quoted[i];
+  }
+  // Only what reads back the same is ours: anything else is left alone.
+  if (execLine(path, "") != value) return std::nullopt;
+  return path;
+}
+
+std::optional<fs::path> buildProgramInMenu(const fs::path& menuFolder) {
+  std::error_code error;
+  const auto text = zax::readFilePrefix(menuFolder / kProgramEntryFile, kMaxEntryBytes, error);
+  if (!text) return std::nullopt;
+  const auto value = execValue(*text);
+  if (!value) return std::nullopt;
+  const auto program = programOfExecLine(*value);
+  if (!program || !program->is_absolute()) return std::nullopt;
+  if (!fs::is_regular_file(*program, error) || ::access(program->c_str(), X_OK) != 0) {
+    return std::nullopt;
+  }
+  if (!zax::buildMarkerFor(program->parent_path())) return std::nullopt;
+  return program;
+}
+
+}  // namespace cliptalk
