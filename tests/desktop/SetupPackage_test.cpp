@@ -115,7 +115,7 @@ TEST(SetupPackageTest, WhatTheUnpackingPutThereGoesAndNothingElse) {
     Package setup;
     setup.working.write("README.TXT", "the user's read-me");
     setup.working.write("LEARN.DAT", "the user's facts");
-    setup.working.write("pkunzip", "the design's clean-up takes it");
+    setup.working.write("pkunzip", "taken by the clean-up as well");
     setup.package.startUnpacker(setup.tasks);
     setup.unpack({"Setup", "cliptalk"});
     setup.tasks.ends[100] = row.unpackerEnd;
