@@ -9,48 +9,48 @@ namespace zax {
 
 std::optional<TaskId> SetupPackage::startUnpacker(TaskLauncher& tasks) {
   noteUnpackerEnd(tasks);
-  if (running_) return running_;
-  removeUnpackedFiles(unpacked_);
-  unpacked_.clear();
-  ended_.reset();
+  if (last_.running) return last_.running;
+  // What the last unpacking put there goes, and is forgotten with it.
+  removeUnpackedFiles(last_.made);
+  last_ = {};
   const auto command = unpackCommand(places_);
   if (!command) return std::nullopt;
-  before_ = unpackedFiles(places_.working);
-  running_ = tasks.startTask(*command, places_.working, ShowStyle::minimisedNoFocus);
-  return running_;
+  last_.before = unpackedFiles(places_.working);
+  last_.running = tasks.startTask(*command, places_.working, ShowStyle::minimisedNoFocus);
+  return last_.running;
 }
 
 std::optional<TaskEnd> SetupPackage::unpackerEnd(TaskLauncher& tasks) {
   noteUnpackerEnd(tasks);
-  return ended_;
+  return last_.ended;
 }
 
 std::optional<TaskId> SetupPackage::startInstaller(TaskLauncher& tasks) {
   noteUnpackerEnd(tasks);
+  const auto& ended = last_.ended;
   // An end the system could not tell is no success either.
-  if (!ended_ || !ended_->known || ended_->failed()) return std::nullopt;
-  const auto command = installerCommand(unpacked_);
+  if (!ended || !ended->known || ended->failed()) return std::nullopt;
+  const auto command = installerCommand(last_.made);
   if (!command) return std::nullopt;
   return tasks.startTask(*command, places_.working, ShowStyle::maximised);
 }
 
 void SetupPackage::removeAll(TaskLauncher& tasks) {
   noteUnpackerEnd(tasks);
-  removeUnpackedFiles(unpacked_);
-  unpacked_.clear();
+  removeUnpackedFiles(last_.made);
   removeSetupFiles(places_.working);
 }
 
 void SetupPackage::noteUnpackerEnd(TaskLauncher& tasks) {
-  if (!running_) return;
-  ended_ = tasks.taskEnded(*running_);
-  if (!ended_) return;
-  running_.reset();
+  if (!last_.running) return;
+  last_.ended = tasks.taskEnded(*last_.running);
+  if (!last_.ended) return;
+  last_.running.reset();
   // The unpacker writes over nothing: a package file that was not there
   // before it started is its own, also when it failed later on.
-  unpacked_ = unpackedFiles(places_.working);
-  std::erase_if(unpacked_, [&](const UnpackedFile& file) {
-    return std::any_of(before_.begin(), before_.end(),
+  last_.made = unpackedFiles(places_.working);
+  std::erase_if(last_.made, [&](const UnpackedFile& file) {
+    return std::any_of(last_.before.begin(), last_.before.end(),
                        [&](const UnpackedFile& old) { return old.path == file.path; });
   });
 }

@@ -48,11 +48,17 @@ class SetupPackage {
   /// Once the running unpacker has ended: how, and what it put there.
   void noteUnpackerEnd(TaskLauncher& tasks);
 
+  /// One unpacking: its unpacker while it runs, then how it ended and
+  /// what it put there.
+  struct Unpacking {
+    std::optional<TaskId> running;
+    std::optional<TaskEnd> ended;
+    std::vector<UnpackedFile> before;  ///< the package's files there before it started
+    std::vector<UnpackedFile> made;    ///< what it put there
+  };
+
   SetupPlaces places_;
-  std::optional<TaskId> running_;       ///< the unpacker, until its end is noted
-  std::optional<TaskEnd> ended_;        ///< how the last unpacker ended
-  std::vector<UnpackedFile> before_;    ///< the package's names there before it started
-  std::vector<UnpackedFile> unpacked_;  ///< what it put there
+  Unpacking last_;
 };
 
 }  // namespace zax

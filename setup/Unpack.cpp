@@ -21,8 +21,7 @@ using ArchiveWriter = std::unique_ptr<archive, decltype(&archive_write_free)>;
 // archive's permissions are not taken (no ARCHIVE_EXTRACT_PERM): each entry
 // gets plainMode(), narrowed by the umask. Nothing that is here already is
 // replaced (no ARCHIVE_EXTRACT_UNLINK): alreadyHere() refuses such an entry
-// first, and NO_OVERWRITE keeps the writer from truncating a file that
-// appears in between.
+// first, and NO_OVERWRITE stands behind it.
 constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_NO_OVERWRITE |
                               ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                               ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;

@@ -34,20 +34,19 @@ std::optional<std::string_view> execValue(std::string_view text) {
 
 std::optional<fs::path> programOfExecLine(std::string_view value) {
   // The key file's doubled backslashes and the Exec line's doubled percents
-  // undone, then the quotes.
+  // undone, then the quotes and the backslashes inside them. Whatever the
+  // value holds, only a program whose Exec value reads back the same is
+  // taken, so nothing else need be checked on the way.
   std::string quoted;
   for (std::size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    if ((c == '\\' || c == '%') && i + 1 < value.size() && value[i + 1] == c) ++i;
-    quoted += c;
+    quoted += value[i];
+    if ((value[i] == '\\' || value[i] == '%') && value.substr(i + 1).starts_with(value[i])) ++i;
   }
-  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
   std::string path;
   for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-    if (quoted[i] == '\\' && i + 2 < quoted.size()) ++i;
+    if (quoted[i] == '\\') ++i;
     path += quoted[i];
   }
-  // Only what reads back the same is ours: anything else is left alone.
   if (execLine(path, "") != value) return std::nullopt;
   return path;
 }

@@ -17,19 +17,36 @@ namespace fs = std::filesystem;
 using test::RecordingTaskLauncher;
 using test::TempFolder;
 
-/// A working folder, the package installed beside it, and a launcher that
-/// starts nothing: a test writes what "the unpacker" unpacks itself.
+/// A launcher that starts nothing, but whose unpacker puts `unpacks` into
+/// its working folder as it starts, as a quick one does before its start
+/// has returned.
+class UnpackingLauncher final : public TaskLauncher {
+ public:
+  std::optional<TaskId> startTask(const std::vector<std::string>& commandLine,
+                                  const fs::path& workingFolder, ShowStyle style) override {
+    const auto task = recording.startTask(commandLine, workingFolder, style);
+    if (task && commandLine.front().ends_with("/pkunzip")) {
+      for (const auto& name : unpacks) std::ofstream(workingFolder / name) << "unpacked";
+    }
+    return task;
+  }
+  std::optional<TaskEnd> taskEnded(TaskId task) override { return recording.taskEnded(task); }
+
+  RecordingTaskLauncher recording;
+  std::vector<std::string> unpacks{"Setup", "cliptalk", "README.TXT"};
+};
+
+/// A working folder and the package installed beside it.
 struct Package {
   TempFolder working, share, tools;
-  RecordingTaskLauncher tasks;
+  UnpackingLauncher tasks;
   SetupPackage package{{working.path(), {share.path()}, {tools.path()}}};
   Package() {
     share.write("clntk200.zip", "archive");
     tools.write("pkunzip", "unpacker");
   }
-  void unpack(const std::vector<std::string>& names) const {
-    for (const auto& name : names) working.write(name, "unpacked " + name);
-  }
+  const std::vector<RecordingTaskLauncher::Start>& starts() const { return tasks.recording.starts; }
+  void ended(TaskId task, const TaskEnd& end = {}) { tasks.recording.ends[task] = end; }
   std::vector<std::string> listing() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(working.path())) {
@@ -59,36 +76,49 @@ TEST(SetupPackageTest, OnlyTheInstallerOurUnpackerPutThereStartsOnceItHasEndedWe
     // What the user dropped into the working folder is never run.
     setup.working.write("PKUNZIP", "dropped");
     setup.working.write("CLNTK200.ZIP", "dropped");
+    setup.working.write("SETUP", "dropped");
     ASSERT_EQ(setup.package.startUnpacker(setup.tasks), TaskId{100});
-    setup.unpack({"Setup", "cliptalk"});
-    if (row.unpackerEnd) setup.tasks.ends[100] = *row.unpackerEnd;
-    EXPECT_EQ(setup.package.unpackerEnd(setup.tasks).has_value(), row.unpackerEnd.has_value());
+    if (row.unpackerEnd) setup.ended(100, *row.unpackerEnd);
     EXPECT_EQ(setup.package.startInstaller(setup.tasks).has_value(), row.installerStarts);
+    EXPECT_EQ(setup.package.unpackerEnd(setup.tasks).has_value(), row.unpackerEnd.has_value());
 
-    ASSERT_GE(setup.tasks.starts.size(), 1u);
-    const auto& unpacker = setup.tasks.starts[0];
+    const auto& unpacker = setup.starts().front();
     EXPECT_EQ(unpacker.commandLine,
               (std::vector<std::string>{(setup.tools / "pkunzip").string(),
                                         (setup.share / "clntk200.zip").string()}));
     EXPECT_EQ(unpacker.workingFolder, setup.working.path());
     EXPECT_TRUE(unpacker.style == ShowStyle::minimisedNoFocus);
-    ASSERT_EQ(setup.tasks.starts.size(), row.installerStarts ? 2u : 1u);
+    ASSERT_EQ(setup.starts().size(), row.installerStarts ? 2u : 1u);
     if (!row.installerStarts) continue;
-    const auto& installer = setup.tasks.starts[1];
+    const auto& installer = setup.starts()[1];
     EXPECT_EQ(installer.commandLine, std::vector<std::string>{(setup.working / "Setup").string()});
     EXPECT_EQ(installer.workingFolder, setup.working.path());
     EXPECT_TRUE(installer.style == ShowStyle::maximised);
   }
 }
 
-TEST(SetupPackageTest, AnInstallerThatWasThereBeforeTheUnpackingIsNeverStarted) {
-  Package setup;
-  setup.working.write("Setup", "dropped by someone");
-  setup.package.startUnpacker(setup.tasks);
-  setup.unpack({"cliptalk"});
-  setup.tasks.ends[100] = {};
-  EXPECT_EQ(setup.package.startInstaller(setup.tasks), std::nullopt);
-  EXPECT_EQ(setup.tasks.starts.size(), 1u);
+TEST(SetupPackageTest, AnInstallerThatOurUnpackerDidNotMakeIsNeverStarted) {
+  for (const bool thereBefore : {true, false}) {
+    SCOPED_TRACE(thereBefore ? "a Setup there before the unpacking"
+                             : "a Setup there after an unpacker that did not start");
+    Package setup;
+    if (thereBefore) {
+      setup.working.write("Setup", "dropped");
+      setup.tasks.unpacks = {"cliptalk"};
+      ASSERT_TRUE(setup.package.startUnpacker(setup.tasks));
+    } else {
+      // The last unpacking's installer goes with it when Install is pressed again.
+      ASSERT_TRUE(setup.package.startUnpacker(setup.tasks));
+      setup.ended(100);
+      setup.tasks.recording.answers = {std::nullopt};
+      ASSERT_FALSE(setup.package.startUnpacker(setup.tasks));
+      setup.working.write("Setup", "dropped");
+    }
+    setup.ended(100);
+    const std::size_t starts = setup.starts().size();
+    EXPECT_EQ(setup.package.startInstaller(setup.tasks), std::nullopt);
+    EXPECT_EQ(setup.starts().size(), starts);
+  }
 }
 
 TEST(SetupPackageTest, NothingStartsWhenThePackageIsNotInstalled) {
@@ -96,7 +126,7 @@ TEST(SetupPackageTest, NothingStartsWhenThePackageIsNotInstalled) {
   fs::remove(setup.tools / "pkunzip");
   setup.working.write("pkunzip", "dropped");
   EXPECT_EQ(setup.package.startUnpacker(setup.tasks), std::nullopt);
-  EXPECT_TRUE(setup.tasks.starts.empty());
+  EXPECT_TRUE(setup.starts().empty());
 }
 
 // The clean-up after the setup, and before another Install: what the
@@ -116,9 +146,9 @@ TEST(SetupPackageTest, WhatTheUnpackingPutThereGoesAndNothingElse) {
     setup.working.write("README.TXT", "the user's read-me");
     setup.working.write("LEARN.DAT", "the user's facts");
     setup.working.write("pkunzip", "taken by the clean-up as well");
+    setup.tasks.unpacks = {"Setup", "cliptalk"};
     setup.package.startUnpacker(setup.tasks);
-    setup.unpack({"Setup", "cliptalk"});
-    setup.tasks.ends[100] = row.unpackerEnd;
+    setup.ended(100, row.unpackerEnd);
     setup.package.removeAll(setup.tasks);
     EXPECT_EQ(setup.listing(), (std::vector<std::string>{"LEARN.DAT", "README.TXT"}));
     EXPECT_EQ(setup.working.read("README.TXT"), "the user's read-me");
@@ -129,20 +159,19 @@ TEST(SetupPackageTest, WhatTheUnpackingPutThereGoesAndNothingElse) {
 
 TEST(SetupPackageTest, AnotherInstallWaitsForARunningUnpackerOrFirstRemovesWhatTheLastOneLeft) {
   Package setup;
-  setup.tasks.answers = {100, 101};
+  setup.tasks.recording.answers = {100, 101};
   ASSERT_EQ(setup.package.startUnpacker(setup.tasks), TaskId{100});
-  setup.unpack({"Setup"});
   // Pressed again while it unpacks: the same unpacker is waited for.
   EXPECT_EQ(setup.package.startUnpacker(setup.tasks), TaskId{100});
-  EXPECT_EQ(setup.tasks.starts.size(), 1u);
+  EXPECT_EQ(setup.starts().size(), 1u);
 
-  setup.unpack({"cliptalk"});
-  setup.tasks.ends[100] = {};
+  setup.ended(100);
   setup.working.write("LEARN.DAT", "the user's facts");
+  setup.tasks.unpacks = {};
   EXPECT_EQ(setup.package.startUnpacker(setup.tasks), TaskId{101});
-  EXPECT_EQ(setup.tasks.starts.size(), 2u);
+  EXPECT_EQ(setup.starts().size(), 2u);
   EXPECT_EQ(setup.listing(), std::vector<std::string>{"LEARN.DAT"});
-  // The next unpacker's end is its own: still running, nothing starts.
+  // The next unpacker's end is its own: while it runs, nothing starts.
   EXPECT_EQ(setup.package.unpackerEnd(setup.tasks), std::nullopt);
   EXPECT_EQ(setup.package.startInstaller(setup.tasks), std::nullopt);
 }

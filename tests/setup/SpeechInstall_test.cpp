@@ -107,17 +107,18 @@ TEST(SpeechInstallTest, APlaceThatCannotBeWrittenIsReported) {
 TEST(SpeechInstallTest, MenuEntriesThatStartABuildsSpeechProgramStay) {
   struct Row {
     const char* name;
-    const char* marker;  // where the build's marker lies, below the build's root; nullptr: none
-    const char* entry;   // the program entry's Exec line; nullptr: as ./run writes it
-    bool programThere;
+    const char* marker;    // where the build's marker lies, below the build's root; nullptr: none
+    const char* entry;     // the program entry's Exec line; nullptr: as ./run writes it
+    unsigned programMode;  // 0: no program there
     bool kept;
   };
   const Row rows[] = {
-      {"the build's, marker one folder up", "omnizax-build-folders", nullptr, true, true},
-      {"the build's, marker beside it", "speech/omnizax-build-folders", nullptr, true, true},
-      {"no marker: an installed copy", nullptr, nullptr, true, false},
-      {"the build's program is gone", "omnizax-build-folders", nullptr, false, false},
-      {"an entry written by hand", "omnizax-build-folders", "cliptalk --quiet", true, false},
+      {"the build's, marker one folder up", "omnizax-build-folders", nullptr, 0700, true},
+      {"the build's, marker beside it", "speech/omnizax-build-folders", nullptr, 0700, true},
+      {"no marker: an installed copy", nullptr, nullptr, 0700, false},
+      {"the build's program is gone", "omnizax-build-folders", nullptr, 0, false},
+      {"the build's program does not run", "omnizax-build-folders", nullptr, 0600, false},
+      {"an entry written by hand", "omnizax-build-folders", "cliptalk --quiet", 0700, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -126,9 +127,9 @@ TEST(SpeechInstallTest, MenuEntriesThatStartABuildsSpeechProgramStay) {
     const fs::path buildProgram = build / "speech/cliptalk";
     fs::create_directories(buildProgram.parent_path());
     if (row.marker) std::ofstream(build / row.marker) << "tools /b\n";
-    if (row.programThere) {
+    if (row.programMode) {
       std::ofstream(buildProgram) << "program, the build's";
-      fs::permissions(buildProgram, fs::perms::owner_all);
+      fs::permissions(buildProgram, static_cast<fs::perms>(row.programMode));
     }
     ASSERT_EQ(writeDesktopEntries(package.plan.menuFolder, buildProgram), std::nullopt);
     const fs::path entryFile = package.plan.menuFolder / "cliptalk.desktop";

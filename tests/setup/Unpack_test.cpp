@@ -25,7 +25,8 @@ struct Entry {
   std::string content;
   int mode = 0644;
   int type = AE_IFREG;
-  std::string linkTarget;  // for AE_IFLNK
+  std::string linkTarget;    // for AE_IFLNK
+  std::time_t modified = 0;  // 0: none given
 };
 
 /// How an archive is written: libarchive's format and its options, an
@@ -53,6 +54,7 @@ std::string archiveBytes(const std::vector<Entry>& entries, const Packing& packi
     archive_entry_set_filetype(entry, static_cast<unsigned>(item.type));
     archive_entry_set_perm(entry, static_cast<mode_t>(item.mode));
     if (item.type == AE_IFLNK) archive_entry_set_symlink(entry, item.linkTarget.c_str());
+    if (item.modified) archive_entry_set_mtime(entry, item.modified, 0);
     if (item.type == AE_IFREG && !packing.sizesAfterData) {
       archive_entry_set_size(entry, static_cast<la_int64_t>(item.content.size()));
     }
@@ -132,6 +134,7 @@ TEST(PkunzipTest, UnpacksThePackageIntoTheCurrentFolderWithPlainPermissions) {
       {"others-run", "x", 0645},
       {"voices/", "", 0777, AE_IFDIR},
       {"lib/cliptalk/README", "speaks", 0600},
+      {"dated", "d", 0644, AE_IFREG, "", 1700000000},
   }));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(unpacking.read("Setup"), "#!/bin/sh\n");
@@ -146,7 +149,12 @@ TEST(PkunzipTest, UnpacksThePackageIntoTheCurrentFolderWithPlainPermissions) {
                                             {"voices", "folder 0755"},
                                             {"lib", "folder 0755"},
                                             {"lib/cliptalk", "folder 0755"},
-                                            {"lib/cliptalk/README", "file 0644"}}));
+                                            {"lib/cliptalk/README", "file 0644"},
+                                            {"dated", "file 0644"}}));
+  // The archive's times are kept.
+  struct stat info {};
+  ASSERT_EQ(::stat((unpacking.here() / "dated").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mtime, 1700000000);
 }
 
 TEST(PkunzipTest, EntriesThatAreNotPlainFilesOrFoldersInsideAreRefused) {
@@ -185,6 +193,11 @@ TEST(PkunzipTest, EntriesThatAreNotPlainFilesOrFoldersInsideAreRefused) {
       {"dot-dot",
        archiveBytes({{"../away", "x"}}),
        "../away: refused, it would land outside this folder",
+       {}},
+      // Outside is not looked at as if it were here.
+      {"dot-dot onto a file that is there",
+       archiveBytes({{"../clntk200.zip", "x"}}),
+       "../clntk200.zip: refused, it would land outside this folder",
        {}},
       {"absolute", archiveBytes({{away, "x"}}), "refused, it would land outside this folder", {}},
       {"link leaving the folder",
@@ -444,6 +457,10 @@ TEST(UnpackHereTest, WhatWasHereIsNeitherWrittenOverNorTakenAwayByTheCleanUp) {
                                                           {"big", "0123456789"}}),
                                             row.limits);
     EXPECT_EQ(result.error, row.error);
+    // The folder that was here counts as unpacked.
+    std::vector<std::string> written{"docs/", "docs/new", "fresh"};
+    if (!*row.error) written.push_back("big");
+    EXPECT_EQ(result.written, written);
     std::vector<std::string> refused;
     for (const auto& entry : result.refused) {
       refused.push_back(entry.name);
