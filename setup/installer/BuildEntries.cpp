@@ -33,14 +33,15 @@ std::optional<std::string_view> execValue(std::string_view text) {
 }  // namespace
 
 std::optional<fs::path> programOfExecLine(std::string_view value) {
-  // The key file's doubled backslashes and the Exec line's doubled percents
-  // undone, then the quotes and the backslashes inside them. Whatever the
-  // value holds, only a program whose Exec value reads back the same is
-  // taken, so nothing else need be checked on the way.
+  // Every backslash and percent an Exec value of ours holds comes doubled
+  // (the key file's backslashes, the Exec line's percents); undone, then the
+  // quotes and the backslashes inside them. Whatever else the value holds,
+  // only a program whose Exec value reads back the same is taken, so
+  // nothing need be checked on the way.
   std::string quoted;
   for (std::size_t i = 0; i < value.size(); ++i) {
     quoted += value[i];
-    if ((value[i] == '\\' || value[i] == '%') && value.substr(i + 1).starts_with(value[i])) ++i;
+    if (value[i] == '\\' || value[i] == '%') ++i;
   }
   std::string path;
   for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {

@@ -97,6 +97,18 @@ TEST(SetupPackageTest, OnlyTheInstallerOurUnpackerPutThereStartsOnceItHasEndedWe
   }
 }
 
+TEST(SetupPackageTest, HowTheUnpackerEndedIsToldOnceItHasEnded) {
+  Package setup;
+  EXPECT_EQ(setup.package.unpackerEnd(setup.tasks), std::nullopt);
+  setup.package.startUnpacker(setup.tasks);
+  EXPECT_EQ(setup.package.unpackerEnd(setup.tasks), std::nullopt);
+  setup.ended(100, {.exitCode = 1, .errorOutput = "pkunzip: Setup: refused\n"});
+  const auto end = setup.package.unpackerEnd(setup.tasks);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->exitCode, 1);
+  EXPECT_EQ(end->errorOutput, "pkunzip: Setup: refused\n");
+}
+
 TEST(SetupPackageTest, AnInstallerThatOurUnpackerDidNotMakeIsNeverStarted) {
   for (const bool thereBefore : {true, false}) {
     SCOPED_TRACE(thereBefore ? "a Setup there before the unpacking"
