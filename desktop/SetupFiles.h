@@ -1,15 +1,20 @@
 #pragma once
 // The files of the first-run setup: the installation marker ZAX.INI, and
-// the speech program's package beside the program (the unpacker, the
-// archive, and the installer that unpacking leaves). Names are matched
-// without regard to case; the ".exe" of the package's names is dropped on
-// this system ("pkunzip.exe" is "pkunzip", "Setup.exe" is "Setup").
+// the speech program's package (the unpacker and the archive, installed
+// with the program, and what unpacking leaves in the working folder). The
+// marker and the installed files are matched without regard to case; the
+// ".exe" of the package's names is dropped on this system ("pkunzip.exe" is
+// "pkunzip", "Setup.exe" is "Setup").
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "base/FileStamps.h"
 
 namespace zax {
 
@@ -28,23 +33,44 @@ bool hasInstallationMarker(const std::filesystem::path& workingFolder);
 /// one line, ended by CR LF; written whole and renamed into place.
 [[nodiscard]] std::error_code writeInstallationMarker(const std::filesystem::path& workingFolder);
 
-/// Where the package is looked for: the working folder first, then the
-/// installed folders.
+/// Where the package lies and where it is unpacked. The unpacker and the
+/// archive are taken from the installed folders alone (the build's, for a
+/// program run from its build): the working folder is where the user keeps
+/// and drops files, so nothing there is ever run as the setup's.
 struct SetupPlaces {
-  std::filesystem::path working;
+  std::filesystem::path working;              ///< where the package is unpacked
   std::vector<std::filesystem::path> assets;  ///< the archive's installed folders
   std::vector<std::filesystem::path> tools;   ///< the unpacker's installed folders
 };
 
-/// The command line "Pkunzip Clntk200.zip": the unpacker and the archive,
-/// each from the working folder, else from its installed folders. A file
-/// found nowhere is named in the working folder, so that its start (or the
-/// unpacking) fails there and nothing else of that name is run.
-std::vector<std::string> unpackCommand(const SetupPlaces& places);
+/// The command line "Pkunzip Clntk200.zip": the unpacker from its installed
+/// folders and the archive from theirs, each named in full; nothing when
+/// either is not installed.
+std::optional<std::vector<std::string>> unpackCommand(const SetupPlaces& places);
 
-/// The command line "Setup.exe": the installer that unpacking put into the
-/// working folder (or where it would be).
-std::vector<std::string> installerCommand(const std::filesystem::path& workingFolder);
+/// The files the package unpacks into the working folder, under these exact
+/// names: the installer, the speech program and its read-me.
+inline constexpr std::array<std::string_view, 3> kPackageFiles = {kInstallerName, "cliptalk",
+                                                                  "README.TXT"};
+
+/// A file that unpacking put into the working folder, as it was then.
+struct UnpackedFile {
+  std::filesystem::path path;
+  FileStamp stamp;
+};
+
+/// The package's files in `workingFolder`, as an unpacking that has just
+/// succeeded left them: since the unpacker writes over nothing, each plain
+/// file of those names is its own. Links and anything else are left out.
+std::vector<UnpackedFile> unpackedFiles(const std::filesystem::path& workingFolder);
+
+/// The command line "Setup.exe": the installer among `unpacked`, named in
+/// full; nothing when unpacking put none there.
+std::optional<std::vector<std::string>> installerCommand(const std::vector<UnpackedFile>& unpacked);
+
+/// Deletes each of `unpacked` that is still as unpacking left it (a file the
+/// user has put in its place since stays); failures are passed over.
+void removeUnpackedFiles(const std::vector<UnpackedFile>& unpacked);
 
 /// Deletes the unpacker and the archive from the working folder, and from
 /// nowhere else; what cannot be deleted stays without a word.

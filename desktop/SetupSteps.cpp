@@ -37,7 +37,6 @@ std::string_view installPressed(SetupScreen& screen, std::optional<TaskId> unpac
     screen.status = kUnpackFailedText;
     return kUnpackFailedMessage;
   }
-  screen.unpacker = *unpacker;
   screen.status = kUnpackingText;
   screen.timer1.on = true;
   return {};

@@ -70,7 +70,6 @@ struct SetupScreen {
   bool continueShown = false;           ///< Continue Setup
   DesignTimer timer1{false, kUnpackWaitMs};
   DesignTimer timer2{false, kFirstPollMs};
-  TaskId unpacker = 0;   ///< the unpacker started by the last Install
   TaskId installer = 0;  ///< the running installer, kept between polls
 };
 
@@ -82,14 +81,15 @@ std::string_view installPressed(SetupScreen& screen, std::optional<TaskId> unpac
 
 /// What Timer1 leads to once unpacking has had its time.
 enum class AfterUnpacking {
-  startInstaller,  ///< the unpacker has succeeded, or still runs
+  startInstaller,  ///< the installer's start is tried (only one our unpacker made starts)
   unpackFailed,    ///< the unpacker has ended with a failure
 };
 
 /// Timer1, before the installer is started: `unpacker` is how the unpacker
 /// ended (nothing while it still runs). When it failed, Timer1 stops, the
 /// status says why, and the installer is not started: Install can be
-/// pressed again. Otherwise the installer's start comes next.
+/// pressed again. Otherwise the installer's start is tried, which fails
+/// while the unpacker still runs (see SetupPackage).
 AfterUnpacking unpackerChecked(SetupScreen& screen, const std::optional<TaskEnd>& unpacker);
 
 /// The status for an unpacker that failed as `end` tells: the last line of

@@ -66,16 +66,12 @@ BuildFolders parseBuildFolders(std::string_view text) {
 }
 
 std::optional<BuildFolders> buildFoldersFor(const fs::path& binaries) {
-  // The programs lie in the build folder or one folder below it (the tests,
-  // the speech program); an installed program finds no marker there.
-  for (const fs::path& folder : {binaries, binaries.parent_path()}) {
-    if (folder.empty()) continue;
-    std::error_code error;
-    if (const auto text = readFilePrefix(folder / kBuildFolderMarker, kMaxMarkerBytes, error)) {
-      return parseBuildFolders(*text);
-    }
-  }
-  return std::nullopt;
+  const auto marker = buildMarkerFor(binaries);
+  if (!marker) return std::nullopt;
+  std::error_code error;
+  const auto text = readFilePrefix(*marker, kMaxMarkerBytes, error);
+  if (!text) return std::nullopt;
+  return parseBuildFolders(*text);
 }
 
 std::vector<std::filesystem::path> installedAssetFolders() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/BuildMarker.h"
+
 namespace zax {
 
 /// The data folder: `requested` when given, else $XDG_DATA_HOME/omnizax,
@@ -19,11 +21,6 @@ std::optional<std::string> enterWorkingFolder(const std::filesystem::path& folde
 
 /// The folder of the running program's own binary.
 std::filesystem::path programFolder();
-
-/// The file the build writes into its build folder. A program run from the
-/// build (its binary in that folder or one below) reads in it where the
-/// build's assets and helper programs lie, so no binary holds a build path.
-inline constexpr std::string_view kBuildFolderMarker = "omnizax-build-folders";
 
 /// What a build marker names: lines "assets PATH" and "tools PATH", each
 /// kind in search order.

@@ -19,10 +19,14 @@ using ArchiveWriter = std::unique_ptr<archive, decltype(&archive_write_free)>;
 
 // The disk writer's guards keep every entry inside the current folder. The
 // archive's permissions are not taken (no ARCHIVE_EXTRACT_PERM): each entry
-// gets plainMode(), narrowed by the umask.
-constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_UNLINK |
+// gets plainMode(), narrowed by the umask. Nothing that is here already is
+// replaced (no ARCHIVE_EXTRACT_UNLINK): alreadyHere() refuses such an entry
+// first, and NO_OVERWRITE stands behind it.
+constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_NO_OVERWRITE |
                               ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                               ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
+
+constexpr const char* kLandsOutside = "it would land outside this folder";
 
 // libarchive's message, which may quote an entry's name.
 std::string message(archive* handle) {
@@ -57,10 +61,24 @@ bool fitsTheSystem(std::string_view name) {
   return true;
 }
 
-// Why an entry is left out; "" when it may be unpacked. Where it would land
-// is the disk writer's check.
+// An absolute name, or one with a ".." part. The disk writer refuses these
+// too (and a way through a link); they are told apart here so that what is
+// outside is never looked at as if it were here.
+bool leavesThisFolder(std::string_view name) {
+  if (name.starts_with('/')) return true;
+  while (!name.empty()) {
+    const auto slash = name.find('/');
+    if (name.substr(0, slash) == "..") return true;
+    if (slash == std::string_view::npos) break;
+    name.remove_prefix(slash + 1);
+  }
+  return false;
+}
+
+// Why an entry is left out; "" when it may be unpacked.
 std::string refusalOf(archive_entry* entry, std::string_view name) {
   if (namesThisFolder(name)) return "it names this folder itself";
+  if (leavesThisFolder(name)) return kLandsOutside;
   if (!fitsTheSystem(name)) return "its name is longer than this system allows";
   switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
@@ -68,6 +86,15 @@ std::string refusalOf(archive_entry* entry, std::string_view name) {
     case AE_IFLNK: return "symbolic links are not unpacked";
     default: return "not a file or a folder";
   }
+}
+
+// What is at `name` already: nothing, a folder (not a link to one), or
+// something else (a file, a link, a device), which is the user's and stays.
+enum class AlreadyHere { nothing, folder, other };
+AlreadyHere alreadyHere(const std::string& name) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) != 0) return AlreadyHere::nothing;
+  return S_ISDIR(info.st_mode) ? AlreadyHere::folder : AlreadyHere::other;
 }
 
 // Folders 0755; files 0644, or 0755 when the archive marks them executable.
@@ -150,6 +177,21 @@ class Unpacker {
       return true;
     }
     const bool isFile = archive_entry_filetype(entry) == AE_IFREG;
+    // Only what this unpacking makes is written, so its clean-up can never
+    // take a file of the user's. A folder that is here already is used as
+    // it is: its mode and times stay the user's.
+    switch (alreadyHere(name)) {
+      case AlreadyHere::nothing: break;
+      case AlreadyHere::folder:
+        if (!isFile) {
+          result_.written.push_back(name);
+          return true;
+        }
+        [[fallthrough]];
+      case AlreadyHere::other:
+        result_.refused.push_back({name, "something of that name is here already, and is kept"});
+        return true;
+    }
     if (isFile && archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0 &&
         static_cast<std::uint64_t>(archive_entry_size(entry)) > limits_.maxBytes - bytes_) {
       return failTooLarge();
@@ -160,7 +202,7 @@ class Unpacker {
       // libarchive's own refusal (no system error) is the guard against
       // landing outside; anything else is a failure of the disk.
       if (archive_errno(writer_) <= 0) {
-        result_.refused.push_back({name, "it would land outside this folder"});
+        result_.refused.push_back({name, kLandsOutside});
         return true;
       }
       return fail("cannot write " + printable(name) + ": " + message(writer_));

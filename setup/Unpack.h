@@ -38,12 +38,16 @@ struct UnpackResult {
 /// Unpacks the zip archive `archive` into the current folder. Refused:
 /// absolute names, names with "..", the folder itself ("./"), names longer
 /// than the system takes (PATH_MAX bytes, or a part of NAME_MAX), symbolic
-/// links, devices, FIFOs and sockets. Files get 0644, or 0755 when the archive marks
-/// them executable, and folders 0755 (a stricter umask narrows these). An
-/// archive that is not a zip, is damaged, holds no entry, or goes past
-/// `limits` is an error; past the limits, everything this unpacking wrote is
-/// removed again, and an entry whose data was damaged is removed too. The
-/// entries' names in `error` are printable().
+/// links, devices, FIFOs and sockets, and a name that something here has
+/// already (a file, a link, a folder for a file): nothing this unpacking did
+/// not make is written over, and what was here stays as it was. A folder
+/// that is here already is used as it is. Files get 0644, or 0755 when the
+/// archive marks them executable, and folders 0755 (a stricter umask
+/// narrows these). An archive that is not a zip, is damaged, holds no
+/// entry, or goes past `limits` is an error; past the limits, every file and
+/// folder this unpacking made is removed again (and nothing else), and an
+/// entry whose data was damaged is removed too. The entries' names in
+/// `error` are printable().
 UnpackResult unpackHere(const std::filesystem::path& archive, const UnpackLimits& limits = {});
 
 /// An entry's name as it may be shown on a terminal: a control character

@@ -51,7 +51,7 @@ void applyTimer(QTimer& timer, const DesignTimer& design) {
 SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session),
-      places_(std::move(places)) {
+      package_(std::move(places)) {
   setObjectName("UNZIP");
   setWindowTitle(fromCp1252(kSetupCaption));
   setWindowIcon(programIcon());
@@ -98,27 +98,24 @@ SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
   showScreen();
 
   // A marker that cannot be written only means the setup shows again next time.
-  static_cast<void>(writeInstallationMarker(places_.working));
+  static_cast<void>(writeInstallationMarker(package_.workingFolder()));
   session_.music().playMusic("Zax1.mid");
 }
 
 void SetupWindow::install() {
-  const auto unpacker = session_.tasks().startTask(unpackCommand(places_), places_.working,
-                                                   ShowStyle::minimisedNoFocus);
-  const std::string_view message = installPressed(screen_, unpacker);
+  const std::string_view message =
+      installPressed(screen_, package_.startUnpacker(session_.tasks()));
   showScreen();
   if (!message.empty()) session_.dialogs().messageBox(message);
 }
 
 void SetupWindow::startInstaller() {
   TaskLauncher& tasks = session_.tasks();
-  if (unpackerChecked(screen_, tasks.taskEnded(screen_.unpacker)) == AfterUnpacking::unpackFailed) {
+  if (unpackerChecked(screen_, package_.unpackerEnd(tasks)) == AfterUnpacking::unpackFailed) {
     showScreen();
     return;
   }
-  const auto installer =
-      tasks.startTask(installerCommand(places_.working), places_.working, ShowStyle::maximised);
-  unpackingTimeUp(screen_, installer);
+  unpackingTimeUp(screen_, package_.startInstaller(tasks));
   showScreen();
 }
 
@@ -139,13 +136,13 @@ void SetupWindow::dontInstall() {
   const Answer answer = session_.dialogs().messageBox(kDontInstallQuestion, kDontInstallTitle,
                                                       Buttons::yesNo, Icon::question);
   if (answer != Answer::yes) return;
-  removeSetupFiles(places_.working);
+  package_.removeAll(session_.tasks());
   finish();
 }
 
 void SetupWindow::continueSetup() {
   session_.music().stopMusic();
-  removeSetupFiles(places_.working);
+  package_.removeAll(session_.tasks());
   session_.firstRun = true;
   finish();
 }

@@ -2,12 +2,12 @@
 // UNZIP, the first-run setup: shown in place of the main menu while the
 // working folder has no ZAX.INI. It writes ZAX.INI, offers to unpack and
 // install the speech program, polls its installer until it ends, removes
-// the package from the working folder and goes on to the main menu.
+// what the package left in the working folder and goes on to the main menu.
 
 #include <QDialog>
 #include <QPointer>
 
-#include "desktop/SetupFiles.h"
+#include "desktop/SetupPackage.h"
 #include "desktop/SetupSteps.h"
 
 class QLabel;
@@ -26,11 +26,11 @@ class SetupWindow final : public QDialog {
 
   /// "Install Clip&&Talk": the unpacker starts, minimised without focus.
   void install();
-  /// "Don't Install Clip&&Talk": after a Yes, the package goes and the main
-  /// menu comes, without the first-use tour.
+  /// "Don't Install Clip&&Talk": after a Yes, what the package left goes and
+  /// the main menu comes, without the first-use tour.
   void dontInstall();
-  /// "Continue Setup": the package goes and the main menu comes, with the
-  /// first-use tour.
+  /// "Continue Setup": what the package left goes and the main menu comes,
+  /// with the first-use tour.
   void continueSetup();
 
  protected:
@@ -39,8 +39,8 @@ class SetupWindow final : public QDialog {
   void reject() override {}
 
  private:
-  /// Timer1: unpacking has had its time; unless the unpacker has failed,
-  /// the installer starts, maximised.
+  /// Timer1: unpacking has had its time; once the unpacker has ended well,
+  /// the installer it unpacked starts, maximised.
   void startInstaller();
   /// Timer2: the installer's window to the front with an End key, until it has ended.
   void pollInstaller();
@@ -50,7 +50,7 @@ class SetupWindow final : public QDialog {
   void finish();
 
   DesktopSession& session_;
-  SetupPlaces places_;
+  SetupPackage package_;
   SetupScreen screen_;
   bool finished_ = false;
   QPointer<QLabel> statusLabel_;             // Label1

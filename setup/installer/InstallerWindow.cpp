@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "setup/installer/BuildEntries.h"
+
 namespace cliptalk {
 namespace {
 
@@ -17,16 +19,28 @@ constexpr int kTextWidth = 512;
 
 QString shown(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
+// What becomes of the two menu entries.
+QString entriesText(const InstallPlan& plan) {
+  if (const auto build = buildProgramInMenu(plan.menuFolder)) {
+    return QString(
+               "Its two menu entries, \"Clip&Talk 2.0\" and \"Speech Dictionary Editor\", "
+               "stay as they are in:\n    %1\nThey start the speech program of a build:\n    %2")
+        .arg(shown(plan.menuFolder), shown(*build));
+  }
+  return QString(
+             "Its two menu entries, \"Clip&Talk 2.0\" and \"Speech Dictionary Editor\", go "
+             "into:\n    %1")
+      .arg(shown(plan.menuFolder));
+}
+
 QString plannedText(const InstallPlan& plan) {
   return QString(
              "Setup installs Clip&Talk 2.0, the speech program that reads aloud every text "
              "put on the clipboard, and its Speech Dictionary Editor, for your user account "
              "only.\n\n"
-             "The program goes into:\n    %1\n\n"
-             "Its two menu entries, \"Clip&Talk 2.0\" and \"Speech Dictionary Editor\", go "
-             "into:\n    %2\n\n"
+             "The program goes into:\n    %1\n\n%2\n\n"
              "Click Install to install it, or Cancel to leave without installing.")
-      .arg(shown(plan.programFolder), shown(plan.menuFolder));
+      .arg(shown(plan.programFolder), entriesText(plan));
 }
 
 // To a screen reader the window is a frame, as an application's window is:

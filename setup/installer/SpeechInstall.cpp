@@ -2,6 +2,7 @@
 
 #include "SpeechFiles.h"
 #include "base/TextFiles.h"
+#include "setup/installer/BuildEntries.h"
 
 namespace cliptalk {
 namespace {
@@ -52,6 +53,9 @@ std::optional<std::string> installSpeechProgram(const InstallPlan& plan) {
       return failed;
     }
   }
+  // Entries that start a build's program stay: run from the build, that is
+  // the speech program its developer means.
+  if (buildProgramInMenu(plan.menuFolder)) return std::nullopt;
   return writeDesktopEntries(plan.menuFolder, fs::absolute(installed, error));
 }
 

@@ -28,7 +28,9 @@ InstallPlan planForThisUser(const std::filesystem::path& source);
 /// Installs: the program and its read-me into the program folder, each
 /// written whole beside its place and renamed into it (a running copy of the
 /// program keeps running), then the two desktop entries pointing at the
-/// copy. An error message when a step fails; what was done before stays.
+/// copy, unless the menu's entries start a build's speech program
+/// (buildProgramInMenu), which they go on doing. An error message when a
+/// step fails; what was done before stays.
 std::optional<std::string> installSpeechProgram(const InstallPlan& plan);
 
 }  // namespace cliptalk

@@ -36,28 +36,32 @@ TEST(SetupFilesTest, TheMarkerIsFoundInAnyCaseAndWrittenWithItsOneLine) {
   }
 }
 
-TEST(SetupFilesTest, TheUnpackerAndTheArchiveComeFromTheWorkingFolderFirst) {
+// The working folder is where the user keeps and drops files: a PKUNZIP or
+// CLNTK200.ZIP there once ran as the setup's.
+TEST(SetupFilesTest, TheUnpackerAndTheArchiveComeFromTheInstalledFoldersOnly) {
   TempFolder working, share, tools;
   const auto places = SetupPlaces{working.path(), {share.path()}, {tools.path()}};
+  const std::vector<std::string> installed{(tools / "pkunzip").string(),
+                                           (share / "clntk200.zip").string()};
   struct Row {
     const char* name;
     std::vector<fs::path> files;
-    fs::path unpacker;
-    fs::path archive;
+    std::optional<std::vector<std::string>> command;
     std::vector<fs::path> folders = {};
   };
   // clang-format off
   const Row rows[] = {
-      {"installed only", {share / "clntk200.zip", tools / "pkunzip"}, tools / "pkunzip",
-       share / "clntk200.zip"},
-      {"beside the program, in any case",
+      {"installed", {share / "clntk200.zip", tools / "pkunzip"}, installed},
+      {"copies in the working folder are passed over",
        {share / "clntk200.zip", tools / "pkunzip", working / "Clntk200.ZIP", working / "PKUNZIP"},
-       working / "PKUNZIP", working / "Clntk200.ZIP"},
-      // Named where they would be, so that nothing of that name elsewhere runs.
-      {"nowhere", {}, working / "pkunzip", working / "clntk200.zip"},
-      {"folders of their names beside the program are not taken for them",
-       {share / "clntk200.zip", tools / "pkunzip"}, tools / "pkunzip", share / "clntk200.zip",
-       {working / "PKUNZIP", working / "clntk200.zip"}},
+       installed},
+      {"installed in another case", {share / "CLNTK200.ZIP", tools / "PkUnzip"},
+       std::vector<std::string>{(tools / "PkUnzip").string(), (share / "CLNTK200.ZIP").string()}},
+      {"only in the working folder", {working / "clntk200.zip", working / "pkunzip"}, std::nullopt},
+      {"no archive installed", {tools / "pkunzip", working / "clntk200.zip"}, std::nullopt},
+      {"no unpacker installed", {share / "clntk200.zip", working / "pkunzip"}, std::nullopt},
+      {"folders of their names are not taken for them", {}, std::nullopt,
+       {share / "clntk200.zip", tools / "pkunzip"}},
   };
   // clang-format on
   for (const Row& row : rows) {
@@ -66,19 +70,37 @@ TEST(SetupFilesTest, TheUnpackerAndTheArchiveComeFromTheWorkingFolderFirst) {
     }
     for (const auto& file : row.files) std::ofstream(file) << "x";
     for (const auto& folder : row.folders) fs::create_directory(folder);
-    EXPECT_EQ(unpackCommand(places),
-              (std::vector<std::string>{row.unpacker.string(), row.archive.string()}))
-        << row.name;
+    EXPECT_EQ(unpackCommand(places), row.command) << row.name;
   }
 }
 
-TEST(SetupFilesTest, TheInstallerIsTheOneUnpackingLeftInTheWorkingFolder) {
-  TempFolder working;
-  EXPECT_EQ(installerCommand(working.path()),
-            std::vector<std::string>{(working / "Setup").string()});
-  working.write("SETUP", "x");
-  EXPECT_EQ(installerCommand(working.path()),
-            std::vector<std::string>{(working / "SETUP").string()});
+TEST(SetupFilesTest, WhatUnpackingLeftIsThePackagesPlainFilesAndOnlyThoseStillAsItLeftThemGo) {
+  TempFolder working, elsewhere;
+  working.write("Setup", "installer");
+  working.write("README.TXT", "read me");
+  working.write("SETUP", "another case: not the package's");
+  working.write("LEARN.DAT", "the user's");
+  elsewhere.write("cliptalk", "keep");
+  fs::create_symlink(elsewhere / "cliptalk", working / "cliptalk");
+
+  const auto unpacked = unpackedFiles(working.path());
+  std::vector<fs::path> paths;
+  for (const auto& file : unpacked) paths.push_back(file.path);
+  EXPECT_EQ(paths, (std::vector<fs::path>{working / "Setup", working / "README.TXT"}));
+  EXPECT_EQ(installerCommand(unpacked), std::vector<std::string>{(working / "Setup").string()});
+  EXPECT_EQ(installerCommand({}), std::nullopt);
+
+  // The user puts a README.TXT of their own in place of the unpacked one.
+  fs::remove(working / "README.TXT");
+  working.write("README.TXT", "the user's own read-me");
+  removeUnpackedFiles(unpacked);
+  EXPECT_FALSE(fs::exists(working / "Setup"));
+  EXPECT_EQ(working.read("README.TXT"), "the user's own read-me");
+  EXPECT_TRUE(fs::exists(working / "SETUP"));
+  EXPECT_TRUE(fs::exists(working / "LEARN.DAT"));
+  EXPECT_EQ(elsewhere.read("cliptalk"), "keep");
+  // Gone already is no failure.
+  removeUnpackedFiles(unpacked);
 }
 
 TEST(SetupFilesTest, CleaningUpDeletesThePackageFromTheWorkingFolderOnly) {

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 
+#include "SpeechFiles.h"
 #include "launcher/DesktopEntry.h"
+#include "setup/installer/BuildEntries.h"
 #include "support/TempFolder.h"
 
 namespace cliptalk {
@@ -97,6 +99,71 @@ TEST(SpeechInstallTest, APlaceThatCannotBeWrittenIsReported) {
   const auto failure = installSpeechProgram(package.plan);
   ASSERT_TRUE(failure);
   EXPECT_NE(failure->find("Cannot create"), std::string::npos) << *failure;
+}
+
+// ./run writes menu entries for the build's speech program; the first-run
+// setup's installer once pointed them at its copy of the package's program
+// without a word, so a change to the speech program's sources went unused.
+TEST(SpeechInstallTest, MenuEntriesThatStartABuildsSpeechProgramStay) {
+  struct Row {
+    const char* name;
+    const char* marker;    // where the build's marker lies, below the build's root; nullptr: none
+    const char* entry;     // the program entry's Exec line; nullptr: as ./run writes it
+    unsigned programMode;  // 0: no program there
+    bool kept;
+  };
+  const Row rows[] = {
+      {"the build's, marker one folder up", "omnizax-build-folders", nullptr, 0700, true},
+      {"the build's, marker beside it", "speech/omnizax-build-folders", nullptr, 0700, true},
+      {"no marker: an installed copy", nullptr, nullptr, 0700, false},
+      {"the build's program is gone", "omnizax-build-folders", nullptr, 0, false},
+      {"the build's program does not run", "omnizax-build-folders", nullptr, 0600, false},
+      {"an entry written by hand", "omnizax-build-folders", "cliptalk --quiet", 0700, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Package package;
+    const fs::path build = package.root / "my build";
+    const fs::path buildProgram = build / "speech/cliptalk";
+    fs::create_directories(buildProgram.parent_path());
+    if (row.marker) std::ofstream(build / row.marker) << "tools /b\n";
+    if (row.programMode) {
+      std::ofstream(buildProgram) << "program, the build's";
+      fs::permissions(buildProgram, static_cast<fs::perms>(row.programMode));
+    }
+    ASSERT_EQ(writeDesktopEntries(package.plan.menuFolder, buildProgram), std::nullopt);
+    const fs::path entryFile = package.plan.menuFolder / "cliptalk.desktop";
+    if (row.entry) {
+      std::ofstream(entryFile) << "[Desktop Entry]\nType=Application\nName=Clip&Talk 2.0\nExec="
+                               << row.entry << "\n";
+    }
+    const std::string before = package.read(entryFile);
+
+    ASSERT_EQ(installSpeechProgram(package.plan), std::nullopt);
+    const fs::path installed = package.plan.programFolder / "cliptalk";
+    EXPECT_EQ(package.read(installed), "program, new");  // installed all the same
+    const auto program = zax::readDesktopEntry(entryFile);
+    ASSERT_TRUE(program);
+    if (row.kept) {
+      EXPECT_EQ(package.read(entryFile), before);
+      EXPECT_EQ(buildProgramInMenu(package.plan.menuFolder), buildProgram);
+    } else {
+      EXPECT_EQ(program->exec, "\"" + installed.string() + "\"");
+      EXPECT_EQ(buildProgramInMenu(package.plan.menuFolder), std::nullopt);
+    }
+  }
+}
+
+TEST(SpeechInstallTest, AnExecLineOfOursReadsBackToItsProgramAndNoOtherDoes) {
+  for (const char* path : {"/b/speech/cliptalk", "/my build/100% \"real\" $HOME `x`\\y/cliptalk"}) {
+    const auto line = execLine(path, "");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(programOfExecLine(*line), fs::path(path)) << *line;
+  }
+  for (const char* line : {"/b/cliptalk", "\"/b/cliptalk\" --dictionary", "\"/b/100%/cliptalk\"",
+                           "\"/b/cliptalk", "\"", ""}) {
+    EXPECT_EQ(programOfExecLine(line), std::nullopt) << line;
+  }
 }
 
 TEST(SpeechInstallTest, ThisUsersPlanFollowsHomeAndXdgDataHome) {

@@ -25,7 +25,8 @@ struct Entry {
   std::string content;
   int mode = 0644;
   int type = AE_IFREG;
-  std::string linkTarget;  // for AE_IFLNK
+  std::string linkTarget;    // for AE_IFLNK
+  std::time_t modified = 0;  // 0: none given
 };
 
 /// How an archive is written: libarchive's format and its options, an
@@ -53,6 +54,7 @@ std::string archiveBytes(const std::vector<Entry>& entries, const Packing& packi
     archive_entry_set_filetype(entry, static_cast<unsigned>(item.type));
     archive_entry_set_perm(entry, static_cast<mode_t>(item.mode));
     if (item.type == AE_IFLNK) archive_entry_set_symlink(entry, item.linkTarget.c_str());
+    if (item.modified) archive_entry_set_mtime(entry, item.modified, 0);
     if (item.type == AE_IFREG && !packing.sizesAfterData) {
       archive_entry_set_size(entry, static_cast<la_int64_t>(item.content.size()));
     }
@@ -110,7 +112,7 @@ class Unpacking {
                                                  : "other";
       char text[32];
       std::snprintf(text, sizeof text, "%s %04o", kind, info.st_mode & 07777);
-      found[fs::relative(item.path(), here()).string()] = text;
+      found[item.path().lexically_relative(here()).string()] = text;
     }
     return found;
   }
@@ -132,6 +134,7 @@ TEST(PkunzipTest, UnpacksThePackageIntoTheCurrentFolderWithPlainPermissions) {
       {"others-run", "x", 0645},
       {"voices/", "", 0777, AE_IFDIR},
       {"lib/cliptalk/README", "speaks", 0600},
+      {"dated", "d", 0644, AE_IFREG, "", 1700000000},
   }));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(unpacking.read("Setup"), "#!/bin/sh\n");
@@ -146,7 +149,12 @@ TEST(PkunzipTest, UnpacksThePackageIntoTheCurrentFolderWithPlainPermissions) {
                                             {"voices", "folder 0755"},
                                             {"lib", "folder 0755"},
                                             {"lib/cliptalk", "folder 0755"},
-                                            {"lib/cliptalk/README", "file 0644"}}));
+                                            {"lib/cliptalk/README", "file 0644"},
+                                            {"dated", "file 0644"}}));
+  // The archive's times are kept.
+  struct stat info {};
+  ASSERT_EQ(::stat((unpacking.here() / "dated").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mtime, 1700000000);
 }
 
 TEST(PkunzipTest, EntriesThatAreNotPlainFilesOrFoldersInsideAreRefused) {
@@ -186,6 +194,11 @@ TEST(PkunzipTest, EntriesThatAreNotPlainFilesOrFoldersInsideAreRefused) {
        archiveBytes({{"../away", "x"}}),
        "../away: refused, it would land outside this folder",
        {}},
+      // Outside is not looked at as if it were here.
+      {"dot-dot onto a file that is there",
+       archiveBytes({{"../clntk200.zip", "x"}}),
+       "../clntk200.zip: refused, it would land outside this folder",
+       {}},
       {"absolute", archiveBytes({{away, "x"}}), "refused, it would land outside this folder", {}},
       {"link leaving the folder",
        archiveBytes({{"out", "", 0777, AE_IFLNK, outside.path()}}),
@@ -200,11 +213,11 @@ TEST(PkunzipTest, EntriesThatAreNotPlainFilesOrFoldersInsideAreRefused) {
        archiveBytes({{"out", "", 0777, AE_IFLNK, outside.path()}, {"out/away", "x"}}),
        "out: refused",
        {{"out", "folder 0755"}, {"out/away", "file 0644"}}},
-      // A link that was here before is taken away, not followed.
+      // A link that was here before is neither followed nor taken away.
       {"through a link already here",
        archiveBytes({{"out/away", "x"}}),
-       "",
-       {{"out", "folder 0755"}, {"out/away", "file 0644"}},
+       "out/away: refused, it would land outside this folder",
+       {{"out", "link 0777"}},
        true},
   };
   for (const Row& row : rows) {
@@ -362,7 +375,7 @@ class UnpackHere {
   std::vector<std::string> names() const {
     std::vector<std::string> found;
     for (const auto& item : fs::recursive_directory_iterator(folder_ / "here")) {
-      found.push_back(fs::relative(item.path(), folder_ / "here").string());
+      found.push_back(item.path().lexically_relative(folder_ / "here").string());
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -410,6 +423,59 @@ TEST(UnpackHereTest, PastACapEverythingItWroteIsRemovedAgain) {
     } else {
       EXPECT_EQ(result.written.size(), 4u) << row.name;
     }
+  }
+}
+
+// The user's LEARN.DAT once went: the archive wrote over it, then broke the
+// size cap, and the clean-up removed it with what had been unpacked.
+TEST(UnpackHereTest, WhatWasHereIsNeitherWrittenOverNorTakenAwayByTheCleanUp) {
+  struct Row {
+    const char* name;
+    UnpackLimits limits;
+    const char* error;  // "" when it unpacks
+  };
+  const Row rows[] = {
+      {"unpacked", {12, 8}, ""},
+      {"past the size cap", {11, 8}, "it unpacks to more than 11 bytes; nothing of it is kept"},
+  };
+  TempFolder outside;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    outside.write("target", "outside");
+    UnpackHere here;
+    std::ofstream("LEARN.DAT") << "the user's facts";
+    fs::create_symlink(outside / "target", "link");
+    fs::create_directory("docs");
+    fs::permissions("docs", fs::perms::owner_all);
+    fs::create_directory("notes");
+    const UnpackResult result = here.unpack(archiveBytes({{"LEARN.DAT", "HACKED"},
+                                                          {"link", "HACKED"},
+                                                          {"notes", "HACKED"},
+                                                          {"docs/", "", 0777, AE_IFDIR},
+                                                          {"docs/new", "n"},
+                                                          {"fresh", "f"},
+                                                          {"big", "0123456789"}}),
+                                            row.limits);
+    EXPECT_EQ(result.error, row.error);
+    // The folder that was here counts as unpacked.
+    std::vector<std::string> written{"docs/", "docs/new", "fresh"};
+    if (!*row.error) written.push_back("big");
+    EXPECT_EQ(result.written, written);
+    std::vector<std::string> refused;
+    for (const auto& entry : result.refused) {
+      refused.push_back(entry.name);
+      EXPECT_EQ(entry.reason, "something of that name is here already, and is kept");
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{"LEARN.DAT", "link", "notes"}));
+    std::ifstream learned("LEARN.DAT");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(learned), {}), "the user's facts");
+    EXPECT_EQ(fs::read_symlink("link"), outside / "target");
+    EXPECT_EQ(outside.read("target"), "outside");
+    EXPECT_TRUE(fs::is_empty("notes"));
+    EXPECT_EQ(fs::status("docs").permissions(), fs::perms::owner_all);
+    std::vector<std::string> expected{"LEARN.DAT", "docs", "link", "notes"};
+    if (!*row.error) expected = {"LEARN.DAT", "big", "docs", "docs/new", "fresh", "link", "notes"};
+    EXPECT_EQ(here.names(), expected);
   }
 }
 

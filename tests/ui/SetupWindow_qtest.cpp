@@ -4,6 +4,7 @@
 // first-use greetings.
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -44,9 +45,8 @@ class QuestionDialogs final : public Dialogs {
 };
 
 /// A first start: a working folder without ZAX.INI (but with a program list,
-/// so no seeker runs after the setup), the package installed in a share
-/// folder and a tool folder of its own, and a second copy of it beside the
-/// program in the working folder.
+/// so no seeker runs after the setup), and the package installed in a share
+/// folder and a tool folder of its own.
 class SetupFixture {
  public:
   SetupFixture() {
@@ -75,12 +75,20 @@ class SetupFixture {
     return *setup;
   }
 
-  /// Install pressed with the unpacker started, then the installer started
-  /// 15 s later as task 4242, which runs.
+  /// The unpacker `task` has put the package into the working folder and
+  /// ended well (the launcher starts nothing).
+  void unpacked(TaskId task) {
+    for (const char* name : {"Setup", "cliptalk", "README.TXT"}) desktop.folder.write(name, "x");
+    desktop.tasks->ends[task] = {};
+  }
+
+  /// Install pressed with the unpacker started, which unpacks, then the
+  /// installer started 15 s later as task 4242, which runs.
   void startInstaller(SetupWindow& setup) {
     desktop.windows->runningTasks.insert(4242);
     desktop.tasks->answers = {100, 4242};
     button(setup, "Command1").click();
+    unpacked(100);
     clock->advance(15000);
   }
 
@@ -228,6 +236,7 @@ void SetupWindowTest::anInstallerNotStartableAfterFifteenSecondsGivesTheSecondTe
   SetupWindow& setup = fixture.start();
   fixture.desktop.tasks->answers = {100, std::nullopt};
   SetupFixture::button(setup, "Command1").click();
+  fixture.unpacked(100);
   fixture.clock->advance(14999);
   QCOMPARE(fixture.desktop.tasks->starts.size(), std::size_t{1});
   fixture.clock->advance(1);
@@ -271,15 +280,16 @@ void SetupWindowTest::aFailedUnpackingIsShownAfterFifteenSecondsInsteadOfTheInst
   fixture.clock->advance(60000);
   QCOMPARE(tasks.starts.size(), std::size_t{1});
 
-  // Another try, with an unpacker still at work after 15 s: the installer
-  // starts as it always did.
+  // Another try, with an unpacker still at work after 15 s: what lies in
+  // the working folder may not be its yet, so no installer starts.
+  fixture.desktop.folder.write("Setup", "not the package's");
   tasks.answers = {101, 4242};
   SetupFixture::button(setup, "Command1").click();
   fixture.clock->advance(15000);
-  QCOMPARE(tasks.starts.size(), std::size_t{3});
-  QCOMPARE(tasks.starts.back().commandLine,
-           std::vector<std::string>{(fixture.desktop.folder / "Setup").string()});
-  QVERIFY(SetupFixture::timer(setup, "Timer2").isActive());
+  QCOMPARE(tasks.starts.size(), std::size_t{2});
+  QCOMPARE(SetupFixture::status(setup),
+           QString("An error occured.  Please try again or just don't install Clip&Talk."));
+  QVERIFY(!SetupFixture::timer(setup, "Timer2").isActive());
 }
 
 void SetupWindowTest::thePollsBringTheInstallerForwardUntilItEndsThenContinueIsOffered() {
@@ -354,6 +364,7 @@ void SetupWindowTest::continueSetupCleansUpAndTheGreetingsAreTheFirstUseOnes() {
   SetupFixture fixture;
   fixture.desktop.folder.write("pkunzip", "tool");
   fixture.desktop.folder.write("clntk200.zip", "archive");
+  fixture.desktop.folder.write("LEARN.DAT", "the user's");
   SetupWindow& setup = fixture.start();
   fixture.startInstaller(setup);
   fixture.desktop.windows->runningTasks.clear();  // closed early: complete all the same
@@ -363,8 +374,10 @@ void SetupWindowTest::continueSetupCleansUpAndTheGreetingsAreTheFirstUseOnes() {
   SetupFixture::button(setup, "Command3").click();
 
   QVERIFY(!setup.isVisible());
-  QVERIFY(!fs::exists(fixture.desktop.folder / "pkunzip"));
-  QVERIFY(!fs::exists(fixture.desktop.folder / "clntk200.zip"));
+  // What the unpacking put there goes with the package, and only that.
+  QStringList left = QDir(QString::fromStdString(fixture.desktop.folder.path().string()))
+                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  QCOMPARE(left, (QStringList{"LEARN.DAT", "PROGRAMS.DAT", "ZAX.INI"}));
   QVERIFY(fs::exists(fixture.share / "clntk200.zip"));
   QVERIFY(fs::exists(fixture.tools / "pkunzip"));
   QVERIFY(fixture.desktop.session->firstRun);
@@ -401,6 +414,7 @@ void SetupWindowTest::enterPressesContinueOnceItIsTheOnlyButton() {
   fixture.desktop.tasks->answers = {100, 4242};
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   QCOMPARE(fixture.desktop.tasks->starts.size(), std::size_t{1});
+  fixture.unpacked(100);
   fixture.clock->advance(15000);
   fixture.desktop.windows->runningTasks.clear();
   fixture.clock->advance(11000);

@@ -51,6 +51,14 @@ export PATH="$prefix/bin:$PATH"
 mkdir -p "$HOME"
 data="$XDG_DATA_HOME/omnizax"
 
+# What the user keeps or is sent lies in the data folder, under the
+# package's names among others: none of it is the setup's, and none of it runs.
+mkdir -p "$data"
+for planted in PKUNZIP CLNTK200.ZIP SETUP; do
+  printf '#!/bin/sh\ntouch "%s"\n' "$work/planted-ran" >"$data/$planted"
+  chmod +x "$data/$planted"
+done
+
 # Started as the desktop's menu starts it: the Exec line of its entry.
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/omnizax.desktop")
 [ "$exec_line" = omnizax ] || fail "unexpected Exec line: $exec_line"
@@ -130,7 +138,6 @@ speaker_pid=$(xdotool getwindowpid "$speaker_window")
 menu=$(active_window "Omni ZAX" 10) || fail "the main menu did not come back in front"
 sleep 6.5  # the intro and its spoken tour
 shot "$menu" first-run-main-menu
-[ ! -e "$data/clntk200.zip" ] && [ ! -e "$data/pkunzip" ] || fail "the package was left in the data folder"
 [ -f "$prefix/share/omnizax/clntk200.zip" ] || fail "the installed package was deleted"
 
 # Exit ends the program and closes the speech program.
@@ -142,4 +149,10 @@ program_pid=""
 [ "$status" = 0 ] || fail "the program ended with $status"
 timeout 5 tail --pid="$speaker_pid" -f /dev/null || fail "the speech program was not closed"
 speaker_pid=""
+
+# The data folder keeps the program's files and the user's own, and nothing
+# that the unpacking put there.
+listing=$(ls -A "$data" | tr '\n' ' ')
+[ "$listing" = "FACE.INI PROGRAMS.DAT SETUP ZAX.INI " ] || fail "the data folder holds: $listing"
+[ ! -e "$work/planted-ran" ] || fail "a program dropped into the data folder ran"
 echo "first_run_e2e: screenshots in $shots"
