@@ -91,7 +91,7 @@ class ChatWindowTest : public QObject {
         {"MenuMusic", "Restart &Music", false},
         {"MenuPlayMusic", "Play M&usic", true},
         {"MenuSpeech", "&Speech Settings...", false},
-        {"MenuLipSync", "Lips Follow the &Voice", false},
+        {"MenuLipSync", "Lips Follow the &Voice", true},
         {"MenuContents", "&Contents", false},
         {"MenuAbout", "&About Omni ZAX...", false},
     };
@@ -364,38 +364,38 @@ class ChatWindowTest : public QObject {
     QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
   }
 
+  // Ticked for a user who never chose; a choice once made is kept.
   void theLipsFollowTheVoiceTickIsRememberedApartFromFaceIni() {
     {
       DesktopFixture fixture;
       ChatWindow& chat = fixture.startChat();
       QAction* item = fixture.menuItem("MenuLipSync");
-      QVERIFY(item->isCheckable() && !item->isChecked());
-      QVERIFY(!chat.voiceListener());
+      QVERIFY(item->isCheckable() && item->isChecked());
+      QVERIFY(chat.voiceListener());
       const std::string faceIni = fixture.folder.read("FACE.INI");
       item->trigger();
-      QVERIFY(item->isChecked());
-      QVERIFY(chat.voiceListener());
+      QVERIFY(!item->isChecked());
+      QVERIFY(!chat.voiceListener());
       QCOMPARE(fixture.folder.read("FACE.INI"), faceIni);
     }
     QVERIFY(QFile::exists(configHome_.filePath("omnizax/omnizax.conf")));
     {
       DesktopFixture nextRun;
       ChatWindow& chat = nextRun.startChat();
-      QVERIFY(nextRun.menuItem("MenuLipSync")->isChecked());
-      QVERIFY(chat.voiceListener());
-      nextRun.menuItem("MenuLipSync")->trigger();
+      QVERIFY(!nextRun.menuItem("MenuLipSync")->isChecked());
       QVERIFY(!chat.voiceListener());
+      nextRun.menuItem("MenuLipSync")->trigger();
+      QVERIFY(chat.voiceListener());
     }
     DesktopFixture runAfter;
     runAfter.startChat();
-    QVERIFY(!runAfter.menuItem("MenuLipSync")->isChecked());
+    QVERIFY(runAfter.menuItem("MenuLipSync")->isChecked());
   }
 
   // A short reply's counted talk lasts about 1.2 s at the normal speed.
   void tickedTheMouthMovesWhileTheVoiceIsHeardAndNoLonger() {
     DesktopFixture fixture;
     ChatWindow& chat = fixture.startChat();
-    fixture.menuItem("MenuLipSync")->trigger();
     const ConversationState& state = fixture.session->state();
     fixture.say("hello");
     emit chat.voiceListener()->soundStarted(41);
@@ -414,7 +414,6 @@ class ChatWindowTest : public QObject {
   void tickedWithoutAnAnswerTheMouthTalksItsCount() {
     DesktopFixture fixture;
     ChatWindow& chat = fixture.startChat();
-    fixture.menuItem("MenuLipSync")->trigger();
     const ConversationState& state = fixture.session->state();
     QElapsedTimer sincePress;
     sincePress.start();
