@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <iostream>
 #include <sstream>
 
@@ -425,6 +426,25 @@ class ChatWindowTest : public QObject {
     emit chat.voiceListener()->soundStarted(42);
     QTest::qWait(300);
     QVERIFY(!state.isTalking);
+  }
+
+  // The help names every item of the chat window's menus as the menu shows it.
+  void theHelpNamesEveryMenuItem() {
+    QFile file(OMNIZAX_SOURCE_DIR "/assets/OMNIZAX.HLP");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString help = QString::fromUtf8(file.readAll());
+    help.remove(QRegularExpression("<[^>]*>")).replace("&amp;", "&");
+    help = help.simplified();
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    for (QAction* menu : chat.menuBar()->actions()) {
+      for (QAction* item : menu->menu()->actions()) {
+        if (item->isSeparator()) continue;
+        QString caption = item->text().remove('&').remove("...");
+        caption.replace("BOB", "NAME");  // the person's name on the save item
+        QVERIFY2(help.contains(caption), qPrintable(caption));
+      }
+    }
   }
 
  private:
