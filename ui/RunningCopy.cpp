@@ -3,7 +3,6 @@
 
 #include "ui/RunningCopy.h"
 
-#include <QDBusConnection>
 #include <QDBusMessage>
 
 namespace zax {
@@ -11,8 +10,7 @@ namespace zax {
 RunningCopyService::RunningCopyService(FrontWindow& front, QObject* parent)
     : QObject(parent), front_(front) {}
 
-bool RunningCopyService::registerOnBus() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
+bool RunningCopyService::registerOnBus(QDBusConnection bus) {
   if (!bus.isConnected()) return false;
   return bus.registerObject(programbus::kPath, this, QDBusConnection::ExportScriptableSlots) &&
          bus.registerService(programbus::kService);

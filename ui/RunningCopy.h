@@ -8,6 +8,7 @@
 // the desktops' interface org.freedesktop.Application. Without a session
 // bus nothing is asked and nothing answers.
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QVariantMap>
 
@@ -33,9 +34,9 @@ class RunningCopyService final : public QObject {
   /// Brings `front` forward when asked.
   explicit RunningCopyService(FrontWindow& front, QObject* parent = nullptr);
 
-  /// Answers on the session bus from now on; false without a session bus
-  /// or when another program has the name.
-  bool registerOnBus();
+  /// Answers on `bus` from now on; false without a bus or when another
+  /// program has the name.
+  bool registerOnBus(QDBusConnection bus = QDBusConnection::sessionBus());
 
  public slots:
   /// Activate(a{sv} platform_data): brings the front window forward.
