@@ -35,8 +35,9 @@ void unminimise(QWidget* widget) {
 
 FrontWindow::FrontWindow(QObject* parent) : QObject(parent) {
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
-    // Another program in front: the last of ours stays the one.
-    if (window) lastActive_ = window;
+    // Another program in front, or a menu popped up: the last window of
+    // ours stays the one.
+    if (shows(widgetOf(window))) lastActive_ = window;
   });
 }
 

@@ -5,6 +5,7 @@
 // the others, else the window last active, and a minimised one shown again.
 
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -23,13 +24,23 @@ class FrontWindowTest : public QObject {
  private slots:
   void theWindowLastActiveComesBackFromMinimised() {
     FrontWindow front;
-    QWidget menu, chat;
-    menu.show();
-    chat.show();
-    activate(menu);
+    QWidget menu, chat, settings;
+    for (QWidget* window : {&menu, &chat, &settings}) {
+      window->show();
+      activate(*window);
+      QCOMPARE(front.window(), window);
+    }
     activate(chat);
     chat.setWindowState(Qt::WindowMinimized);
     QCOMPARE(front.window(), &chat);
+
+    // A menu that pops up takes the focus, but is no window to bring back.
+    QMenu popup;
+    popup.addAction("item");
+    popup.popup(QPoint(0, 0));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), popup.windowHandle());
+    QCOMPARE(front.window(), &chat);
+    popup.close();
 
     QVERIFY(front.bringForward());
     QVERIFY(!chat.isMinimized());
@@ -37,7 +48,7 @@ class FrontWindowTest : public QObject {
 
     // Once it is gone, a window that still shows is the one.
     chat.hide();
-    QCOMPARE(front.window(), &menu);
+    QVERIFY(front.window() == &menu || front.window() == &settings);
   }
 
   void aBoxOpenOverTheWindowComesWithIt() {

@@ -66,6 +66,13 @@ minimised || fail "without a session bus the first copy came forward"
 second_copy
 [ "$(active_window "Omni ZAX" 5)" = "$menu" ] || fail "the first copy's window is not the active one"
 minimised && fail "the first copy's window is still minimised"
+# Behind another program's window, it comes to the front all the same.
+xterm -title "other program" &
+other=$!
+xdotool windowactivate --sync "$(window "other program")"
+second_copy
+[ "$(active_window "Omni ZAX" 5)" = "$menu" ] || fail "the first copy's window stayed behind"
+kill "$other"
 
 sleep 6.5  # the intro is over and "Omni" fades in
 shot "$menu" main-menu
