@@ -5,6 +5,7 @@
 
 #include "base/Text.h"
 #include "launcher/ProgramDatabaseFile.h"
+#include "launcher/ProgramLookup.h"
 
 namespace zax {
 namespace {
@@ -113,19 +114,6 @@ bool sweepPunctuation(std::string& text) {
     }
   }
   return removed;
-}
-
-// The record the name asks for: an exact match of the display name first,
-// else the first display name that contains the name.
-std::optional<ProgramRecord> findProgram(const std::vector<ProgramRecord>& records,
-                                         std::string_view name) {
-  for (const auto& record : records) {
-    if (upperTrim(record.displayName) == name) return record;
-  }
-  for (const auto& record : records) {
-    if (upperTrim(record.displayName).find(name) != std::string::npos) return record;
-  }
-  return std::nullopt;
 }
 
 // The program command: the name behind the phrase, looked up and started.

@@ -29,6 +29,8 @@ struct KeyRule {
 constexpr KeyRule kKeys[] = {
     {"Type", &DesktopEntry::type, nullptr},
     {"Name", &DesktopEntry::name, nullptr},
+    {"GenericName", &DesktopEntry::genericName, nullptr},
+    {"Keywords", &DesktopEntry::keywords, nullptr},
     {"Exec", &DesktopEntry::exec, nullptr},
     {"Path", &DesktopEntry::path, nullptr},
     {"TryExec", &DesktopEntry::tryExec, nullptr},

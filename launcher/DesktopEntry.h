@@ -13,13 +13,15 @@ namespace zax {
 /// The keys of a desktop entry's main group, string escapes undone. Names
 /// and paths are UTF-8, as the file holds them.
 struct DesktopEntry {
-  std::string type;        ///< "Application", "Link", "Directory", or "" when missing
-  std::string name;        ///< the untranslated Name=
-  std::string exec;        ///< the Exec= command line, still quoted
-  std::string path;        ///< Path=, the working folder to start in
-  std::string tryExec;     ///< TryExec=: a program that must be installed for the entry to show
-  std::string onlyShowIn;  ///< OnlyShowIn=: the desktops that show it, each ended by ";"
-  std::string notShowIn;   ///< NotShowIn=: the desktops that do not
+  std::string type;         ///< "Application", "Link", "Directory", or "" when missing
+  std::string name;         ///< the untranslated Name=
+  std::string genericName;  ///< GenericName=: what kind of program it is ("Image Editor")
+  std::string keywords;     ///< Keywords=: words a menu's search finds it by, each ended by ";"
+  std::string exec;         ///< the Exec= command line, still quoted
+  std::string path;         ///< Path=, the working folder to start in
+  std::string tryExec;      ///< TryExec=: a program that must be installed for the entry to show
+  std::string onlyShowIn;   ///< OnlyShowIn=: the desktops that show it, each ended by ";"
+  std::string notShowIn;    ///< NotShowIn=: the desktops that do not
   bool hidden = false;
   bool noDisplay = false;
   bool terminal = false;  ///< Terminal=: the program runs in a terminal window

@@ -1,5 +1,7 @@
 #include "launcher/ProgramDatabaseBuild.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "base/TextFiles.h"
 #include "launcher/DesktopEntry.h"
@@ -36,13 +38,34 @@ std::string oneLine(std::string name) {
   return name;
 }
 
-// The display name of a desktop entry; nothing when the menu does not show it.
-std::optional<std::string> desktopEntryName(const std::string& foundPath, std::string_view pathText,
-                                            const MenuContext& menu) {
+// The other names of a desktop entry's program called `ownName`: those a
+// request could match (Windows-1252 holds them), each once.
+std::vector<std::string> otherNamesOf(const DesktopEntry& entry, const std::string& ownName) {
+  std::vector<std::string> candidates = splitDesktopList(entry.keywords, ';');
+  candidates.insert(candidates.begin(), entry.genericName);
+  std::vector<std::string> names;
+  std::vector<std::string> taken = {upperTrim(ownName)};
+  for (const std::string& candidate : candidates) {
+    if (names.size() == kMaxOtherNames) break;
+    std::string name = oneLine(utf8ToCp1252(candidate));
+    const std::string key = upperTrim(name);
+    if (key.empty() || cp1252ToUtf8(name) != candidate) continue;
+    if (std::find(taken.begin(), taken.end(), key) != taken.end()) continue;
+    taken.push_back(key);
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+// The program of a desktop entry; nothing when the menu does not show it.
+std::optional<FoundProgram> desktopEntryProgram(const std::string& foundPath, std::string pathText,
+                                                const MenuContext& menu) {
   const auto entry = readDesktopEntry(foundPath);
   if (!entry || !isShownInMenu(*entry, menu)) return std::nullopt;
-  if (entry->name.empty()) return fileStem(pathText, kDesktopExtension.size());
-  return utf8ToCp1252(entry->name);
+  std::string name = entry->name.empty() ? fileStem(pathText, kDesktopExtension.size())
+                                         : oneLine(utf8ToCp1252(entry->name));
+  std::vector<std::string> otherNames = otherNamesOf(*entry, name);
+  return FoundProgram{{std::move(name), std::move(pathText)}, std::move(otherNames)};
 }
 
 }  // namespace
@@ -54,8 +77,8 @@ bool isLeftOutByPath(std::string_view upperPath) {
   return false;
 }
 
-std::optional<ProgramRecord> programRecordFor(const std::string& foundPath, std::string& problem,
-                                              const MenuContext& menu) {
+std::optional<FoundProgram> programRecordFor(const std::string& foundPath, std::string& problem,
+                                             const MenuContext& menu) {
   problem.clear();
   // The file holds Windows-1252 text; a path that does not survive the trip
   // there and back could never be started from it.
@@ -65,14 +88,23 @@ std::optional<ProgramRecord> programRecordFor(const std::string& foundPath, std:
     problem = pathText + ": this name cannot be kept in the program list";
     return std::nullopt;
   }
-  std::optional<std::string> name;
-  if (isDesktopEntryPath(foundPath)) {
-    name = desktopEntryName(foundPath, pathText, menu);
-  } else {
-    name = fileStem(pathText, kLnkExtensionLength);
+  if (isDesktopEntryPath(foundPath))
+    return desktopEntryProgram(foundPath, std::move(pathText), menu);
+  std::string name = oneLine(fileStem(pathText, kLnkExtensionLength));
+  return FoundProgram{{std::move(name), std::move(pathText)}, {}};
+}
+
+std::vector<ProgramRecord> programDatabaseRecords(const std::vector<FoundProgram>& programs) {
+  std::vector<ProgramRecord> records;
+  for (const auto& program : programs) records.push_back(program.record);
+  // After every own name: a reader that takes the first record whose name
+  // matches finds a program by its own name before another's other name.
+  for (const auto& program : programs) {
+    for (const auto& name : program.otherNames) {
+      records.push_back({name, program.record.shortcutPath});
+    }
   }
-  if (!name) return std::nullopt;
-  return ProgramRecord{oneLine(std::move(*name)), std::move(pathText)};
+  return records;
 }
 
 std::string programDatabaseText(const std::vector<ProgramRecord>& records) {
@@ -88,15 +120,16 @@ ProgramDatabaseBuild buildProgramDatabase(const std::vector<std::string>& roots,
   ProgramScan scan(lister, dialogs, std::move(progress));
   for (const auto& root : roots) scan.scanRoot(root);
 
-  std::vector<ProgramRecord> records;
+  std::vector<FoundProgram> programs;
   std::string problem;
   for (const auto& path : scan.found()) {
-    if (auto record = programRecordFor(path, problem, menu)) {
-      records.push_back(std::move(*record));
+    if (auto program = programRecordFor(path, problem, menu)) {
+      programs.push_back(std::move(*program));
     } else if (!problem.empty()) {
       dialogs.messageBox(problem);
     }
   }
+  const std::vector<ProgramRecord> records = programDatabaseRecords(programs);
 
   ProgramDatabaseBuild build;
   build.found = scan.found();
@@ -105,7 +138,7 @@ ProgramDatabaseBuild buildProgramDatabase(const std::vector<std::string>& roots,
         utf8ToCp1252(databaseFile.string() + " could not be written: " + error.message()));
     return build;
   }
-  build.written = records.size();
+  build.written = programs.size();
   build.saved = true;
   return build;
 }

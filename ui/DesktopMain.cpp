@@ -12,11 +12,14 @@
 #include "platform/TaskLauncher.h"
 #include "platform/WorkingFolder.h"
 #include "platform/XdoWindowControl.h"
+#include "ui/FirstPaint.h"
 #include "ui/FontPreload.h"
+#include "ui/FrontWindow.h"
 #include "ui/HelpViewer.h"
 #include "ui/Pictures.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
+#include "ui/RunningCopy.h"
 #include "ui/SpeechHandOff.h"
 
 namespace zax {
@@ -121,11 +124,18 @@ int runDesktop(int& argc, char** argv, const Options& options, EngineConfig conf
     lock = SingleInstance::acquire(*runtime, "omnizax.lock");
     if (!lock.held()) {
       QMessageBox::information(nullptr, "Omni ZAX", "Omni ZAX is already running.");
+      askRunningCopyForward();
       return kExitAlreadyRunning;
     }
   }
 
   startupMark("single copy checked");
+
+  // Another start asks over the session bus for the window in front. The
+  // bus is reached once the first window is on screen, not before.
+  FrontWindow front;
+  RunningCopyService runningCopy(front);
+  afterFirstPaint(nullptr, runningCopy, [&runningCopy] { runningCopy.registerOnBus(); });
 
   DesktopSession session(makeDesktopServices(options, std::move(config)));
   startupMark("session made");

@@ -18,7 +18,9 @@ QString ProgramSettings::filePath() {
 }
 
 bool ProgramSettings::lipsFollowVoice() const {
-  return settings_.value(kLipsFollowVoice, false).toBool();
+  // Ticked until the user chooses: the mouth then talks as long as the
+  // voice, and without an answer from the speech program as it always did.
+  return settings_.value(kLipsFollowVoice, true).toBool();
 }
 
 void ProgramSettings::setLipsFollowVoice(bool follow) {

@@ -17,7 +17,7 @@ class ProgramSettings {
   /// The settings file in the user's config folder.
   static QString filePath();
 
-  /// Whether the face's lips follow the speech program's voice (default no).
+  /// Whether the face's lips follow the speech program's voice (default yes).
   bool lipsFollowVoice() const;
   /// Keeps whether the lips follow the voice, in the file at once.
   void setLipsFollowVoice(bool follow);

@@ -52,6 +52,32 @@ TEST_F(ConsoleProgramStart, APlayCommandStartsTheProgramFoundByPartOfItsName) {
   EXPECT_TRUE(appears(folder / "home" / "started"));
 }
 
+// The menu's entries give their programs other names: a painting program
+// and a calculator are found by what they are, after every own name.
+TEST_F(ConsoleProgramStart, AProgramIsFoundByItsMenuEntrysGenericNameOrKeywords) {
+  fs::create_directories(folder / "menu");
+  std::ofstream(folder / "menu" / "pinta.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Pinta\nGenericName=Image Editor\n"
+         "Keywords=paint;draw;\nExec=touch painted\n";
+  std::ofstream(folder / "menu" / "galculator.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Galculator\n"
+         "GenericName=Scientific Calculator\nKeywords=calculator;arithmetic;\n"
+         "Exec=touch calculated\n";
+  const auto run =
+      runProgram(folder, "--console --data data --scan-root menu --name BOB --gender M --seed 3",
+                 "/update-programs\nRUN PAINT\nRUN CALCULATOR\nRUN XYZZY\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "HI!  TYPE TO ME.\n"
+            "*** Program Database complete.\n"
+            "Programs in the list: 2\n"
+            "I WILL NOW OPEN THE PROGRAM PINTA\n"
+            "I WILL NOW OPEN THE PROGRAM GALCULATOR\n"
+            "THE PROGRAM XYZZY WAS NOT FOUND IN MY DATABASE.\n");
+  EXPECT_TRUE(appears(folder / "home" / "painted"));
+  EXPECT_TRUE(appears(folder / "home" / "calculated"));
+}
+
 TEST_F(ConsoleProgramStart, WithProgramsSwitchedOffNothingStarts) {
   const auto run = runProgram(folder, "--console --data data --name BOB --gender M --seed 3",
                               "/programs off\nRUN SOLITAIRE\n");

@@ -15,6 +15,9 @@ TEST(DesktopEntry, ReadsOnlyTheMainGroupsOwnKeys) {
       "Name[de]=Bildbearbeitung\r\n"
       "Name = Image\\sEditor\r\n"
       "Name=Second Name\r\n"
+      "GenericName[de]=Bildbearbeitung\r\n"
+      "GenericName=Raster\\sGraphics Editor\r\n"
+      "Keywords=paint;draw;\r\n"
       "Type=Application\r\n"
       "Exec=gimp \"a\\\\\\\\b\" %U\r\n"
       "Path=/opt/gimp\r\n"
@@ -28,6 +31,8 @@ TEST(DesktopEntry, ReadsOnlyTheMainGroupsOwnKeys) {
       "Name=New Window\r\n"
       "Hidden=true\r\n");
   EXPECT_EQ(entry.name, "Image Editor");
+  EXPECT_EQ(entry.genericName, "Raster Graphics Editor");
+  EXPECT_EQ(splitDesktopList(entry.keywords, ';'), (std::vector<std::string>{"paint", "draw"}));
   EXPECT_EQ(entry.type, "Application");
   // The string escapes are undone here; the quoting is the Exec line's own.
   EXPECT_EQ(entry.exec, "gimp \"a\\\\b\" %U");

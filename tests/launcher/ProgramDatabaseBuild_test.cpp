@@ -130,13 +130,56 @@ TEST(ProgramDatabaseBuild, RecordsTakeTheirNamesFromTheFileNameOrTheDesktopEntry
   };
   for (const auto& c : cases) {
     std::string problem;
-    const auto record = programRecordFor(c.path, problem, MenuContext{});
-    EXPECT_EQ(record ? std::optional(record->displayName) : std::nullopt, c.name) << c.path;
-    if (record) {
-      EXPECT_EQ(record->shortcutPath, utf8ToCp1252(c.path)) << c.path;
+    const auto program = programRecordFor(c.path, problem, MenuContext{});
+    EXPECT_EQ(program ? std::optional(program->record.displayName) : std::nullopt, c.name)
+        << c.path;
+    if (program) {
+      EXPECT_EQ(program->record.shortcutPath, utf8ToCp1252(c.path)) << c.path;
     }
     EXPECT_EQ(problem, c.problem) << c.path;
   }
+}
+
+// A menu entry's generic name and keywords follow every program's own name,
+// so the field search for the speech program still meets its own name first.
+TEST(ProgramDatabaseBuild, OtherNamesOfMenuEntriesFollowTheOwnNames) {
+  TempFolder disk;
+  TempFolder data;
+  std::string manyKeywords = "Keywords=";
+  for (int i = 0; i < 100; ++i) manyKeywords += "word" + std::to_string(i) + ";";
+  disk.write("a.desktop", test::desktopEntry("Pinta",
+                                             "GenericName=Image Editor\n"
+                                             "Keywords=paint;draw;pinta;Paint; ;\n"));
+  disk.write("b.desktop", test::desktopEntry("Clip&Talk 2.0"));
+  disk.write("c.desktop", test::desktopEntry("Galculator",
+                                             "GenericName=Calculator\n"
+                                             "Keywords=clip&talk;\xE6\x97\xA5;\n"));
+  disk.write("d.desktop", test::desktopEntry("Chatty", manyKeywords + "\n"));
+  disk.write("e.lnk", "");
+  FailingLister lister;
+  RecordingDialogs dialogs;
+  const auto build =
+      buildProgramDatabase({disk.path().string()}, data / "PROGRAMS.DAT", lister, dialogs);
+  EXPECT_EQ(build.written, 5u);
+
+  const auto path = [&](const char* file) { return (disk / file).string(); };
+  std::vector<ProgramRecord> expected = {
+      {"Pinta", path("a.desktop")},
+      {"Clip&Talk 2.0", path("b.desktop")},
+      {"Galculator", path("c.desktop")},
+      {"Chatty", path("d.desktop")},
+      {"e", path("e.lnk")},
+      {"Image Editor", path("a.desktop")},
+      {"paint", path("a.desktop")},
+      {"draw", path("a.desktop")},
+      {"Calculator", path("c.desktop")},
+      {"clip&talk", path("c.desktop")},
+  };
+  for (std::size_t i = 0; i < kMaxOtherNames; ++i) {
+    expected.push_back({"word" + std::to_string(i), path("d.desktop")});
+  }
+  EXPECT_EQ(data.read("PROGRAMS.DAT"), programDatabaseText(expected));
+  EXPECT_EQ(findProgramPath(data / "PROGRAMS.DAT", "CLIP&TALK"), path("b.desktop"));
 }
 
 TEST(ProgramDatabaseBuild, EntriesTheDesktopsMenuHidesAreLeftOut) {

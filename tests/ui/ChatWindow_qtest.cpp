@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <iostream>
 #include <sstream>
 
@@ -91,7 +92,7 @@ class ChatWindowTest : public QObject {
         {"MenuMusic", "Restart &Music", false},
         {"MenuPlayMusic", "Play M&usic", true},
         {"MenuSpeech", "&Speech Settings...", false},
-        {"MenuLipSync", "Lips Follow the &Voice", false},
+        {"MenuLipSync", "Lips Follow the &Voice", true},
         {"MenuContents", "&Contents", false},
         {"MenuAbout", "&About Omni ZAX...", false},
     };
@@ -364,38 +365,38 @@ class ChatWindowTest : public QObject {
     QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
   }
 
+  // Ticked for a user who never chose; a choice once made is kept.
   void theLipsFollowTheVoiceTickIsRememberedApartFromFaceIni() {
     {
       DesktopFixture fixture;
       ChatWindow& chat = fixture.startChat();
       QAction* item = fixture.menuItem("MenuLipSync");
-      QVERIFY(item->isCheckable() && !item->isChecked());
-      QVERIFY(!chat.voiceListener());
+      QVERIFY(item->isCheckable() && item->isChecked());
+      QVERIFY(chat.voiceListener());
       const std::string faceIni = fixture.folder.read("FACE.INI");
       item->trigger();
-      QVERIFY(item->isChecked());
-      QVERIFY(chat.voiceListener());
+      QVERIFY(!item->isChecked());
+      QVERIFY(!chat.voiceListener());
       QCOMPARE(fixture.folder.read("FACE.INI"), faceIni);
     }
     QVERIFY(QFile::exists(configHome_.filePath("omnizax/omnizax.conf")));
     {
       DesktopFixture nextRun;
       ChatWindow& chat = nextRun.startChat();
-      QVERIFY(nextRun.menuItem("MenuLipSync")->isChecked());
-      QVERIFY(chat.voiceListener());
-      nextRun.menuItem("MenuLipSync")->trigger();
+      QVERIFY(!nextRun.menuItem("MenuLipSync")->isChecked());
       QVERIFY(!chat.voiceListener());
+      nextRun.menuItem("MenuLipSync")->trigger();
+      QVERIFY(chat.voiceListener());
     }
     DesktopFixture runAfter;
     runAfter.startChat();
-    QVERIFY(!runAfter.menuItem("MenuLipSync")->isChecked());
+    QVERIFY(runAfter.menuItem("MenuLipSync")->isChecked());
   }
 
   // A short reply's counted talk lasts about 1.2 s at the normal speed.
   void tickedTheMouthMovesWhileTheVoiceIsHeardAndNoLonger() {
     DesktopFixture fixture;
     ChatWindow& chat = fixture.startChat();
-    fixture.menuItem("MenuLipSync")->trigger();
     const ConversationState& state = fixture.session->state();
     fixture.say("hello");
     emit chat.voiceListener()->soundStarted(41);
@@ -414,7 +415,6 @@ class ChatWindowTest : public QObject {
   void tickedWithoutAnAnswerTheMouthTalksItsCount() {
     DesktopFixture fixture;
     ChatWindow& chat = fixture.startChat();
-    fixture.menuItem("MenuLipSync")->trigger();
     const ConversationState& state = fixture.session->state();
     QElapsedTimer sincePress;
     sincePress.start();
@@ -426,6 +426,25 @@ class ChatWindowTest : public QObject {
     emit chat.voiceListener()->soundStarted(42);
     QTest::qWait(300);
     QVERIFY(!state.isTalking);
+  }
+
+  // The help names every item of the chat window's menus as the menu shows it.
+  void theHelpNamesEveryMenuItem() {
+    QFile file(OMNIZAX_SOURCE_DIR "/assets/OMNIZAX.HLP");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString help = QString::fromUtf8(file.readAll());
+    help.remove(QRegularExpression("<[^>]*>")).replace("&amp;", "&");
+    help = help.simplified();
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    for (QAction* menu : chat.menuBar()->actions()) {
+      for (QAction* item : menu->menu()->actions()) {
+        if (item->isSeparator()) continue;
+        QString caption = item->text().remove('&').remove("...");
+        caption.replace("BOB", "NAME");  // the person's name on the save item
+        QVERIFY2(help.contains(caption), qPrintable(caption));
+      }
+    }
   }
 
  private:

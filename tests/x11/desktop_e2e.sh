@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The desktop program end to end on a real X server with a window manager,
 # driven by keys and clicks as a user would: the main menu and its intro, a
-# second copy refused, a new person, a chat, the face in its three styles,
-# the face settings, the about window, exit with saving, and the program's
-# end. Each window is saved as a PNG under SHOTS for a person to look at.
+# second copy refused (bringing the first forward over the session bus), a
+# new person, a chat, the face in its three styles, the face settings, the
+# about window, exit with saving, and the program's end. Each window is saved as a PNG under SHOTS for a person to look at.
 #
-#   with-desktop.sh desktop_e2e.sh OMNIZAX SHOTS
+#   with-desktop.sh dbus-run-session -- desktop_e2e.sh OMNIZAX SHOTS
 set -euo pipefail
 
 program=$1
@@ -45,16 +45,34 @@ first=$!
 menu=$(window "Omni ZAX") || fail "no main menu"
 sleep 0.5
 
-# A second copy says so and ends; the first stays.
-"$program" --data "$data" 2>/dev/null &
-second=$!
-box=$(window "Omni ZAX" 20 "$second") || fail "the second copy showed no message"
-shot "$box" already-running
-xdotool windowactivate --sync "$box" key Return
-status=0
-wait "$second" || status=$?
-[ "$status" = 1 ] || fail "the second copy ended with $status, not 1"
-kill -0 "$first" || fail "the first copy ended"
+# A second copy says so and ends; the first stays. Without a session bus
+# that is all; with one, the first copy's window comes forward, minimised
+# as it was.
+second_copy() {  # ENV-ASSIGNMENTS...
+  env "$@" "$program" --data "$data" 2>/dev/null &
+  second=$!
+  box=$(window "Omni ZAX" 20 "$second") || fail "the second copy showed no message"
+  shot "$box" already-running
+  xdotool windowactivate --sync "$box" key Return
+  status=0
+  wait "$second" || status=$?
+  [ "$status" = 1 ] || fail "the second copy ended with $status, not 1"
+  kill -0 "$first" || fail "the first copy ended"
+}
+minimised() { xprop -id "$menu" WM_STATE | grep -q Iconic; }
+xdotool windowminimize --sync "$menu"
+second_copy DBUS_SESSION_BUS_ADDRESS="unix:path=$data/no-bus"
+minimised || fail "without a session bus the first copy came forward"
+second_copy
+[ "$(active_window "Omni ZAX" 5)" = "$menu" ] || fail "the first copy's window is not the active one"
+minimised && fail "the first copy's window is still minimised"
+# Behind another program's window, it comes to the front all the same.
+xterm -title "other program" &
+other=$!
+xdotool windowactivate --sync "$(window "other program")"
+second_copy
+[ "$(active_window "Omni ZAX" 5)" = "$menu" ] || fail "the first copy's window stayed behind"
+kill "$other"
 
 sleep 6.5  # the intro is over and "Omni" fades in
 shot "$menu" main-menu

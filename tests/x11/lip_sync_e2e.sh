@@ -37,9 +37,11 @@ source "$(dirname "$0")/x11-steps.sh"
 pactl info >/dev/null 2>&1 || fail "no PulseAudio server: run under with-null-sink.sh"
 pactl load-module module-null-sink sink_name=zax_music >/dev/null
 
+# Ticked is what a new user has: no settings file at all.
 mkdir -p "$data/config/omnizax" "$shots"
-follow=$([ "$mode" = ticked ] && echo true || echo false)
-printf '[face]\nlipsFollowVoice=%s\n' "$follow" >"$data/config/omnizax/omnizax.conf"
+if [ "$mode" = unticked ]; then
+  printf '[face]\nlipsFollowVoice=false\n' >"$data/config/omnizax/omnizax.conf"
+fi
 export XDG_CONFIG_HOME="$data/config"
 : >"$data/ZAX.INI"         # the first-run setup is done
 : >"$data/PROGRAMS.DAT"    # the speech program is started here, not by the menu
