@@ -11,6 +11,7 @@
 #include "app/ProgramListBuild.h"
 #include "app/ProgramStart.h"
 #include "app/TerminalLineReader.h"
+#include "app/TerminalSafeOutput.h"
 #include "base/Text.h"
 #include "platform/WorkingFolder.h"
 #include "ui/DesktopMain.h"
@@ -79,6 +80,8 @@ int run(int& argc, char** argv, Options options) {
 }  // namespace zax
 
 int main(int argc, char** argv) {
+  // Everything the program writes to a terminal, from here on.
+  const zax::TerminalSafeStandardStreams terminalSafe;
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = zax::parseOptions(args);
   if (auto* error = std::get_if<zax::UsageError>(&parsed)) {
