@@ -30,6 +30,10 @@ std::string homePage(const Options& options) {
   return kHomePageAddress;
 }
 
+bool startsInWindows(const Options& options) {
+  return !options.console && !options.buildProgramList && displayAvailable();
+}
+
 // Exit status of --build-program-list when PROGRAMS.DAT could not be written.
 constexpr int kExitFailed = 1;
 
@@ -49,8 +53,13 @@ int run(int& argc, char** argv, Options options) {
   if (options.scanRoot) options.scanRoot = programScanRoots(options.scanRoot).front();
   const auto folder =
       options.dataFolder ? std::filesystem::path(*options.dataFolder) : defaultDataFolder();
-  if (const auto error = enterWorkingFolder(folder)) {
+  const DataFolderUse use = options.sharedData   ? DataFolderUse::shared
+                            : options.dataFolder ? DataFolderUse::ownOnly
+                                                 : DataFolderUse::ownMadePrivate;
+  if (const auto error = enterWorkingFolder(folder, use)) {
     std::cerr << "omnizax: " << *error << '\n';
+    // Started from the desktop's menu, nobody sees standard error.
+    if (startsInWindows(options)) showStartRefusal(argc, argv, *error);
     return kExitUsage;
   }
   if (options.buildProgramList) return buildProgramListAndExit(options);
@@ -59,9 +68,7 @@ int run(int& argc, char** argv, Options options) {
   config.folders.assets = installedAssetFolders();
   config.homePageAddress = homePage(options);
 
-  if (!options.console && displayAvailable()) {
-    return runDesktop(argc, argv, options, std::move(config));
-  }
+  if (startsInWindows(options)) return runDesktop(argc, argv, options, std::move(config));
 
   std::unique_ptr<Random> random =
       options.seed ? std::make_unique<ClockRandom>(*options.seed) : std::make_unique<ClockRandom>();

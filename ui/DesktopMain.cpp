@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdlib>
+#include <optional>
 
 #include "app/ProgramListBuild.h"
 #include "base/SingleInstance.h"
@@ -100,6 +101,13 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
 
 bool displayAvailable() {
   return hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY") || hasEnv("QT_QPA_PLATFORM");
+}
+
+void showStartRefusal(int& argc, char** argv, const std::string& message) {
+  preferX11();
+  std::optional<QApplication> app;
+  if (!QApplication::instance()) app.emplace(argc, argv);
+  QMessageBox::critical(nullptr, "Omni ZAX", QString::fromStdString(message));
 }
 
 int runDesktop(int& argc, char** argv, const Options& options, EngineConfig config,
