@@ -80,7 +80,7 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
   services.animationRandom = makeRandom(options, 1);
   services.clock = std::make_unique<SystemClock>();
   auto shell = std::make_unique<LinuxShell>();
-  registerHelpViewer(*shell);
+  registerHelpViewer(*shell, services.config.folders.assets);
   services.shell = std::move(shell);
   MusicSetup music;
   music.folders = services.config.folders;
