@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "StandardMidiFile.h"
@@ -181,6 +182,12 @@ TEST_F(FluidSynthMusicTest, AHeldPlayerLoadsOnlyWhenLetAndThenPlaysWhatWasAsked)
 TEST_F(FluidSynthMusicTest, WhatCannotPlayStaysSilentWithoutAMessage) {
   writeBlip(folder, "BLIP.MID");
   folder.write("NOTMIDI.MID", "plain text");
+  // A header of format 0x0601, then a chunk "MTru" whose length leads its
+  // reader back to it: FluidSynth read it for ever, at full load.
+  std::string spinning =
+      std::string("MThd\0\0\0\x06\x06\x01\0\x01\0\x60", 14) + "MTru\xFF\xFF\xFF\xFC";
+  spinning.resize(182, '\0');
+  folder.write("SPIN.MID", spinning);
   struct Row {
     const char* name;
     const char* piece;
@@ -190,6 +197,7 @@ TEST_F(FluidSynthMusicTest, WhatCannotPlayStaysSilentWithoutAMessage) {
   const Row rows[] = {
       {"missing file", "NOSUCH.MID", "", "file"},
       {"not a MIDI file", "NOTMIDI.MID", "", "file"},
+      {"a file its reader would never finish", "SPIN.MID", "", "file"},
       {"missing soundfont", "BLIP.MID", "/nonexistent/none.sf2", "file"},
       {"unknown sound output", "BLIP.MID", "", "no-such-driver"},
   };
@@ -232,6 +240,51 @@ TEST_F(FluidSynthMusicTest, AFileLargerThanTheLimitStaysSilent) {
   const auto sound = test::readWav(pieceFile(folder, 1));
   ASSERT_TRUE(sound.valid);
   EXPECT_GT(sound.rmsDecibels(0, 0.5), kSounding);
+}
+
+// The seconds of sound in `file` once the player has stopped writing it
+// (nothing written for a second); nothing when it still writes after 20
+// seconds.
+std::optional<double> secondsOnceStill(const std::filesystem::path& file) {
+  constexpr double kBytesPerSecond = 44100 * 2 * 2;
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  std::uintmax_t last = 0;
+  auto stillSince = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size != last) {
+      last = error ? 0 : size;
+      stillSince = std::chrono::steady_clock::now();
+    } else if (std::chrono::steady_clock::now() - stillSince >= 1s) {
+      return static_cast<double>(last) / kBytesPerSecond;
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+  return std::nullopt;
+}
+
+// The synthesizer renders for as long as a piece's output is open, silence
+// too: the output closes once the piece's notes have rung out, and a piece
+// that would play on and on is ended after the longest a piece may take.
+TEST_F(FluidSynthMusicTest, APieceThatIsOverClosesItsOutput) {
+  writeBlip(folder, "BLIP.MID");
+  const music::Piece longNotes{
+      "LONG.MID", 60, {{"Organ", 0, 19, 127, 64, 0, 127, 100, "C4+G4/w C4+G4/w C4+G4/w"}}};
+  folder.write("LONG.MID", music::standardMidiFile(longNotes));
+  auto setup = fileOutput(folder);
+  setup.longestPiece = 2s;
+  FluidSynthMusic music(std::move(setup));
+  music.playMusic("BLIP.MID");
+  const auto blip = secondsOnceStill(pieceFile(folder, 1));
+  ASSERT_TRUE(blip) << "the blip's output stayed open";
+  const double ringOut = std::chrono::duration<double>(kMusicRingOut).count();
+  EXPECT_GE(*blip, 0.25);
+  EXPECT_LT(*blip, 0.25 + ringOut + 2);
+  music.playMusic("LONG.MID");
+  const auto cut = secondsOnceStill(pieceFile(folder, 2));
+  ASSERT_TRUE(cut) << "the twelve seconds of organ played on";
+  EXPECT_LT(*cut, 4);
 }
 
 // A desktop without a sound server or card: the calls return while the
