@@ -4,6 +4,7 @@
 #include "app/TerminalSafeOutput.h"
 
 #include <iostream>
+#include <utility>
 
 #include "base/TerminalText.h"
 #include "base/Utf8.h"
@@ -29,22 +30,19 @@ std::size_t unfinishedTail(std::string_view bytes) {
 TerminalSafeBuffer::~TerminalSafeBuffer() { letGoOfHeld(); }
 
 bool TerminalSafeBuffer::pass(std::string_view bytes) {
-  std::string text = std::move(held_);
-  held_.clear();
+  std::string text = std::exchange(held_, {});
   text.append(bytes);
   const std::size_t tail = unfinishedTail(text);
   held_.assign(text, text.size() - tail, tail);
   text.resize(text.size() - tail);
-  if (text.empty()) return true;
-  const std::string shown = terminalSafe(text, LineBreaks::kept);
-  const auto size = static_cast<std::streamsize>(shown.size());
-  return target_->sputn(shown.data(), size) == size;
+  return show(text);
 }
 
-bool TerminalSafeBuffer::letGoOfHeld() {
-  if (held_.empty()) return true;
-  const std::string shown = terminalSafe(held_, LineBreaks::kept);
-  held_.clear();
+bool TerminalSafeBuffer::letGoOfHeld() { return show(std::exchange(held_, {})); }
+
+bool TerminalSafeBuffer::show(std::string_view text) {
+  if (text.empty()) return true;
+  const std::string shown = terminalSafe(text, LineBreaks::kept);
   const auto size = static_cast<std::streamsize>(shown.size());
   return target_->sputn(shown.data(), size) == size;
 }

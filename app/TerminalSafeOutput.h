@@ -37,7 +37,10 @@ class TerminalSafeBuffer final : public std::streambuf {
   /// Writes `bytes` after what is held, shown safely, and holds a
   /// character cut short at their end; false when the target fails.
   bool pass(std::string_view bytes);
+  /// Writes what is held, escaped: the rest of its character will not come.
   bool letGoOfHeld();
+  /// Writes `text` to the target as terminalSafe() shows it.
+  bool show(std::string_view text);
 
   std::streambuf* target_;
   std::string held_;
