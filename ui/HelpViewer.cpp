@@ -26,8 +26,9 @@ namespace zax {
 class HelpBrowser final : public QTextBrowser {
  public:
   explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+    // Links go through follow() alone (and external ones are not opened by
+    // default): the browser's own handling opens a file: link itself.
     setOpenLinks(false);
-    setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::follow);
   }
 

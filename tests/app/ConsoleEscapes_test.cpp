@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 
@@ -75,6 +76,21 @@ TEST(TerminalSafeBuffer, ACharacterSplitBetweenWritesIsShownWhole) {
       {"no continuation follows", {"\xC3", "A"}, "\\xC3A"},
   };
   for (const Row& row : rows) EXPECT_EQ(passedThrough(row.writes), row.shown) << row.name;
+}
+
+// While it lives, the program's standard output passes through a filter;
+// then the stream writes to its own buffer again, which outlives it.
+TEST(TerminalSafeBuffer, TheStandardStreamsGetTheirOwnBuffersBack) {
+  std::ostringstream shown;
+  std::streambuf* const original = std::cout.rdbuf(shown.rdbuf());
+  {
+    const TerminalSafeStandardStreams filtered;
+    EXPECT_NE(std::cout.rdbuf(), shown.rdbuf());
+    std::cout << "\x1b[2J" << std::flush;
+  }
+  EXPECT_EQ(std::cout.rdbuf(), shown.rdbuf());
+  std::cout.rdbuf(original);
+  EXPECT_EQ(shown.str(), "\\x1B[2J");
 }
 
 // A flush ends what the writer had to say: a character cut short before it

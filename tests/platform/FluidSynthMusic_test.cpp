@@ -279,11 +279,14 @@ TEST_F(FluidSynthMusicTest, APieceThatIsOverClosesItsOutput) {
   const auto blip = secondsOnceStill(pieceFile(folder, 1));
   ASSERT_TRUE(blip) << "the blip's output stayed open";
   const double ringOut = std::chrono::duration<double>(kMusicRingOut).count();
-  EXPECT_GE(*blip, 0.25);
+  // Its quarter second, its ring-out, and the moment it takes to be seen over.
+  EXPECT_GT(*blip, ringOut - 0.5);
   EXPECT_LT(*blip, 0.25 + ringOut + 2);
+  // The piece before it does not count toward this one's end.
   music.playMusic("LONG.MID");
   const auto cut = secondsOnceStill(pieceFile(folder, 2));
   ASSERT_TRUE(cut) << "the twelve seconds of organ played on";
+  EXPECT_GT(*cut, 1.5);
   EXPECT_LT(*cut, 4);
 }
 

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
+#include "support/TempFolder.h"
 #include "ui/DesktopMain.h"
+#include "ui/HelpViewer.h"
 
 namespace zax {
 
@@ -35,6 +38,24 @@ class DesktopMainTest : public QObject {
     QCOMPARE(title, QString("Omni ZAX"));
     QCOMPARE(text, QString::fromUtf8("The data folder /srv/caf\xC3\xA9 belongs to another user"));
     QCOMPARE(icon, QMessageBox::Critical);
+  }
+
+  // The desktop's shell hands the viewer the installed help, and refuses a
+  // help file anywhere else (one in the data folder, named by a program
+  // entry or sent by someone).
+  void theDesktopsShellShowsOnlyTheInstalledHelp() {
+    test::TempFolder share, data;
+    share.write("OMNIZAX.HLP", "<html><body>Installed help</body></html>");
+    data.write("OMNIZAX.HLP", "<html><body>Sent help</body></html>");
+    EngineConfig config;
+    config.folders.working = data.path();
+    config.folders.assets = {share.path()};
+    const DesktopServices services = makeDesktopServices(Options{}, std::move(config));
+    QVERIFY(!services.shell->open("OMNIZAX.HLP", data.path().string(), ShowStyle::normal));
+    QVERIFY(!helpViewer().isVisible());
+    QVERIFY(services.shell->open("OMNIZAX.HLP", share.path().string(), ShowStyle::normal));
+    auto* text = helpViewer().findChild<QTextBrowser*>("helpText");
+    QVERIFY(text->toPlainText().contains("Installed help"));
   }
 };
 
