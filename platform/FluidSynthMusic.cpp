@@ -156,6 +156,11 @@ void FluidSynthMusic::waitUntilIdle() {
   changed_.wait(lock, [this] { return !busy_ && !pending_; });
 }
 
+bool FluidSynthMusic::waitUntilSilent(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [this] { return !busy_ && !pending_ && !outputOpen_; });
+}
+
 // Each request replaces whatever plays, so one still waiting is overtaken
 // by the next and only the last counts.
 void FluidSynthMusic::request(Request next) {
@@ -179,6 +184,7 @@ void FluidSynthMusic::run() {
   const auto called = [this] { return quit_ || pending_.has_value(); };
   for (;;) {
     busy_ = false;
+    outputOpen_ = player.playing();
     changed_.notify_all();
     // While a piece plays, it is looked at now and then to close its output
     // once it is over; then the thread sleeps until the next call.
@@ -186,6 +192,8 @@ void FluidSynthMusic::run() {
       lock.unlock();
       player.endIfOver();
       lock.lock();
+      outputOpen_ = player.playing();
+      changed_.notify_all();
     }
     changed_.wait(lock, called);
     if (quit_) return;

@@ -71,6 +71,9 @@ class FluidSynthMusic final : public Music {
   /// Blocks until every call made so far has been carried out (for tests;
   /// a held player must have been let load).
   void waitUntilIdle();
+  /// Blocks until, besides, no piece's sound output is open, or until
+  /// `timeout` has passed; whether none is (for tests).
+  bool waitUntilSilent(std::chrono::milliseconds timeout);
 
  private:
   struct Request {
@@ -85,7 +88,8 @@ class FluidSynthMusic final : public Music {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<Request> pending_;
-  bool busy_ = true;  // loading, or carrying out a request
+  bool busy_ = true;         // loading, or carrying out a request
+  bool outputOpen_ = false;  // a piece's sound output is open
   bool loadingAllowed_ = false;
   bool quit_ = false;
   std::thread thread_;

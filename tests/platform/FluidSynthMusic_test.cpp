@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <future>
-#include <optional>
 #include <thread>
 
 #include "StandardMidiFile.h"
@@ -242,52 +241,35 @@ TEST_F(FluidSynthMusicTest, AFileLargerThanTheLimitStaysSilent) {
   EXPECT_GT(sound.rmsDecibels(0, 0.5), kSounding);
 }
 
-// The seconds of sound in `file` once the player has stopped writing it
-// (nothing written for a second); nothing when it still writes after 20
-// seconds.
-std::optional<double> secondsOnceStill(const std::filesystem::path& file) {
-  constexpr double kBytesPerSecond = 44100 * 2 * 2;
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  std::uintmax_t last = 0;
-  auto stillSince = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size != last) {
-      last = error ? 0 : size;
-      stillSince = std::chrono::steady_clock::now();
-    } else if (std::chrono::steady_clock::now() - stillSince >= 1s) {
-      return static_cast<double>(last) / kBytesPerSecond;
-    }
-    std::this_thread::sleep_for(50ms);
-  }
-  return std::nullopt;
-}
-
 // The synthesizer renders for as long as a piece's output is open, silence
 // too: the output closes once the piece's notes have rung out, and a piece
 // that would play on and on is ended after the longest a piece may take.
+// (Wall time bounds the waits from below only: a busy machine can stretch
+// them, never shorten them.)
 TEST_F(FluidSynthMusicTest, APieceThatIsOverClosesItsOutput) {
   writeBlip(folder, "BLIP.MID");
+  // Twelve seconds of organ, and its own ring-out after them.
   const music::Piece longNotes{
       "LONG.MID", 60, {{"Organ", 0, 19, 127, 64, 0, 127, 100, "C4+G4/w C4+G4/w C4+G4/w"}}};
   folder.write("LONG.MID", music::standardMidiFile(longNotes));
+  {
+    FluidSynthMusic music(fileOutput(folder));
+    // The second time, the end of the first does not count toward its own.
+    for (int play = 1; play <= 2; ++play) {
+      const auto started = std::chrono::steady_clock::now();
+      music.playMusic("BLIP.MID");
+      ASSERT_TRUE(music.waitUntilSilent(20s)) << "the blip's output stayed open, play " << play;
+      EXPECT_GE(std::chrono::steady_clock::now() - started, kMusicRingOut)
+          << "its notes were cut, play " << play;
+    }
+  }
   auto setup = fileOutput(folder);
   setup.longestPiece = 2s;
   FluidSynthMusic music(std::move(setup));
-  music.playMusic("BLIP.MID");
-  const auto blip = secondsOnceStill(pieceFile(folder, 1));
-  ASSERT_TRUE(blip) << "the blip's output stayed open";
-  const double ringOut = std::chrono::duration<double>(kMusicRingOut).count();
-  // Its quarter second, its ring-out, and the moment it takes to be seen over.
-  EXPECT_GT(*blip, ringOut - 0.5);
-  EXPECT_LT(*blip, 0.25 + ringOut + 2);
-  // The piece before it does not count toward this one's end.
+  const auto started = std::chrono::steady_clock::now();
   music.playMusic("LONG.MID");
-  const auto cut = secondsOnceStill(pieceFile(folder, 2));
-  ASSERT_TRUE(cut) << "the twelve seconds of organ played on";
-  EXPECT_GT(*cut, 1.5);
-  EXPECT_LT(*cut, 4);
+  ASSERT_TRUE(music.waitUntilSilent(9s)) << "the organ played on past the longest a piece takes";
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 2s) << "it was ended before its time";
 }
 
 // A desktop without a sound server or card: the calls return while the
