@@ -66,6 +66,7 @@ TEST(TerminalSafeBuffer, ACharacterSplitBetweenWritesIsShownWhole) {
       {"plain text and line ends", {"HI BOB\n", "\tTWO\n"}, "HI BOB\n\tTWO\n"},
       {"a letter split", {"CAF\xC3", "\xA9!"}, "CAF\xC3\xA9!"},
       {"a euro sign in three writes", {"\xE2", "\x82", "\xAC"}, "\xE2\x82\xAC"},
+      {"four bytes split after three", {"\xF0\x9F\x98", "\x80"}, "\xF0\x9F\x98\x80"},
       {"a C1 control split",
        {"\xC2",
         "\x9B"

@@ -48,6 +48,8 @@ TEST(MidiFileCheck, OnlyAStandardMidiFileWithWholeEventsIsTaken) {
   spinning.resize(182, '\0');
   const Row rows[] = {
       {"format 0", header(0, 1) + track(tempo + kNote), std::nullopt},
+      {"channel pressure, one data byte",
+       header(0, 1) + track(std::string("\x00\xD0\x40", 3) + kNote), std::nullopt},
       {"format 1 with a program change and system exclusive",
        header(1, 2) + track(tempo) + track(std::string("\x00\xC0\x13", 3) + sysex + kNote),
        std::nullopt},

@@ -121,11 +121,15 @@ class HelpViewerTest : public QObject {
     share.write("help/face.png", "PNG");
     share.write("help/pictures/eye.png", "EYE");
     share.write("help/huge.css", std::string(kHelpFileLimit + 1, ' '));
+    share.write("help/HUGE.HLP", std::string(kHelpFileLimit + 1, ' '));
     share.write("outside.png", "OUTSIDE");
     std::filesystem::create_symlink("../outside.png", share / "help/link.png");
     std::filesystem::create_symlink("/dev/zero", share / "help/zero.png");
     LinuxShell shell;
     registerHelpViewer(shell, {share / "help"});
+    helpViewer().close();
+    QVERIFY(!shell.open("HUGE.HLP", (share / "help").string(), ShowStyle::normal));
+    QVERIFY(!helpViewer().isVisible());
     QVERIFY(shell.open("OMNIZAX.HLP", (share / "help").string(), ShowStyle::normal));
     auto* text = helpViewer().findChild<QTextBrowser*>("helpText");
     QVERIFY(text->toPlainText().contains("Help"));
