@@ -32,18 +32,15 @@ std::optional<std::string> ConsoleIo::readLine(std::string_view prompt) {
 std::optional<std::string> ConsoleIo::nextLine(std::string_view prompt, bool remember) {
   auto read = reader_->readLine(interactive_ ? prompt : std::string_view{}, remember);
   if (!read) return std::nullopt;
-  std::string& line = *read;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  std::string text = utf8ToCp1252(line);
-  if (text.size() > kLongestTypedLine) {
-    text.resize(kLongestTypedLine);
-    if (!cutTold_) {
-      printError("omnizax: typed lines are cut to " + std::to_string(kLongestTypedLine) +
-                 " characters");
-      cutTold_ = true;
-    }
+  std::string_view line = *read;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::string_view kept = firstCharacters(line, kLongestTypedLine);
+  if (kept.size() < line.size() && !cutTold_) {
+    printError("omnizax: typed lines are cut to " + std::to_string(kLongestTypedLine) +
+               " characters");
+    cutTold_ = true;
   }
-  return text;
+  return utf8ToCp1252(kept);
 }
 
 std::optional<std::string> ConsoleIo::ask(std::string_view prompt) {

@@ -36,7 +36,8 @@ class ConsoleIo {
   void print(std::string_view text);
   /// Prints a message box as one line that begins with "*** ".
   void printMessage(std::string_view text);
-  /// A line on standard error (UTF-8 as it is).
+  /// A line on standard error (UTF-8 as it is; the program's standard
+  /// streams show its control characters safely, see TerminalSafeOutput).
   void printError(std::string_view text);
 
   bool interactive() const { return interactive_; }

@@ -8,14 +8,16 @@
 
 namespace zax {
 
-/// The help file, looked up without regard to case in the working folder,
-/// then among the installed assets.
+/// The help file, looked up without regard to case among the installed
+/// assets only: a page makes the viewer read what it names, and the data
+/// folder holds files others may have sent.
 inline constexpr const char* kHelpFileName = "OMNIZAX.HLP";
 /// The tune that opens the help.
 inline constexpr const char* kHelpMusic = "zax3.mid";
 
-/// Plays "zax3.mid", then has the shell open "OMNIZAX.HLP" in the folder
-/// that holds it. Failures are passed over (the shell reports its own).
+/// Plays "zax3.mid", then has the shell open the installed "OMNIZAX.HLP"
+/// in the folder that holds it. Failures are passed over (the shell
+/// reports its own).
 void openHelp(Music& music, Shell& shell, const DataFolders& folders);
 
 }  // namespace zax

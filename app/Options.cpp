@@ -19,6 +19,8 @@ std::string usageText() {
          "  --gender M|F            the person's gender (console)\n"
          "  --data DIR              working folder for the data files\n"
          "                          (default $XDG_DATA_HOME/omnizax)\n"
+         "  --shared-data           use a data folder of another user's, or one that\n"
+         "                          others can write to (their files in it are not read)\n"
          "  --seed N                fixed random sequence: same input, same replies\n"
          "  --trace                 print the rules that fired for each sentence\n"
          "                          on standard error (console)\n"
@@ -49,6 +51,8 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--shared-data") {
+      options.sharedData = true;
     } else if (arg == "--seed" || arg == "--data" || arg == "--name" || arg == "--gender" ||
                arg == "--scan-root" || arg == "--home-page") {
       const auto text = value();

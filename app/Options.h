@@ -15,6 +15,7 @@ struct Options {
   bool buildProgramList = false;
   bool help = false;
   bool version = false;
+  bool sharedData = false;  ///< a data folder of another user's, or that others can write to
   std::optional<std::uint64_t> seed;
   std::optional<std::string> dataFolder;
   std::optional<std::string> name;

@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "base/Text.h"
+#include "engine/ReplyPipeline.h"
+
 namespace zax {
 namespace {
 
@@ -69,7 +72,9 @@ std::optional<std::string> TerminalLineReader::readLine(std::string_view prompt,
   }
   std::string line(typed);
   std::free(typed);
-  if (remember) this->remember(line);
+  // The history keeps what the console takes of the line: a pasted
+  // megabyte would otherwise come back, whole, at every start.
+  if (remember) this->remember(std::string(firstCharacters(line, kLongestTypedLine)));
   return line;
 }
 

@@ -11,6 +11,7 @@
 #include "app/ProgramListBuild.h"
 #include "app/ProgramStart.h"
 #include "app/TerminalLineReader.h"
+#include "app/TerminalSafeOutput.h"
 #include "base/Text.h"
 #include "platform/WorkingFolder.h"
 #include "ui/DesktopMain.h"
@@ -27,6 +28,10 @@ std::string homePage(const Options& options) {
     return utf8ToCp1252(address);
   }
   return kHomePageAddress;
+}
+
+bool startsInWindows(const Options& options) {
+  return !options.console && !options.buildProgramList && displayAvailable();
 }
 
 // Exit status of --build-program-list when PROGRAMS.DAT could not be written.
@@ -48,8 +53,13 @@ int run(int& argc, char** argv, Options options) {
   if (options.scanRoot) options.scanRoot = programScanRoots(options.scanRoot).front();
   const auto folder =
       options.dataFolder ? std::filesystem::path(*options.dataFolder) : defaultDataFolder();
-  if (const auto error = enterWorkingFolder(folder)) {
+  const DataFolderUse use = options.sharedData   ? DataFolderUse::shared
+                            : options.dataFolder ? DataFolderUse::ownOnly
+                                                 : DataFolderUse::ownMadePrivate;
+  if (const auto error = enterWorkingFolder(folder, use)) {
     std::cerr << "omnizax: " << *error << '\n';
+    // Started from the desktop's menu, nobody sees standard error.
+    if (startsInWindows(options)) showStartRefusal(argc, argv, *error);
     return kExitUsage;
   }
   if (options.buildProgramList) return buildProgramListAndExit(options);
@@ -58,9 +68,7 @@ int run(int& argc, char** argv, Options options) {
   config.folders.assets = installedAssetFolders();
   config.homePageAddress = homePage(options);
 
-  if (!options.console && displayAvailable()) {
-    return runDesktop(argc, argv, options, std::move(config));
-  }
+  if (startsInWindows(options)) return runDesktop(argc, argv, options, std::move(config));
 
   std::unique_ptr<Random> random =
       options.seed ? std::make_unique<ClockRandom>(*options.seed) : std::make_unique<ClockRandom>();
@@ -79,6 +87,8 @@ int run(int& argc, char** argv, Options options) {
 }  // namespace zax
 
 int main(int argc, char** argv) {
+  // Everything the program writes to a terminal, from here on.
+  const zax::TerminalSafeStandardStreams terminalSafe;
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = zax::parseOptions(args);
   if (auto* error = std::get_if<zax::UsageError>(&parsed)) {

@@ -119,4 +119,15 @@ std::optional<std::filesystem::path> findAsset(const DataFolders& folders, std::
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> findInstalledAsset(const DataFolders& folders,
+                                                        std::string_view name) {
+  DataFileFinder finder;
+  for (const auto& folder : folders.assets) {
+    if (auto found = finder.find(folder, name); found && found->stamp.regular) {
+      return std::move(found->path);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace zax

@@ -90,4 +90,10 @@ std::filesystem::path findFileNoCase(const std::filesystem::path& folder, std::s
 [[nodiscard]] std::optional<std::filesystem::path> findAsset(const DataFolders& folders,
                                                              std::string_view name);
 
+/// An installed asset only: the first plain file named `name` in the asset
+/// folders, matched without regard to case; never one of the working
+/// folder. Nothing when no asset folder holds it.
+[[nodiscard]] std::optional<std::filesystem::path> findInstalledAsset(const DataFolders& folders,
+                                                                      std::string_view name);
+
 }  // namespace zax

@@ -1,8 +1,11 @@
 #include "base/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+
+#include "base/Utf8.h"
 
 namespace zax {
 namespace {
@@ -135,45 +138,26 @@ std::string cp1252ToUtf8(std::string_view text) {
 }
 
 std::string utf8ToCp1252(std::string_view text) {
-  // The smallest code point that needs a sequence of 2, 3 and 4 bytes: a
-  // longer form of a smaller one (C0 AE for ".") is no character.
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   if (isAscii(text)) return std::string(text);  // the same bytes in both
   std::string out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char b = byte(text[i]);
-    int length = 0;
-    char32_t cp = 0;
-    if (b < 0x80) {
-      length = 1, cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      length = 2, cp = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-      length = 3, cp = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-      length = 4, cp = b & 0x07;
-    }
-    bool complete = length > 0 && i + length <= text.size();
-    for (int k = 1; complete && k < length; ++k) {
-      const unsigned char next = byte(text[i + k]);
-      if ((next & 0xC0) != 0x80) complete = false;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (!complete) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    // An overlong form, a surrogate or a code point past U+10FFFF is one
-    // unknown character, like any character outside the code page.
-    const bool character =
-        cp >= kSmallest[length] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-    out += character ? encodeCodePoint(cp) : '?';
-    i += length;
+  while (!text.empty()) {
+    // A byte of no character, an overlong form, a surrogate or a code point
+    // past U+10FFFF is one unknown character, like any character outside
+    // the code page.
+    const Utf8Character character = firstUtf8Character(text);
+    out += character.valid ? encodeCodePoint(character.codePoint) : '?';
+    text.remove_prefix(std::max<std::size_t>(character.length, 1));
   }
   return out;
+}
+
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+  std::size_t bytes = 0;
+  for (std::size_t taken = 0; taken < count && bytes < text.size(); ++taken) {
+    bytes += std::max<std::size_t>(firstUtf8Character(text.substr(bytes)).length, 1);
+  }
+  return text.substr(0, bytes);
 }
 
 long numberValue(std::string_view text) {

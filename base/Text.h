@@ -29,6 +29,9 @@ std::string cp1252ToUtf8(std::string_view text);
 /// An invalid byte, an overlong form, a surrogate and a code point past
 /// U+10FFFF each become one "?" too.
 std::string utf8ToCp1252(std::string_view text);
+/// The start of the UTF-8 `text` that utf8ToCp1252 makes at most `count`
+/// characters of (all of a shorter text), cut between two characters.
+std::string_view firstCharacters(std::string_view text, std::size_t count);
 
 /// Decimal value of a counter text, read like a number box would: leading
 /// blanks skipped, an optional sign, then digits; anything else reads as 0.

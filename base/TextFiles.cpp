@@ -53,6 +53,17 @@ std::error_code notPlainFile(mode_t mode) {
 
 std::error_code fileTooLarge() { return std::error_code(EFBIG, std::generic_category()); }
 
+// A file named relative to the working folder is a file of the data folder,
+// which may be shared with other users (--shared-data): one that another
+// user put there is neither read nor written, so it can neither decide what
+// the program does nor collect what the user tells it. Root's files count
+// as the user's own, since root may change those anyway.
+bool ownedByAnotherUser(const std::filesystem::path& path, const struct stat& status) {
+  return path.is_relative() && status.st_uid != ::geteuid() && status.st_uid != 0;
+}
+
+std::error_code anotherUsersFile() { return std::error_code(EACCES, std::generic_category()); }
+
 // Opens a plain file of at most `limit` bytes for reading; -1 with `error`
 // set otherwise. O_NONBLOCK keeps the open of a FIFO from waiting for a
 // writer; the kind of file is checked on the descriptor, so a name swapped
@@ -72,6 +83,10 @@ int openPlainFile(const std::filesystem::path& path, std::uint64_t limit, std::u
   }
   if (!S_ISREG(status.st_mode)) {
     error = notPlainFile(status.st_mode);
+    return -1;
+  }
+  if (ownedByAnotherUser(path, status)) {
+    error = anotherUsersFile();
     return -1;
   }
   size = static_cast<std::uint64_t>(status.st_size);
@@ -180,6 +195,7 @@ std::error_code appendFileBytes(const std::filesystem::path& path, std::string_v
   struct stat status;
   if (::fstat(fd.get(), &status) != 0) return lastError();
   if (!S_ISREG(status.st_mode)) return notPlainFile(status.st_mode);
+  if (ownedByAnotherUser(path, status)) return anotherUsersFile();
 
   std::error_code error = writeAll(fd.get(), bytes);
   if (error) {

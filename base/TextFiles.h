@@ -10,9 +10,12 @@
 // a plain file is read (a name may be a link to one), checked on the opened
 // descriptor, and only up to a limit suited to the file. So a data file
 // planted as a FIFO cannot hang the program, nor one linked to /dev/zero
-// fill its memory. A refused file reads as a file that cannot be read:
-// EISDIR for a folder, EINVAL for any other file that is not a plain one
-// (a FIFO, a device, a socket), EFBIG for one over its limit.
+// fill its memory. A file named by a relative path lies in the working
+// folder, the data folder, which the user may share with others: there, a
+// file that another user owns (root aside) is neither read nor appended to.
+// A refused file reads as a file that cannot be read: EISDIR for a folder,
+// EINVAL for any other file that is not a plain one (a FIFO, a device, a
+// socket), EFBIG for one over its limit, EACCES for another user's.
 
 #include <cstdint>
 #include <cstdio>
@@ -70,7 +73,8 @@ bool isNotPlainFile(const std::error_code& error);
 /// Appends `bytes` to the file, creating it when missing. When the write
 /// fails the file is cut back to its old length, so no partial text stays.
 /// A link at `path` is never followed (ELOOP) and only a plain file is
-/// written, so a planted link cannot send the text elsewhere.
+/// written, so a planted link cannot send the text elsewhere; nor is
+/// another user's file of the working folder (EACCES).
 [[nodiscard]] std::error_code appendFileBytes(const std::filesystem::path& path,
                                               std::string_view bytes);
 

@@ -88,7 +88,7 @@ class FirstPaint final : public QObject {
 };
 
 zax::EngineConfig configFor(const std::string& folder) {
-  zax::enterWorkingFolder(folder);
+  zax::enterWorkingFolder(folder, zax::DataFolderUse::ownOnly);
   // Past the first use: no setup, no program seeker before the main menu.
   std::ofstream("ZAX.INI", std::ios::app);
   std::ofstream("PROGRAMS.DAT", std::ios::app);

@@ -12,11 +12,14 @@ namespace {
 
 using zax::fuzz::check;
 
-// An argument in double quotes, with the characters that need it escaped.
+// An argument in double quotes, with the characters that need it escaped:
+// a backslash before the quoting's own, and "%%" for a "%", which stands
+// for itself in quotes only when no "%" follows it.
 std::string inQuotes(std::string_view argument) {
   std::string text = "\"";
   for (const char c : argument) {
     if (c == '"' || c == '`' || c == '$' || c == '\\') text += '\\';
+    if (c == '%') text += '%';
     text += c;
   }
   return text + '"';

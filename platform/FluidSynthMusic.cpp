@@ -1,13 +1,21 @@
 #include "platform/FluidSynthMusic.h"
 
+#include <optional>
 #include <system_error>
 
 #include "base/AudioOutputs.h"
+#include "base/MidiFileCheck.h"
 #include "base/TextFiles.h"
 #include "platform/FluidSynthSetup.h"
 #include "platform/StartupTiming.h"
 
 namespace zax {
+namespace {
+
+// How often a playing piece is looked at to tell whether it is over.
+constexpr std::chrono::milliseconds kPieceEndCheck{250};
+
+}  // namespace
 
 // The synthesizer, the piece now playing and its sound output. Lives on the
 // player's thread only.
@@ -19,8 +27,13 @@ namespace zax {
 // a new one for the next piece; the synthesizer with its soundfont stays.
 class FluidSynthMusic::Player {
  public:
+  using Clock = std::chrono::steady_clock;
+
   explicit Player(const MusicSetup& setup)
-      : settings_(musicSettings()), driver_(audioDriver(setup)), outputFolder_(setup.outputFolder) {
+      : settings_(musicSettings()),
+        driver_(audioDriver(setup)),
+        outputFolder_(setup.outputFolder),
+        longestPiece_(setup.longestPiece) {
     if (!settings_ || driver_.empty()) return;
     fluid_settings_setstr(settings_.get(), "audio.driver", driver_.c_str());
     const auto soundFont = setup.soundFont.empty() ? installedSoundFont() : setup.soundFont;
@@ -40,7 +53,7 @@ class FluidSynthMusic::Player {
     // would read any file whole, however large.
     std::error_code error;
     const auto bytes = readFileBytes(file, error, kMusicFileLimit);
-    if (!bytes || !bytes->starts_with("MThd")) return;
+    if (!bytes || midiFileFault(*bytes)) return;
     piece_ = new_fluid_player(synth_.get());
     if (!piece_) return;
     if (fluid_player_add_mem(piece_, bytes->data(), bytes->size()) != FLUID_OK ||
@@ -53,7 +66,28 @@ class FluidSynthMusic::Player {
       fluid_settings_setstr(settings_.get(), "audio.file.name", name.c_str());
     }
     output_ = new_fluid_audio_driver(settings_.get(), synth_.get());
-    if (!output_) stop();
+    if (!output_) {
+      stop();
+      return;
+    }
+    startedAt_ = Clock::now();
+    lastEventAt_.reset();
+  }
+
+  /// Whether a piece's sound output is open.
+  bool playing() const { return output_ != nullptr; }
+
+  /// Closes the piece's output once its notes have rung out after its last
+  /// event, or once it has played for longestPiece: the synthesizer renders
+  /// for as long as an output is open, even silence.
+  void endIfOver() {
+    if (!output_) return;
+    const auto now = Clock::now();
+    if (!lastEventAt_ && fluid_player_get_status(piece_) == FLUID_PLAYER_DONE) lastEventAt_ = now;
+    if ((lastEventAt_ && now - *lastEventAt_ >= kMusicRingOut) ||
+        now - startedAt_ >= longestPiece_) {
+      stop();
+    }
   }
 
   void stop() {
@@ -84,9 +118,12 @@ class FluidSynthMusic::Player {
   FluidSettings settings_;
   const std::string driver_;
   const std::filesystem::path outputFolder_;
+  const std::chrono::milliseconds longestPiece_;
   FluidSynth synth_;
   fluid_player_t* piece_ = nullptr;
   fluid_audio_driver_t* output_ = nullptr;
+  Clock::time_point startedAt_;
+  std::optional<Clock::time_point> lastEventAt_;  // when the piece's player was found done
   int piecesWritten_ = 0;
 };
 
@@ -119,6 +156,11 @@ void FluidSynthMusic::waitUntilIdle() {
   changed_.wait(lock, [this] { return !busy_ && !pending_; });
 }
 
+bool FluidSynthMusic::waitUntilSilent(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [this] { return !busy_ && !pending_ && !outputOpen_; });
+}
+
 // Each request replaces whatever plays, so one still waiting is overtaken
 // by the next and only the last counts.
 void FluidSynthMusic::request(Request next) {
@@ -139,10 +181,21 @@ void FluidSynthMusic::run() {
   if (setup_.beforeLoading) setup_.beforeLoading();
   Player player(setup_);
   std::unique_lock lock(mutex_);
+  const auto called = [this] { return quit_ || pending_.has_value(); };
   for (;;) {
     busy_ = false;
+    outputOpen_ = player.playing();
     changed_.notify_all();
-    changed_.wait(lock, [this] { return quit_ || pending_; });
+    // While a piece plays, it is looked at now and then to close its output
+    // once it is over; then the thread sleeps until the next call.
+    while (player.playing() && !changed_.wait_for(lock, kPieceEndCheck, called)) {
+      lock.unlock();
+      player.endIfOver();
+      lock.lock();
+      outputOpen_ = player.playing();
+      changed_.notify_all();
+    }
+    changed_.wait(lock, called);
     if (quit_) return;
     const Request next = std::move(*pending_);
     pending_.reset();

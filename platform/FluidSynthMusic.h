@@ -6,6 +6,7 @@
 // soundfont stay loaded for the player's life; each piece gets a sound
 // output of its own, opened when it starts and closed when it ends.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +27,10 @@ namespace zax {
 /// unplayed, as one that is no MIDI file is.
 inline constexpr std::uint64_t kMusicFileLimit = std::uint64_t{1} << 20;
 
+/// How long a piece's notes may ring after its last event before its sound
+/// output closes: the reverb's tail, and then the player is idle.
+inline constexpr std::chrono::milliseconds kMusicRingOut{3000};
+
 struct MusicSetup {
   DataFolders folders;              ///< where music files are looked up, without regard to case
   std::filesystem::path soundFont;  ///< empty: the installed General MIDI soundfont
@@ -40,6 +45,9 @@ struct MusicSetup {
   /// Nothing is loaded until startLoading(), so the loading does not compete
   /// with the program's first paint; calls made before are carried out after.
   bool holdLoading = false;
+  /// The longest a piece plays: a file may hold hours of silence, which the
+  /// synthesizer would render all the while. Our pieces take two minutes.
+  std::chrono::milliseconds longestPiece = std::chrono::minutes(20);
 };
 
 class FluidSynthMusic final : public Music {
@@ -50,8 +58,10 @@ class FluidSynthMusic final : public Music {
   FluidSynthMusic& operator=(const FluidSynthMusic&) = delete;
 
   /// Stops what plays and starts `name` from its beginning, once; a missing
-  /// file, one that is no MIDI file or is larger than kMusicFileLimit, a
-  /// missing soundfont or sound device leaves it silent, without a message.
+  /// file, one that is no Standard MIDI File (see midiFileFault) or is
+  /// larger than kMusicFileLimit, a missing soundfont or sound device leaves
+  /// it silent, without a message. The piece's sound output closes when its
+  /// notes have rung out, or after MusicSetup::longestPiece.
   void playMusic(const std::string& name) override;
   /// Stops what plays.
   void stopMusic() override;
@@ -61,6 +71,9 @@ class FluidSynthMusic final : public Music {
   /// Blocks until every call made so far has been carried out (for tests;
   /// a held player must have been let load).
   void waitUntilIdle();
+  /// Blocks until, besides, no piece's sound output is open, or until
+  /// `timeout` has passed; whether none is (for tests).
+  bool waitUntilSilent(std::chrono::milliseconds timeout);
 
  private:
   struct Request {
@@ -75,7 +88,8 @@ class FluidSynthMusic final : public Music {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<Request> pending_;
-  bool busy_ = true;  // loading, or carrying out a request
+  bool busy_ = true;         // loading, or carrying out a request
+  bool outputOpen_ = false;  // a piece's sound output is open
   bool loadingAllowed_ = false;
   bool quit_ = false;
   std::thread thread_;

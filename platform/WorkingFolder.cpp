@@ -1,6 +1,12 @@
 #include "platform/WorkingFolder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "base/TextFiles.h"
@@ -17,13 +23,56 @@ std::filesystem::path defaultDataFolder() {
   return std::filesystem::current_path() / "omnizax-data";
 }
 
-std::optional<std::string> enterWorkingFolder(const std::filesystem::path& folder) {
+namespace {
+
+constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
+
+std::string modeText(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
+}
+
+// Why the folder just entered may not hold the data files; nothing when it may.
+std::optional<std::string> refusalOfEntered(const std::filesystem::path& folder,
+                                            DataFolderUse use) {
+  const std::string allTheSame =
+      "; start Omni ZAX with " + std::string(kSharedDataOption) +
+      " to use it all the same (files of other users in it are not read)";
+  struct stat status;
+  // The folder as entered: a name swapped since cannot slip past.
+  if (::stat(".", &status) != 0) {
+    return "Cannot check the data folder " + folder.string() + ": " + std::strerror(errno);
+  }
+  if (status.st_uid != ::geteuid()) {
+    return "The data folder " + folder.string() + " belongs to another user (user id " +
+           std::to_string(status.st_uid) + "); Omni ZAX keeps its data in a folder of your own" +
+           allTheSame;
+  }
+  if ((status.st_mode & kWritableByOthers) == 0) return std::nullopt;
+  if (use == DataFolderUse::ownMadePrivate &&
+      ::chmod(".", status.st_mode & 07777 & ~kWritableByOthers) == 0) {
+    return std::nullopt;
+  }
+  return "The data folder " + folder.string() + " can be written by other users (mode " +
+         modeText(status.st_mode) + "); make it yours alone (chmod go-w " + folder.string() + ")" +
+         allTheSame;
+}
+
+}  // namespace
+
+std::optional<std::string> enterWorkingFolder(const std::filesystem::path& folder,
+                                              DataFolderUse use) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const bool made = std::filesystem::create_directories(folder, error);
+  if (error) return "Cannot create the data folder " + folder.string() + ": " + error.message();
+  // A new folder is the user's alone; its parents are made as the system makes folders.
+  if (made) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
   if (error) return "Cannot create the data folder " + folder.string() + ": " + error.message();
   std::filesystem::current_path(folder, error);
   if (error) return "Cannot enter the data folder " + folder.string() + ": " + error.message();
-  return std::nullopt;
+  if (use == DataFolderUse::shared) return std::nullopt;
+  return refusalOfEntered(folder, use);
 }
 
 std::filesystem::path programFolder() {

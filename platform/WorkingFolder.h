@@ -15,9 +15,32 @@ namespace zax {
 /// else ~/.local/share/omnizax.
 std::filesystem::path defaultDataFolder();
 
-/// Creates the folder when missing and makes it the working folder. An error
-/// message when that fails.
-std::optional<std::string> enterWorkingFolder(const std::filesystem::path& folder);
+/// How far a data folder is trusted. Its files decide which programs the
+/// persona starts and collect what the user tells it, so, as ssh with a
+/// key folder, the program keeps its data only where no other user can
+/// change it, unless the user says otherwise.
+enum class DataFolderUse {
+  /// A folder the user named (--data): it must be the user's own, and
+  /// neither its group nor others may write to it.
+  ownOnly,
+  /// The default folder, the program's own: the same, but a folder of the
+  /// user's that others could write to (made so under a umask of 002) is
+  /// made writable by the user alone.
+  ownMadePrivate,
+  /// Any folder the user may enter (--shared-data). Another user's files in
+  /// it are still neither read nor written (see base/TextFiles.h).
+  shared,
+};
+
+/// The option that lets the program use a data folder of another user's,
+/// or one that others can write to.
+inline constexpr std::string_view kSharedDataOption = "--shared-data";
+
+/// Creates the folder when missing (writable by the user alone) and makes
+/// it the working folder. An error message when that fails, or when `use`
+/// refuses the folder: the message says why and what the user can do.
+std::optional<std::string> enterWorkingFolder(const std::filesystem::path& folder,
+                                              DataFolderUse use);
 
 /// The folder of the running program's own binary.
 std::filesystem::path programFolder();

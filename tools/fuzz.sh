@@ -5,10 +5,10 @@
 #   tools/fuzz.sh [-t SECONDS] [HARNESS...] [-- LIBFUZZER OPTIONS...]
 #
 # HARNESS is one of: text knowledge person_file program_list desktop_entry
-# press (default: all of them). Each runs SECONDS (default 600). Inputs that
-# found new paths go to build-fuzz/corpus/HARNESS, inputs that broke a
-# property or crashed to build-fuzz/findings/HARNESS, the log with the
-# number of runs to build-fuzz/logs/HARNESS.log. Copy a finding into
+# press midi_file (default: all of them). Each runs SECONDS (default 600).
+# Inputs that found new paths go to build-fuzz/corpus/HARNESS, inputs that
+# broke a property or crashed to build-fuzz/findings/HARNESS, the log with
+# the number of runs to build-fuzz/logs/HARNESS.log. Copy a finding into
 # fuzz/corpus/HARNESS once it is fixed: ./test replays it from then on.
 #
 # Needs clang and the fuzzer runtime (Debian: clang, libclang-rt-14-dev).
@@ -18,7 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all=(text knowledge person_file program_list desktop_entry press)
+all=(text knowledge person_file program_list desktop_entry press midi_file)
 seconds=600
 harnesses=()
 extra=()

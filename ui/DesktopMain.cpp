@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdlib>
+#include <optional>
 
 #include "app/ProgramListBuild.h"
 #include "base/SingleInstance.h"
@@ -82,7 +83,7 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
   services.animationRandom = makeRandom(options, 1);
   services.clock = std::make_unique<SystemClock>();
   auto shell = std::make_unique<LinuxShell>();
-  registerHelpViewer(*shell);
+  registerHelpViewer(*shell, services.config.folders.assets);
   services.shell = std::move(shell);
   MusicSetup music;
   music.folders = services.config.folders;
@@ -103,6 +104,13 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
 
 bool displayAvailable() {
   return hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY") || hasEnv("QT_QPA_PLATFORM");
+}
+
+void showStartRefusal(int& argc, char** argv, const std::string& message) {
+  preferX11();
+  std::optional<QApplication> app;
+  if (!QApplication::instance()) app.emplace(argc, argv);
+  QMessageBox::critical(nullptr, "Omni ZAX", QString::fromStdString(message));
 }
 
 int runDesktop(int& argc, char** argv, const Options& options, EngineConfig config,

@@ -2,6 +2,7 @@
 // The desktop program's start: one copy at a time, then the main menu.
 
 #include <functional>
+#include <string>
 
 #include "app/Options.h"
 #include "engine/ReplyPipeline.h"
@@ -17,6 +18,10 @@ bool displayAvailable();
 /// desktop's shell, the clock, and random numbers (fixed by --seed). Made
 /// once the QApplication is.
 DesktopServices makeDesktopServices(const Options& options, EngineConfig config);
+
+/// Shows why the program cannot start (a refused data folder) in a message
+/// box, and returns once the user has closed it.
+void showStartRefusal(int& argc, char** argv, const std::string& message);
 
 /// Runs the program in windows until it ends; its exit status. The working
 /// folder is entered already; `config` names it and the asset folders.

@@ -12,11 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/RunProgram.h"
@@ -75,6 +77,24 @@ class TerminalSession {
   bool typeAtPrompt(const std::string& keys) {
     if (!waitFor("> ")) return false;
     return ::write(terminal_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+  }
+
+  /// As typeAtPrompt, for keys too many for the terminal to take at once:
+  /// they go in parts, and what the program writes meanwhile is read, so
+  /// neither side waits for the other.
+  bool typeManyAtPrompt(std::string_view keys) {
+    if (!waitFor("> ")) return false;
+    while (!keys.empty()) {
+      pollfd writable{terminal_, POLLOUT, 0};
+      if (::poll(&writable, 1, 100) > 0 && (writable.revents & POLLOUT)) {
+        const ssize_t put =
+            ::write(terminal_, keys.data(), std::min<std::size_t>(keys.size(), 4096));
+        if (put < 0) return false;
+        keys.remove_prefix(static_cast<std::size_t>(put));
+      }
+      if (!readSome()) return false;
+    }
+    return true;
   }
 
   /// Whether `text` comes in the output, after what was last awaited, within
@@ -163,6 +183,22 @@ TEST(ConsoleTerminal, LinesAreEditedAndRecalledAndTheHistoryOutlivesTheSession) 
   ASSERT_TRUE(next.waitFor("MY NAME IS OMNI ZAX")) << next.output();
   ASSERT_TRUE(next.typeAtPrompt(kEndOfInput));
   EXPECT_EQ(next.exitStatus(), 0);
+}
+
+// A pasted line longer than the console takes is kept as the console takes
+// it: cut to 32767 characters (two bytes each here), not whole.
+TEST(ConsoleTerminal, TheHistoryKeepsALongLineCutAsTheConsoleCutsIt) {
+  TempFolder folder;
+  std::string line;
+  for (int i = 0; i < 40000; ++i) line += "\xC3\xA9";
+  {
+    TerminalSession session(folder);
+    ASSERT_TRUE(session.typeManyAtPrompt("\x1b[200~" + line + "\x1b[201~\r")) << session.output();
+    ASSERT_TRUE(session.waitFor("cut to 32767 characters")) << session.output().substr(0, 200);
+    ASSERT_TRUE(session.typeAtPrompt(kEndOfInput));
+    EXPECT_EQ(session.exitStatus(), 0);
+  }
+  EXPECT_EQ(historyOf(folder), line.substr(0, 2 * 32767) + "\n");
 }
 
 TEST(ConsoleTerminal, TheHistoryFileKeepsOnlyTheLatestLines) {

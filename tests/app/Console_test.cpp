@@ -22,6 +22,16 @@ TEST(Console, GreetsAndAnswersEachLine) {
   EXPECT_EQ(run.out, "HI!  TYPE TO ME.\nTALK TO ME DON'T BE SHY.\n");
 }
 
+// A script written on another system ends its lines with CR LF: the CR is
+// no part of the line, nor of what is learned from it.
+TEST(Console, ALineEndedByCrLfIsTakenWithoutItsCr) {
+  TempFolder folder;
+  const auto run = runProgram(folder, kBob, "the sky is blue\r\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(folder.read("data/LEARN.DAT"),
+            "True\r\nTHE SKY\r\nTHE SKY IS BLUE\r\nTrue\r\nBLUE\r\nTHE SKY IS BLUE\r\n");
+}
+
 TEST(Console, ALineOfSentencesIsAnsweredSentenceBySentenceInOrder) {
   TempFolder folder;
   // The rest " K" after the last full stop has two characters and is dropped.

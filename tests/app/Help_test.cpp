@@ -21,40 +21,34 @@ class RecordingShell final : public Shell {
   std::vector<Call> calls;
 };
 
-TEST(Help, TheTunePlaysThenTheShellOpensTheHelpWhereItLies) {
+// Only the installed help is opened: a copy in the data folder, the user's
+// or one someone sent, is passed over.
+TEST(Help, TheTunePlaysThenTheShellOpensTheInstalledHelp) {
   test::TempFolder working, installed;
-  installed.write("OMNIZAX.HLP", "<html></html>");
-  struct Row {
-    const char* name;
-    const char* inWorkingFolder;  // a copy there, under this name, or none
-    std::string folder;
-    std::string file;
-  };
-  const Row rows[] = {
-      {"installed only", nullptr, installed.path().string(), "OMNIZAX.HLP"},
-      {"a copy of the user's own", "omnizax.hlp", working.path().string(), "omnizax.hlp"},
-  };
-  for (const auto& row : rows) {
-    if (row.inWorkingFolder) working.write(row.inWorkingFolder, "<html></html>");
-    test::RecordingMusic music;
-    RecordingShell shell;
-    openHelp(music, shell, DataFolders{working.path(), {installed.path()}});
-    EXPECT_EQ(music.calls, std::vector<std::string>{"play zax3.mid"}) << row.name;
-    ASSERT_EQ(shell.calls.size(), 1u) << row.name;
-    EXPECT_EQ(shell.calls[0].file, row.file) << row.name;
-    EXPECT_EQ(shell.calls[0].directory, row.folder) << row.name;
-    EXPECT_EQ(shell.calls[0].style, ShowStyle::normal) << row.name;
-  }
-}
-
-TEST(Help, AMissingHelpFileIsStillAskedForInTheWorkingFolder) {
-  test::TempFolder working;
+  installed.write("omnizax.hlp", "<html></html>");
+  working.write("OMNIZAX.HLP", "<html></html>");
   test::RecordingMusic music;
   RecordingShell shell;
-  openHelp(music, shell, DataFolders{working.path(), {}});
+  openHelp(music, shell, DataFolders{working.path(), {installed.path()}});
+  EXPECT_EQ(music.calls, std::vector<std::string>{"play zax3.mid"});
+  ASSERT_EQ(shell.calls.size(), 1u);
+  EXPECT_EQ(shell.calls[0].file, "omnizax.hlp");
+  EXPECT_EQ(shell.calls[0].directory, installed.path().string());
+  EXPECT_EQ(shell.calls[0].style, ShowStyle::normal);
+}
+
+TEST(Help, AMissingHelpIsAskedForWhereItIsInstalledAndNeverInTheDataFolder) {
+  test::TempFolder working, installed;
+  working.write("OMNIZAX.HLP", "<html></html>");
+  test::RecordingMusic music;
+  RecordingShell shell;
+  openHelp(music, shell, DataFolders{working.path(), {installed.path()}});
   ASSERT_EQ(shell.calls.size(), 1u);
   EXPECT_EQ(shell.calls[0].file, "OMNIZAX.HLP");
-  EXPECT_EQ(shell.calls[0].directory, working.path().string());
+  EXPECT_EQ(shell.calls[0].directory, installed.path().string());
+  RecordingShell noShare;
+  openHelp(music, noShare, DataFolders{working.path(), {}});
+  EXPECT_TRUE(noShare.calls.empty());
 }
 
 }  // namespace

@@ -51,6 +51,20 @@ TEST(DataFileFinder, AssetsArePlainFilesFromTheWorkingFolderOnward) {
   EXPECT_EQ(findAsset(folders, "ZAX1.MID"), std::nullopt);
 }
 
+// What must come from the installation alone (the help) is never taken
+// from the working folder, and a folder of its name is no asset either.
+TEST(DataFileFinder, AnInstalledAssetIsNeverTheWorkingFolders) {
+  TempFolder working, first, second;
+  working.write("OMNIZAX.HLP", "sent");
+  fs::create_directory(first / "omnizax.hlp");
+  second.write("Omnizax.Hlp", "ours");
+  EXPECT_EQ(
+      findInstalledAsset(DataFolders{working.path(), {first.path(), second.path()}}, "OMNIZAX.HLP"),
+      second / "Omnizax.Hlp");
+  EXPECT_EQ(findInstalledAsset(DataFolders{working.path(), {first.path()}}, "OMNIZAX.HLP"),
+            std::nullopt);
+}
+
 // The working folder is looked at at every search; the asset folders, the
 // installation's, once, unless the asset found there goes.
 TEST(DataFileFinder, AssetsFollowTheWorkingFolderAndAnAssetThatWentIsLookedForAfresh) {

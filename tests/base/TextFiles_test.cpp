@@ -128,6 +128,33 @@ TEST(TextFiles, AppendsNeverFollowALinkNorWriteIntoAFifo) {
   ::close(reader);
 }
 
+// A user id no account of this machine is likely to have.
+constexpr uid_t kAnotherUser = 4242;
+
+// In the working folder (a relative name), another user's file is neither
+// read nor appended to; the same file named by its whole path (an
+// installed asset) is read as ever.
+TEST(TextFiles, AnotherUsersFileOfTheWorkingFolderIsNeitherReadNorAppendedTo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes root";
+  TempFolder temp;
+  temp.write("LEARN.DAT", "THEIRS");
+  ASSERT_EQ(::chown((temp / "LEARN.DAT").c_str(), kAnotherUser, kAnotherUser), 0);
+  const fs::path before = fs::current_path();
+  fs::current_path(temp.path());
+  std::error_code readError;
+  const auto read = readFileBytes("LEARN.DAT", readError);
+  std::error_code prefixError;
+  const auto prefix = readFilePrefix("./LEARN.DAT", 3, prefixError);
+  const std::error_code appendError = appendFileBytes("LEARN.DAT", "MY SECRET");
+  fs::current_path(before);
+  EXPECT_EQ(outcome(read, readError), refused(std::errc::permission_denied));
+  EXPECT_EQ(outcome(prefix, prefixError), refused(std::errc::permission_denied));
+  EXPECT_EQ(outcome(appendError), refused(std::errc::permission_denied));
+  EXPECT_EQ(temp.read("LEARN.DAT"), "THEIRS");
+  std::error_code error;
+  EXPECT_EQ(readFileBytes(temp / "LEARN.DAT", error), "THEIRS");
+}
+
 TEST(TextFiles, AnAppendThatStopsPartWayIsTakenBack) {
   TempFolder temp;
   temp.write("OLD.DAT", "OLD");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zax {
 namespace {
 
@@ -53,6 +55,33 @@ TEST(Text, CharactersOutsideTheCodePageAndBrokenBytesBecomeQuestionMarks) {
   };
   // clang-format on
   for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.name;
+}
+
+// A line is cut between characters, each counted as the code page's
+// conversion counts it, so the cut text converts to at most that many.
+TEST(Text, FirstCharactersCutsBetweenCharactersAsTheConversionCountsThem) {
+  const struct {
+    const char* name;
+    std::string utf8;
+    std::size_t count;
+    std::string kept;
+    // clang-format off
+  } cases[] = {
+      {"shorter than the count", "AB", 3, "AB"},
+      {"plain letters", "ABCD", 2, "AB"},
+      {"two-byte letters", "\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9"},
+      {"a four-byte character is one", "\xF0\x9F\x98\x80" "AB", 2, "\xF0\x9F\x98\x80" "A"},
+      {"an overlong form is one", "\xC0\xAE" "AB", 2, "\xC0\xAE" "A"},
+      {"each byte of no character is one", "\xFF\xC3" "A", 2, "\xFF\xC3"},
+      {"none", "AB", 0, ""},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    EXPECT_EQ(firstCharacters(c.utf8, c.count), c.kept) << c.name;
+    EXPECT_EQ(utf8ToCp1252(firstCharacters(c.utf8, c.count)).size(),
+              std::min(c.count, utf8ToCp1252(c.utf8).size()))
+        << c.name;
+  }
 }
 
 TEST(Text, CounterTextsReadAsNumbers) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/MidiFileCheck.h"
 #include "support/MidiRender.h"
 
 namespace zax::music {
@@ -49,6 +50,8 @@ TEST(Pieces, TheBuiltFilesAreWhatTheTablesMake) {
                      std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, standardMidiFile(piece)) << piece.fileName;
+    // The music player's check takes each of them.
+    EXPECT_EQ(midiFileFault(bytes), std::nullopt) << piece.fileName;
   }
 }
 

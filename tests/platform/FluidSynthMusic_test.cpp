@@ -181,6 +181,12 @@ TEST_F(FluidSynthMusicTest, AHeldPlayerLoadsOnlyWhenLetAndThenPlaysWhatWasAsked)
 TEST_F(FluidSynthMusicTest, WhatCannotPlayStaysSilentWithoutAMessage) {
   writeBlip(folder, "BLIP.MID");
   folder.write("NOTMIDI.MID", "plain text");
+  // A header of format 0x0601, then a chunk "MTru" whose length leads its
+  // reader back to it: FluidSynth read it for ever, at full load.
+  std::string spinning =
+      std::string("MThd\0\0\0\x06\x06\x01\0\x01\0\x60", 14) + "MTru\xFF\xFF\xFF\xFC";
+  spinning.resize(182, '\0');
+  folder.write("SPIN.MID", spinning);
   struct Row {
     const char* name;
     const char* piece;
@@ -190,6 +196,7 @@ TEST_F(FluidSynthMusicTest, WhatCannotPlayStaysSilentWithoutAMessage) {
   const Row rows[] = {
       {"missing file", "NOSUCH.MID", "", "file"},
       {"not a MIDI file", "NOTMIDI.MID", "", "file"},
+      {"a file its reader would never finish", "SPIN.MID", "", "file"},
       {"missing soundfont", "BLIP.MID", "/nonexistent/none.sf2", "file"},
       {"unknown sound output", "BLIP.MID", "", "no-such-driver"},
   };
@@ -232,6 +239,37 @@ TEST_F(FluidSynthMusicTest, AFileLargerThanTheLimitStaysSilent) {
   const auto sound = test::readWav(pieceFile(folder, 1));
   ASSERT_TRUE(sound.valid);
   EXPECT_GT(sound.rmsDecibels(0, 0.5), kSounding);
+}
+
+// The synthesizer renders for as long as a piece's output is open, silence
+// too: the output closes once the piece's notes have rung out, and a piece
+// that would play on and on is ended after the longest a piece may take.
+// (Wall time bounds the waits from below only: a busy machine can stretch
+// them, never shorten them.)
+TEST_F(FluidSynthMusicTest, APieceThatIsOverClosesItsOutput) {
+  writeBlip(folder, "BLIP.MID");
+  // Twelve seconds of organ, and its own ring-out after them.
+  const music::Piece longNotes{
+      "LONG.MID", 60, {{"Organ", 0, 19, 127, 64, 0, 127, 100, "C4+G4/w C4+G4/w C4+G4/w"}}};
+  folder.write("LONG.MID", music::standardMidiFile(longNotes));
+  {
+    FluidSynthMusic music(fileOutput(folder));
+    // The second time, the end of the first does not count toward its own.
+    for (int play = 1; play <= 2; ++play) {
+      const auto started = std::chrono::steady_clock::now();
+      music.playMusic("BLIP.MID");
+      ASSERT_TRUE(music.waitUntilSilent(20s)) << "the blip's output stayed open, play " << play;
+      EXPECT_GE(std::chrono::steady_clock::now() - started, kMusicRingOut)
+          << "its notes were cut, play " << play;
+    }
+  }
+  auto setup = fileOutput(folder);
+  setup.longestPiece = 2s;
+  FluidSynthMusic music(std::move(setup));
+  const auto started = std::chrono::steady_clock::now();
+  music.playMusic("LONG.MID");
+  ASSERT_TRUE(music.waitUntilSilent(9s)) << "the organ played on past the longest a piece takes";
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 2s) << "it was ended before its time";
 }
 
 // A desktop without a sound server or card: the calls return while the

@@ -1,5 +1,6 @@
 // Our help and its viewer, opened through the shell as the windows open it.
 
+#include <QDesktopServices>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
@@ -10,11 +11,23 @@
 #include "app/Help.h"
 #include "app/Options.h"
 #include "platform/LinuxShell.h"
+#include "platform/Shell.h"
 #include "support/RecordingMusic.h"
 #include "support/TempFolder.h"
 #include "ui/HelpViewer.h"
 
 namespace zax {
+
+// Stands for the desktop's opener of one kind of address.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
 
 class HelpViewerTest : public QObject {
   Q_OBJECT
@@ -23,7 +36,7 @@ class HelpViewerTest : public QObject {
   void init() {
     folders_.working = working_.path();
     folders_.assets = {OMNIZAX_SOURCE_DIR "/assets"};
-    registerHelpViewer(shell_);
+    registerHelpViewer(shell_, folders_.assets);
   }
 
   void helpPlaysItsTuneAndShowsOurHelpInTheViewer() {
@@ -83,14 +96,93 @@ class HelpViewerTest : public QObject {
     QCOMPARE(text->source().fragment(), QString());
   }
 
-  // A copy in the working folder, in any case, comes before the installed one.
-  void theWorkingFolderCopyComesFirst() {
+  // A help file in the data folder (someone sent it, or a program entry
+  // names it) is never shown: the installed help is.
+  void onlyTheInstalledHelpIsShown() {
     working_.write("omnizax.hlp", "<html><body><h1>Our own notes</h1></body></html>");
     test::RecordingMusic music;
     openHelp(music, shell_, folders_);
     auto* text = helpViewer().findChild<QTextBrowser*>("helpText");
-    QVERIFY(text->toPlainText().contains("Our own notes"));
+    QVERIFY(text->toPlainText().contains("Getting started"));
+    helpViewer().close();
+    QVERIFY(!shell_.open("omnizax.hlp", working_.path().string(), ShowStyle::normal));
+    QVERIFY(!helpViewer().isVisible());
+    QVERIFY(!text->toPlainText().contains("Our own notes"));
     std::filesystem::remove(working_ / "omnizax.hlp");
+  }
+
+  // A page reads what it names only from the help's own folder: plain
+  // files, links resolved, each within the bound. /dev/zero once filled
+  // the memory within a second.
+  void aPageReadsOnlyPlainFilesOfItsOwnFolderWithinTheBound() {
+    test::TempFolder share;
+    std::filesystem::create_directories(share / "help/pictures");
+    share.write("help/OMNIZAX.HLP", "<html><body><img src=\"/dev/zero\">Help</body></html>");
+    share.write("help/face.png", "PNG");
+    share.write("help/pictures/eye.png", "EYE");
+    share.write("help/huge.css", std::string(kHelpFileLimit + 1, ' '));
+    share.write("help/HUGE.HLP", std::string(kHelpFileLimit + 1, ' '));
+    share.write("outside.png", "OUTSIDE");
+    std::filesystem::create_symlink("../outside.png", share / "help/link.png");
+    std::filesystem::create_symlink("/dev/zero", share / "help/zero.png");
+    LinuxShell shell;
+    registerHelpViewer(shell, {share / "help"});
+    helpViewer().close();
+    QVERIFY(!shell.open("HUGE.HLP", (share / "help").string(), ShowStyle::normal));
+    QVERIFY(!helpViewer().isVisible());
+    QVERIFY(shell.open("OMNIZAX.HLP", (share / "help").string(), ShowStyle::normal));
+    auto* text = helpViewer().findChild<QTextBrowser*>("helpText");
+    QVERIFY(text->toPlainText().contains("Help"));
+    const struct {
+      const char* name;
+      QUrl url;
+      QByteArray read;  // empty: refused
+    } rows[] = {
+        {"a picture beside the page", QUrl("face.png"), "PNG"},
+        {"one in a folder of the help's", QUrl("pictures/eye.png"), "EYE"},
+        {"its whole path",
+         QUrl::fromLocalFile(QString::fromStdString((share / "help/face.png").string())), "PNG"},
+        {"a device", QUrl("/dev/zero"), ""},
+        {"a device by its file: address", QUrl("file:///dev/zero"), ""},
+        {"a link inside to a device", QUrl("zero.png"), ""},
+        {"a file outside", QUrl("../outside.png"), ""},
+        {"a link inside to a file outside", QUrl("link.png"), ""},
+        {"a file over the bound", QUrl("huge.css"), ""},
+        {"a folder", QUrl("pictures"), ""},
+        {"a web address", QUrl("https://example.org/face.png"), ""},
+    };
+    for (const auto& row : rows) {
+      const QVariant got = text->document()->resource(QTextDocument::ImageResource, row.url);
+      QVERIFY2(got.toByteArray() == row.read, row.name);
+    }
+  }
+
+  // A link is followed inside the help, handed out when it is a web
+  // address, and never handed to the desktop's opener when it names a file.
+  void aFileLinkIsNeverHandedToTheDesktopsOpener() {
+    test::TempFolder share;
+    share.write("OMNIZAX.HLP",
+                "<html><body><a href=\"file:///etc/hostname\">a file</a> "
+                "<a href=\"https://example.org/\">the web</a> "
+                "<a href=\"OTHER.HTML\">another page</a></body></html>");
+    share.write("OTHER.HTML", "<html><body>The other page</body></html>");
+    LinuxShell shell;
+    registerHelpViewer(shell, {share.path()});
+    QVERIFY(shell.open("OMNIZAX.HLP", share.path().string(), ShowStyle::normal));
+    UrlRecorder opener;
+    QDesktopServices::setUrlHandler("file", &opener, "open");
+    QDesktopServices::setUrlHandler("https", &opener, "open");
+    auto* text = helpViewer().findChild<QTextBrowser*>("helpText");
+    QVERIFY(QTest::qWaitForWindowActive(&helpViewer()));
+    text->setFocus();
+    for (int link = 0; link < 3; ++link) {
+      QTest::keyClick(text, Qt::Key_Tab);
+      QTest::keyClick(text, Qt::Key_Return);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(opener.opened, QList<QUrl>{QUrl("https://example.org/")});
+    QVERIFY(text->toPlainText().contains("The other page"));
   }
 
   // Every topic the help promises is there, every link finds its anchor,
