@@ -85,7 +85,6 @@ ClickableLabel* nameLabel(QWidget* parent, const char* name, const char* text,
   return label;
 }
 
-// An auto-sized label keeps its left and top and fits its text.
 VoiceFollower::Time now() { return std::chrono::steady_clock::now(); }
 
 }  // namespace
@@ -224,44 +223,79 @@ void ChatWindow::buildFace(QWidget& background) {
 
 void ChatWindow::buildMenus() {
   struct MenuRow {
-    const char* menu;  // the menu it opens; nullptr: the one before
-    const char* menuName;
+    const char* menu = nullptr;  // the menu it opens; none: the one before
+    const char* menuName = nullptr;
     const char* caption;  // "-": a separator
-    const char* name;
-    bool checkable;
-    void (ChatWindow::*run)();
+    const char* name = nullptr;
+    bool checkable = false;
+    void (ChatWindow::*run)() = nullptr;
     QPointer<QAction> ChatWindow::*item = nullptr;  // where the window keeps it, if anywhere
   };
   static const MenuRow kRows[] = {
-      {"&File", "MenuFile", "&Load Person...", "MenuLoad", false, &ChatWindow::loadPersonFile},
-      {nullptr, nullptr, "&Save Person As...", "MenuSave", false, &ChatWindow::savePersonFile,
-       &ChatWindow::saveItem_},
-      {nullptr, nullptr, "-", nullptr, false, nullptr},
-      {nullptr, nullptr, "E&xit", "MenuExit", false, &ChatWindow::exitChatWindow},
-      {"&Learning", "MenuLearning", "Use &Automatic Learning", "MenuAuto", true,
-       &ChatWindow::switchesTicked, &ChatWindow::automaticLearningItem_},
-      {nullptr, nullptr, "&Teach ZAX Something New...", "MenuTeach", false, &ChatWindow::teach},
-      {nullptr, nullptr, "&Edit Knowledge File...", "MenuEdit", false, &ChatWindow::editKnowledge},
-      {nullptr, nullptr, "Use &Knowledge Files", "CHECK1", true, &ChatWindow::switchesTicked,
-       &ChatWindow::knowledgeFilesItem_},
-      {nullptr, nullptr, "-", nullptr, false, nullptr},
-      {nullptr, nullptr, "Allow &Program Executing", "MenuProgram", true,
-       &ChatWindow::switchesTicked, &ChatWindow::programExecutingItem_},
-      {nullptr, nullptr, "Update Program &List...", "MenuList", false,
-       &ChatWindow::updateProgramList},
-      {"&Options", "MenuOptions", "Change &Computer's Name...", "MenuCName", false,
-       &ChatWindow::renameComputer},
-      {nullptr, nullptr, "Change &Person's Name...", "MenuPName", false, &ChatWindow::renamePerson},
-      {nullptr, nullptr, "&Face Settings...", "MenuFace", false, &ChatWindow::openFaceSettings},
-      {nullptr, nullptr, "Restart &Music", "MenuMusic", false, &ChatWindow::restartMusic,
-       &ChatWindow::restartMusicItem_},
-      {nullptr, nullptr, "Play M&usic", "MenuPlayMusic", true, &ChatWindow::playMusicTicked,
-       &ChatWindow::playMusicItem_},
-      {nullptr, nullptr, "&Speech Settings...", "MenuSpeech", false, &ChatWindow::speechSettings},
-      {nullptr, nullptr, "Lips Follow the &Voice", "MenuLipSync", true, &ChatWindow::lipSyncTicked,
-       &ChatWindow::lipSyncItem_},
-      {"&Help", "MenuHelp", "&Contents", "MenuContents", false, &ChatWindow::openHelp},
-      {nullptr, nullptr, "&About Omni ZAX...", "MenuAbout", false, &ChatWindow::showAbout},
+      {.menu = "&File",
+       .menuName = "MenuFile",
+       .caption = "&Load Person...",
+       .name = "MenuLoad",
+       .run = &ChatWindow::loadPersonFile},
+      {.caption = "&Save Person As...",
+       .name = "MenuSave",
+       .run = &ChatWindow::savePersonFile,
+       .item = &ChatWindow::saveItem_},
+      {.caption = "-"},
+      {.caption = "E&xit", .name = "MenuExit", .run = &ChatWindow::exitChatWindow},
+      {.menu = "&Learning",
+       .menuName = "MenuLearning",
+       .caption = "Use &Automatic Learning",
+       .name = "MenuAuto",
+       .checkable = true,
+       .run = &ChatWindow::switchesTicked,
+       .item = &ChatWindow::automaticLearningItem_},
+      {.caption = "&Teach ZAX Something New...", .name = "MenuTeach", .run = &ChatWindow::teach},
+      {.caption = "&Edit Knowledge File...", .name = "MenuEdit", .run = &ChatWindow::editKnowledge},
+      {.caption = "Use &Knowledge Files",
+       .name = "CHECK1",
+       .checkable = true,
+       .run = &ChatWindow::switchesTicked,
+       .item = &ChatWindow::knowledgeFilesItem_},
+      {.caption = "-"},
+      {.caption = "Allow &Program Executing",
+       .name = "MenuProgram",
+       .checkable = true,
+       .run = &ChatWindow::switchesTicked,
+       .item = &ChatWindow::programExecutingItem_},
+      {.caption = "Update Program &List...",
+       .name = "MenuList",
+       .run = &ChatWindow::updateProgramList},
+      {.menu = "&Options",
+       .menuName = "MenuOptions",
+       .caption = "Change &Computer's Name...",
+       .name = "MenuCName",
+       .run = &ChatWindow::renameComputer},
+      {.caption = "Change &Person's Name...",
+       .name = "MenuPName",
+       .run = &ChatWindow::renamePerson},
+      {.caption = "&Face Settings...", .name = "MenuFace", .run = &ChatWindow::openFaceSettings},
+      {.caption = "Restart &Music",
+       .name = "MenuMusic",
+       .run = &ChatWindow::restartMusic,
+       .item = &ChatWindow::restartMusicItem_},
+      {.caption = "Play M&usic",
+       .name = "MenuPlayMusic",
+       .checkable = true,
+       .run = &ChatWindow::playMusicTicked,
+       .item = &ChatWindow::playMusicItem_},
+      {.caption = "&Speech Settings...", .name = "MenuSpeech", .run = &ChatWindow::speechSettings},
+      {.caption = "Lips Follow the &Voice",
+       .name = "MenuLipSync",
+       .checkable = true,
+       .run = &ChatWindow::lipSyncTicked,
+       .item = &ChatWindow::lipSyncItem_},
+      {.menu = "&Help",
+       .menuName = "MenuHelp",
+       .caption = "&Contents",
+       .name = "MenuContents",
+       .run = &ChatWindow::openHelp},
+      {.caption = "&About Omni ZAX...", .name = "MenuAbout", .run = &ChatWindow::showAbout},
   };
   QMenu* menu = nullptr;
   for (const MenuRow& row : kRows) {
@@ -458,7 +492,7 @@ void ChatWindow::teach() {
   focusInput();
   inputLine_->setText(fromCp1252(teachInput));
   showDisplay(teachReply);
-  // End, then Shift+Home: the whole line selected for the next typing.
+  // The whole line selected, to be typed over.
   inputLine_->selectAll();
 }
 
