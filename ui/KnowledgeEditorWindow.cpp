@@ -7,7 +7,6 @@
 
 #include "ui/Accessibility.h"
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -41,10 +40,11 @@ constexpr double kButtonHeight = 420;
 
 }  // namespace
 
-KnowledgeEditorWindow::KnowledgeEditorWindow(DesktopSession& session, QWidget* parent)
+KnowledgeEditorWindow::KnowledgeEditorWindow(const std::filesystem::path& folder, Dialogs& dialogs,
+                                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      editor_(session.folder(), session.dialogs()) {
+      editor_(folder, dialogs) {
   setObjectName("EDITKNOW");
   setWindowTitle("EDIT ZAX'S KNOWLEDGE FILE");
   setWindowIcon(programIcon());

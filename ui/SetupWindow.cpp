@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -48,9 +47,14 @@ void applyTimer(QTimer& timer, const DesignTimer& design) {
 
 }  // namespace
 
-SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
+SetupWindow::SetupWindow(SetupPlaces places, TaskLauncher& tasks, WindowControl& windows,
+                         Dialogs& dialogs, Music& music, Navigation& navigation)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      session_(session),
+      tasks_(tasks),
+      windows_(windows),
+      dialogs_(dialogs),
+      music_(music),
+      navigation_(navigation),
       places_(std::move(places)) {
   setObjectName("UNZIP");
   setWindowTitle(fromCp1252(kSetupCaption));
@@ -99,55 +103,53 @@ SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
 
   // A marker that cannot be written only means the setup shows again next time.
   static_cast<void>(writeInstallationMarker(places_.working));
-  session_.music().playMusic("Zax1.mid");
+  music_.playMusic("Zax1.mid");
 }
 
 void SetupWindow::install() {
-  const auto unpacker = session_.tasks().startTask(unpackCommand(places_), places_.working,
-                                                   ShowStyle::minimisedNoFocus);
+  const auto unpacker =
+      tasks_.startTask(unpackCommand(places_), places_.working, ShowStyle::minimisedNoFocus);
   const std::string_view message = installPressed(screen_, unpacker);
   showScreen();
-  if (!message.empty()) session_.dialogs().messageBox(message);
+  if (!message.empty()) dialogs_.messageBox(message);
 }
 
 void SetupWindow::startInstaller() {
-  TaskLauncher& tasks = session_.tasks();
-  if (unpackerChecked(screen_, tasks.taskEnded(screen_.unpacker)) == AfterUnpacking::unpackFailed) {
+  if (unpackerChecked(screen_, tasks_.taskEnded(screen_.unpacker)) ==
+      AfterUnpacking::unpackFailed) {
     showScreen();
     return;
   }
   const auto installer =
-      tasks.startTask(installerCommand(places_.working), places_.working, ShowStyle::maximised);
+      tasks_.startTask(installerCommand(places_.working), places_.working, ShowStyle::maximised);
   unpackingTimeUp(screen_, installer);
   showScreen();
 }
 
 void SetupWindow::pollInstaller() {
-  WindowControl& windows = session_.windowControl();
-  const auto installerWindow = windows.activateTask(screen_.installer);
+  const auto installerWindow = windows_.activateTask(screen_.installer);
   const PollOutcome outcome = zax::pollInstaller(screen_, installerWindow.has_value());
   // The window shows its new state before it comes forward with it.
   showScreen();
   if (outcome == PollOutcome::installerInFront) {
-    windows.sendKeys(*installerWindow, "{END}");
+    windows_.sendKeys(*installerWindow, "{END}");
   } else {
-    windows.activateTitle(kSetupCaption);
+    windows_.activateTitle(kSetupCaption);
   }
 }
 
 void SetupWindow::dontInstall() {
-  const Answer answer = session_.dialogs().messageBox(kDontInstallQuestion, kDontInstallTitle,
-                                                      Buttons::yesNo, Icon::question);
+  const Answer answer =
+      dialogs_.messageBox(kDontInstallQuestion, kDontInstallTitle, Buttons::yesNo, Icon::question);
   if (answer != Answer::yes) return;
   removeSetupFiles(places_.working);
-  finish();
+  finish(false);
 }
 
 void SetupWindow::continueSetup() {
-  session_.music().stopMusic();
+  music_.stopMusic();
   removeSetupFiles(places_.working);
-  session_.firstRun = true;
-  finish();
+  finish(true);
 }
 
 void SetupWindow::showScreen() {
@@ -164,12 +166,12 @@ void SetupWindow::showScreen() {
   applyTimer(*pollTimer_, screen_.timer2);
 }
 
-void SetupWindow::finish() {
+void SetupWindow::finish(bool firstRun) {
   finished_ = true;
   unpackTimer_->stop();
   pollTimer_->stop();
   hide();
-  session_.firstRunSetupDone();
+  navigation_.firstRunSetupDone(firstRun);
 }
 
 void SetupWindow::closeEvent(QCloseEvent* event) {
