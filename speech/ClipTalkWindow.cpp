@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "ClipTalkSettings.h"
-#include "WindowAccessibility.h"
+#include "qtshared/ScreenReaders.h"
 
 namespace cliptalk {
 namespace {
@@ -46,8 +46,8 @@ QString beginningOf(const QString& text) {
 ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, zax::KeptSettings& voiceSettings,
                                QWidget* parent)
     : QWidget(parent), engine_(engine), settings_(voiceSettings) {
-  installWindowAccessibility();
   setWindowTitle(kWindowTitle);
+  zax::presentToScreenReaders(*this);
   setObjectName("ClipTalkWindow");
   lastTextLabel_ = new QLabel(tr("Copy a text and it is spoken."), this);
   lastTextLabel_->setObjectName("lastText");

@@ -20,7 +20,7 @@ declare -A below=(
   [qtshared]=""
   [ui]="app desktop persons engine knowledge launcher platform base qtshared"
   [speech]="base qtshared"
-  [setup]="base"
+  [setup]="base qtshared"
 )
 
 breaches=0

@@ -17,7 +17,7 @@
 #include "engine/ReplyPipeline.h"
 #include "persons/PersonFile.h"
 #include "platform/Speech.h"
-#include "ui/Accessibility.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/ClickableLabel.h"
 #include "ui/DesignLook.h"
 #include "ui/FaceView.h"
@@ -86,6 +86,7 @@ ClickableLabel* nameLabel(QWidget* parent, const char* name, const char* text,
 }  // namespace
 
 ChatWindow::ChatWindow(ChatWindowUses uses) : uses_(uses) {
+  presentToScreenReaders(*this);
   setObjectName("Form1");
   setWindowTitle("Omni Zax");
   setWindowIcon(programIcon());

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/Accessibility.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -64,6 +64,7 @@ FaceSettingsWindow::FaceSettingsWindow(FaceSettings& settings, Navigation& navig
                            Qt::WindowCloseButtonHint),
       settings_(settings),
       navigation_(navigation) {
+  presentToScreenReaders(*this);
   setObjectName("Form10");
   setWindowTitle("Face Settings");
   setFixedSize(twipsSize(7470, 2835));

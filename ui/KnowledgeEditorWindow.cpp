@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/Accessibility.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
@@ -45,6 +45,7 @@ KnowledgeEditorWindow::KnowledgeEditorWindow(const std::filesystem::path& folder
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       editor_(folder, dialogs) {
+  presentToScreenReaders(*this);
   setObjectName("EDITKNOW");
   setWindowTitle("EDIT ZAX'S KNOWLEDGE FILE");
   setWindowIcon(programIcon());

@@ -13,6 +13,7 @@
 #include "app/SpeechProgram.h"
 #include "platform/Speech.h"
 #include "platform/StartupTiming.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
@@ -44,6 +45,7 @@ MainMenuWindow::MainMenuWindow(Music& music, ConversationState& state, Random& a
       speech_(speech),
       windows_(windows),
       navigation_(navigation) {
+  presentToScreenReaders(*this);
   setObjectName("Form2");
   setWindowTitle("Omni ZAX");
   setWindowIcon(programIcon());

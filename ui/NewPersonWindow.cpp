@@ -7,6 +7,7 @@
 
 #include "persons/PersonLifeCycle.h"
 #include "platform/Speech.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -34,6 +35,7 @@ constexpr ButtonRow kButtons[] = {
 NewPersonWindow::NewPersonWindow(PersonContext person, SpeechOutput& speech, Music& music,
                                  bool firstRun, Navigation& navigation)
     : person_(person), music_(music), navigation_(navigation) {
+  presentToScreenReaders(*this);
   setObjectName("Form4");
   setWindowTitle("Make New Person (File)");
   setWindowIcon(programIcon());

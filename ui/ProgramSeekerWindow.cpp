@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/ProgramListBuild.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -66,6 +67,7 @@ ProgramSeekerWindow::ProgramSeekerWindow(SeekerUse use, std::vector<std::string>
       folder_(std::move(folder)),
       dialogs_(dialogs),
       music_(music) {
+  presentToScreenReaders(*this);
   setObjectName("WinSeek");
   setWindowTitle(use == SeekerUse::firstUse ? kFirstUseCaption : kCaption);
   setWindowIcon(programIcon());

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
@@ -56,6 +57,7 @@ SetupWindow::SetupWindow(SetupPlaces places, TaskLauncher& tasks, WindowControl&
       music_(music),
       navigation_(navigation),
       places_(std::move(places)) {
+  presentToScreenReaders(*this);
   setObjectName("UNZIP");
   setWindowTitle(fromCp1252(kSetupCaption));
   setWindowIcon(programIcon());

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "knowledge/Teaching.h"
-#include "ui/Accessibility.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
@@ -63,6 +63,7 @@ TeachWindow::TeachWindow(std::filesystem::path folder, Dialogs& dialogs, Navigat
       dialogs_(dialogs),
       navigation_(navigation),
       teachInput_(std::move(teachInput)) {
+  presentToScreenReaders(*this);
   setObjectName("FRMLRN");
   setWindowTitle("Teach ZAX");
   setWindowIcon(programIcon());

@@ -126,6 +126,34 @@ class ChatAccessibilityTest : public QObject {
     }
     QVERIFY(text->characterRect(lineBreak + 1).top() >= text->characterRect(0).bottom());
     QCOMPARE(text->offsetAtPoint(text->characterRect(lineBreak + 1).center()), lineBreak + 1);
+
+    // The places told are those the text is painted at: every character
+    // that is not blank has ink in its box, and there is ink nowhere else.
+    const QImage painted = display->grab().toImage();
+    const qreal ratio = painted.devicePixelRatio();
+    auto boxOf = [&](int offset) {
+      const QRect global = text->characterRect(offset);
+      return QRect(display->mapFromGlobal(global.topLeft()), global.size());
+    };
+    auto inked = [&](QPoint at) { return qGray(painted.pixel(at * ratio)) < 128; };
+    QRegion boxes;
+    for (int offset = 0; offset < reply.size(); ++offset) {
+      if (reply.at(offset).isSpace()) continue;
+      const QRect box = boxOf(offset);
+      boxes += box.adjusted(-1, -1, 1, 1);  // a glyph's edge may spill a pixel over
+      bool ink = false;
+      for (int y = box.top(); y <= box.bottom() && !ink; ++y) {
+        for (int x = box.left(); x <= box.right() && !ink; ++x) ink = inked({x, y});
+      }
+      QVERIFY2(ink, qPrintable(QString("no ink for character %1").arg(offset)));
+    }
+    const QRect inside = display->contentsRect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      for (int x = inside.left(); x <= inside.right(); ++x) {
+        QVERIFY2(!inked({x, y}) || boxes.contains(QPoint(x, y)),
+                 qPrintable(QString("ink outside the boxes at %1,%2").arg(x).arg(y)));
+      }
+    }
   }
 
  private:
