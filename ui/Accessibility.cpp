@@ -97,10 +97,9 @@ class ReplyDisplayAccessible final : public QAccessibleWidget, public QAccessibl
   const ReplyDisplay& display() const { return *static_cast<const ReplyDisplay*>(widget()); }
 };
 
-// Qt asks for each class of `object`, the most derived first; the face and
-// the display are answered at their own.
-QAccessibleInterface* programAccessible(const QString& className, QObject* object) {
-  if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
+// Qt asks for each class of `object`, the most derived first: the face and
+// the display are answered at the first.
+QAccessibleInterface* programAccessible(const QString&, QObject* object) {
   if (auto* face = qobject_cast<FaceView*>(object)) return new FaceAccessible(face);
   if (auto* display = qobject_cast<ReplyDisplay*>(object)) {
     return new ReplyDisplayAccessible(display);

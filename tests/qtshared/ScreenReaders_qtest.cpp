@@ -99,6 +99,13 @@ class ScreenReadersTest : public QObject {
       QVERIFY2(told.role == row.role, row.name);
       QVERIFY2(told.name == "A window", row.name);
       QVERIFY2(told.children == row.children, qPrintable(told.children.join(' ')));
+      // Each child is found again at its place, and there is none past the ends.
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
+      for (int i = 0; i < accessible->childCount(); ++i) {
+        QCOMPARE(accessible->indexOfChild(accessible->child(i)), i);
+      }
+      QVERIFY(!accessible->child(-1));
+      QVERIFY(!accessible->child(accessible->childCount()));
       // A plain panel lists what is in sight of it, in any window.
       QWidget& panel = *window->findChild<QWidget*>("panel");
       QCOMPARE(seen(panel).children, QStringList{"panelShown"});

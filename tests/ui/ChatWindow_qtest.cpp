@@ -259,8 +259,11 @@ class ChatWindowTest : public QObject {
       const std::string& summary = fixture.dialogs->messages.back().text;
       QVERIFY(summary.starts_with(row.fileWritten ? "Your file was automaticaly saved as BOB.ZAX"
                                                   : "Since you're erasing my memory of you"));
-      QCoreApplication::processEvents();  // a closed window goes
-      QCOMPARE(&fixture.session->chat() != chat, row.freshChat);
+      const QPointer<ChatWindow> old = chat;
+      // A closed window goes once the events of its exit are handled.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCOMPARE(old.isNull(), row.freshChat);
+      if (!row.freshChat) QCOMPARE(&fixture.session->chat(), chat);  // the same, only hidden
       QCOMPARE(fixture.menuItem("CHECK1")->isChecked(), row.freshChat);
     }
   }
@@ -434,6 +437,25 @@ class ChatWindowTest : public QObject {
     emit chat.voiceListener()->soundStarted(42);
     clock.advance(300);
     QVERIFY(!state.isTalking);
+  }
+
+  // The counted talk may end before the voice starts; the face, resting on
+  // its long tick by then, talks again as soon as the voice is heard.
+  void aVoiceThatStartsLateWakesTheRestingFaceAtOnce() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    fixture.menuItem("MenuLipSync")->trigger();
+    FakeTimerClock clock(chat, fixture.steadyClock);
+    const ConversationState& state = fixture.session->state();
+    pressOk(chat, "hello");
+    auto* faceTimer = chat.findChild<QTimer*>("Timer2");
+    while ((state.isTalking || faceTimer->interval() < 1000) && clock.now() < 5000) {
+      clock.advance(1);  // the talk, and the blink after it
+    }
+    QVERIFY(clock.now() < kVoiceAnswerWait.count());
+    emit chat.voiceListener()->soundStarted(43);
+    clock.advance(1);
+    QVERIFY(state.isTalking);
   }
 
  private:
