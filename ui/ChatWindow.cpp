@@ -225,8 +225,8 @@ void ChatWindow::buildMenus() {
     const char* caption;  // "-": a separator
     const char* name = nullptr;
     bool checkable = false;
-    const Kept<bool>* kept = nullptr;  // a tick kept between runs: the setting it shows
-    void (ChatWindow::*run)() = nullptr;
+    const Kept<bool>* kept = nullptr;     // a tick kept between runs: the setting it shows
+    void (ChatWindow::*run)() = nullptr;  // what it does; a kept tick may need nothing
     QPointer<QAction> ChatWindow::*item = nullptr;  // where the window keeps it, if anywhere
   };
   // clang-format off
@@ -286,7 +286,7 @@ void ChatWindow::buildMenus() {
       connect(item, &QAction::triggered, this,
               [this, kept = row.kept](bool ticked) { uses_.settings.set(*kept, ticked); });
     }
-    connect(item, &QAction::triggered, this, row.run);
+    if (row.run) connect(item, &QAction::triggered, this, row.run);
   }
   action("MenuContents")->setShortcut(QKeySequence(Qt::Key_F1));
   action("MenuContents")->setShortcutContext(Qt::WindowShortcut);
