@@ -347,6 +347,7 @@ class ChatWindowTest : public QObject {
 
   void personFilesAreSavedAndLoadedThroughTheFileMenu() {
     DesktopFixture fixture;
+    fixture.folder.write("FACE.INI", "NORMAL\r\nFACE2\r\n");
     ChatWindow* chat = &fixture.startChat();
     fixture.say("you are stupid");
     fixture.menuItem("MenuSave")->trigger();
@@ -368,6 +369,7 @@ class ChatWindowTest : public QObject {
     QVERIFY(fresh.isVisible());
     QCOMPARE(fresh.findChild<QLabel*>("Label1")->text(), QString("OMNI ZAX"));
     QCOMPARE(fresh.findChild<QLabel*>("Label2")->text(), QString("BOB"));
+    QCOMPARE(fresh.face().drawing.picture, FacePicture::lens1);  // the face in force
     QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
   }
 
