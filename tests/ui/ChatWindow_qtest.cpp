@@ -25,6 +25,19 @@ void pressOk(ChatWindow& chat, const QString& line) {
   chat.pressOk();
 }
 
+// A chat whose lips follow the voice, just after a reply to "hello" was
+// handed over, on the test's clock.
+struct VoiceFollowingChat {
+  VoiceFollowingChat() : chat(fixture.startChat()), clock(chat, fixture.steadyClock) {
+    fixture.menuItem("MenuLipSync")->trigger();
+    pressOk(chat, "hello");
+  }
+  DesktopFixture fixture;
+  ChatWindow& chat;
+  FakeTimerClock clock;
+  const ConversationState& state = fixture.session->state();
+};
+
 }  // namespace
 
 class ChatWindowTest : public QObject {
@@ -404,12 +417,8 @@ class ChatWindowTest : public QObject {
   // A short reply's counted talk lasts about 1.2 s at the normal speed; the
   // face's timer and the voice's times run on the test's clock.
   void tickedTheMouthMovesWhileTheVoiceIsHeardAndNoLonger() {
-    DesktopFixture fixture;
-    ChatWindow& chat = fixture.startChat();
-    fixture.menuItem("MenuLipSync")->trigger();
-    FakeTimerClock clock(chat, fixture.steadyClock);
-    const ConversationState& state = fixture.session->state();
-    pressOk(chat, "hello");
+    VoiceFollowingChat ticked;
+    auto& [fixture, chat, clock, state] = ticked;
     emit chat.voiceListener()->soundStarted(41);
     emit chat.voiceListener()->wordHeard(41);
     clock.advance(2500);
@@ -424,12 +433,8 @@ class ChatWindowTest : public QObject {
   }
 
   void tickedWithoutAnAnswerTheMouthTalksItsCount() {
-    DesktopFixture fixture;
-    ChatWindow& chat = fixture.startChat();
-    fixture.menuItem("MenuLipSync")->trigger();
-    FakeTimerClock clock(chat, fixture.steadyClock);
-    const ConversationState& state = fixture.session->state();
-    pressOk(chat, "hello");
+    VoiceFollowingChat ticked;
+    auto& [fixture, chat, clock, state] = ticked;
     const long pressed = clock.now();
     while (state.isTalking && clock.now() - pressed < 5000) clock.advance(1);
     QVERIFY(!state.isTalking);
@@ -444,12 +449,8 @@ class ChatWindowTest : public QObject {
   // The counted talk may end before the voice starts; the face, resting on
   // its long tick by then, talks again as soon as the voice is heard.
   void aVoiceThatStartsLateWakesTheRestingFaceAtOnce() {
-    DesktopFixture fixture;
-    ChatWindow& chat = fixture.startChat();
-    fixture.menuItem("MenuLipSync")->trigger();
-    FakeTimerClock clock(chat, fixture.steadyClock);
-    const ConversationState& state = fixture.session->state();
-    pressOk(chat, "hello");
+    VoiceFollowingChat ticked;
+    auto& [fixture, chat, clock, state] = ticked;
     auto* faceTimer = chat.findChild<QTimer*>("Timer2");
     while ((state.isTalking || faceTimer->interval() < 1000) && clock.now() < 5000) {
       clock.advance(1);  // the talk, and the blink after it
