@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "base/Descriptor.h"
+#include "base/TextFiles.h"
 
 namespace zax {
 namespace {
@@ -58,20 +59,6 @@ int openOwnPlainFile(const fs::path& path, int flags, std::string& problem) {
     return -1;
   }
   return fd.release();
-}
-
-// Writes every byte, however the system splits the writes; false on failure.
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 // The file's last kHistoryReadLimit bytes (all of a smaller file); `cut`
@@ -155,14 +142,8 @@ std::string HistoryFile::append(const std::string& line) {
   std::string problem;
   const Descriptor fd(openOwnPlainFile(path_, O_WRONLY | O_APPEND | O_CREAT, problem));
   if (fd.get() < 0) return problem;
-  struct stat status;
-  if (::fstat(fd.get(), &status) != 0) return lastErrorText();
-  if (!writeAll(fd.get(), line + '\n')) {
-    problem = lastErrorText();
-    // No half line stays behind to join the next one.
-    [[maybe_unused]] const int cutBack = ::ftruncate(fd.get(), status.st_size);
-    return problem;
-  }
+  // No half line stays behind to join the next one.
+  if (const auto error = appendToOpenFile(fd.get(), line + '\n')) return error.message();
   lines_.push_back(line);
   if (lines_.size() <= static_cast<std::size_t>(kHistoryLines)) return "";
   lines_.pop_front();
@@ -170,20 +151,8 @@ std::string HistoryFile::append(const std::string& line) {
 }
 
 std::string HistoryFile::rewrite() {
-  fs::path fresh = path_;
-  fresh += ".new";
-  // A history.new left behind, or planted, goes first; the new one is made
-  // afresh, 0600 from the start, and never through a link.
-  if (::unlink(fresh.c_str()) != 0 && errno != ENOENT) return lastErrorText();
-  Descriptor fd(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (fd.get() < 0) return lastErrorText();
-  std::string problem;
-  if (!writeAll(fd.get(), joined(lines_)) || ::fsync(fd.get()) != 0 || ::close(fd.release()) != 0 ||
-      ::rename(fresh.c_str(), path_.c_str()) != 0) {
-    problem = lastErrorText();
-    ::unlink(fresh.c_str());
-  }
-  return problem;
+  const auto error = replaceFileBytes(path_, joined(lines_), FileAccess::userOnly);
+  return error ? error.message() : "";
 }
 
 }  // namespace zax

@@ -47,7 +47,8 @@ class HistoryFile {
  private:
   explicit HistoryFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-  /// Writes lines_ to a new file beside it and renames that over it.
+  /// Writes lines_ to a new file beside it, readable by the user alone, and
+  /// renames that over it; "" when done, else why not.
   std::string rewrite();
 
   std::filesystem::path path_;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "base/Descriptor.h"
@@ -179,6 +180,17 @@ bool isNotPlainFile(const std::error_code& error) {
   return error == std::errc::is_a_directory || error == std::errc::invalid_argument;
 }
 
+std::error_code appendToOpenFile(int fd, std::string_view bytes) {
+  struct stat status;
+  if (::fstat(fd, &status) != 0) return lastError();
+  const std::error_code error = writeAll(fd, bytes);
+  if (error) {
+    // A cut-back that fails as well leaves nothing more to try.
+    [[maybe_unused]] const int cut = ::ftruncate(fd, status.st_size);
+  }
+  return error;
+}
+
 std::error_code appendFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   // Never through a link, and never into a FIFO (O_NONBLOCK: the open does
   // not wait for a reader) or a device. The file is made only when missing,
@@ -197,14 +209,8 @@ std::error_code appendFileBytes(const std::filesystem::path& path, std::string_v
   if (!S_ISREG(status.st_mode)) return notPlainFile(status.st_mode);
   if (ownedByAnotherUser(path, status)) return anotherUsersFile();
 
-  std::error_code error = writeAll(fd.get(), bytes);
-  if (error) {
-    if (created) {
-      ::unlink(path.c_str());
-    } else {
-      // A cut-back that fails as well leaves nothing more to try.
-      [[maybe_unused]] const int cut = ::ftruncate(fd.get(), status.st_size);
-    }
+  if (const std::error_code error = appendToOpenFile(fd.get(), bytes)) {
+    if (created) ::unlink(path.c_str());
     return error;
   }
   // Only a network file system reports a lost write as late as this.
@@ -212,23 +218,40 @@ std::error_code appendFileBytes(const std::filesystem::path& path, std::string_v
   return {};
 }
 
-std::error_code replaceFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+// The permissions a rewrite of `path` gives its new copy: exact ones, or
+// none (a new file, whose permissions the umask decides).
+std::optional<mode_t> rewriteMode(const std::filesystem::path& path, FileAccess access) {
+  constexpr mode_t kUserOnly = 0600;
+  if (access == FileAccess::userOnly) return kUserOnly;
+  struct stat old;
+  if (::stat(path.c_str(), &old) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return kUserOnly;  // an old file whose permissions cannot be told
+  }
+  return S_ISREG(old.st_mode) ? old.st_mode & 07777 : kUserOnly;
+}
+
+}  // namespace
+
+std::error_code replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                                 FileAccess access) {
   std::filesystem::path fresh = path;
   fresh += ".new";
+  const std::optional<mode_t> mode = rewriteMode(path, access);
   // A NAME.new left by a rewrite that was killed, or planted as a link to a
   // file elsewhere, goes first; the new one is then made afresh, and never
-  // through a link: if one appears again in between, the rewrite fails.
+  // through a link: if one appears again in between, the rewrite fails. It
+  // is made no wider than it is to be (the umask may narrow it further), and
+  // given its exact permissions before a byte is in it.
   if (::unlink(fresh.c_str()) != 0 && errno != ENOENT) return lastError();
-  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        mode ? *mode & 0777 : 0666);
   if (fd < 0) return lastError();
-  std::error_code error = writeAll(fd, bytes);
-  // The new file keeps the old one's permissions (a person file the user
-  // made private stays private).
-  struct stat old;
-  if (!error && ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-      ::fchmod(fd, old.st_mode & 07777) != 0) {
-    error = lastError();
-  }
+  std::error_code error;
+  if (mode && ::fchmod(fd, *mode) != 0) error = lastError();
+  if (!error) error = writeAll(fd, bytes);
   if (!error && ::fsync(fd) != 0) error = lastError();
   if (::close(fd) != 0 && !error) error = lastError();
   if (!error && ::rename(fresh.c_str(), path.c_str()) != 0) error = lastError();

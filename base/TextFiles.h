@@ -2,9 +2,10 @@
 // Whole-file reads, appends and rewrites of the data files. Every failure
 // comes back as an error code; nothing here throws. Every rewrite of a data
 // file (LEARN.DAT, LEARNTMP.TMP, PROGRAMS.DAT, person files, FACE.INI,
-// ZAX.INI, and the speech program's dictionary, menu entries and installed
-// copy) goes through replaceFileBytes, so none leaves a half-written file
-// behind or can be sent elsewhere by a planted link.
+// ZAX.INI, the console's history, and the speech program's dictionary, menu
+// entries and installed copy) goes through replaceFileBytes, so none leaves
+// a half-written file behind, can be sent elsewhere by a planted link, or is
+// readable, even for a moment, by anyone who could not read the old file.
 //
 // Every read of a data file goes through the checks of readFileBytes: only
 // a plain file is read (a name may be a link to one), checked on the opened
@@ -78,13 +79,29 @@ bool isNotPlainFile(const std::error_code& error);
 [[nodiscard]] std::error_code appendFileBytes(const std::filesystem::path& path,
                                               std::string_view bytes);
 
+/// Appends `bytes` to the plain file open for appending at `fd`, for a
+/// caller that opened it with checks of its own; on a failure it is cut
+/// back to the length it had, so no partial text stays.
+[[nodiscard]] std::error_code appendToOpenFile(int fd, std::string_view bytes);
+
+/// Who may read a file that replaceFileBytes writes.
+enum class FileAccess {
+  /// Whoever could read the old file: its permissions, or for a new file
+  /// what the umask leaves of 0666; 0600 when the old file's cannot be told.
+  asBefore,
+  /// The user alone (0600), whatever the old file's permissions were.
+  userOnly,
+};
+
 /// Replaces the file's content by `bytes`: removes a stale PATH.new, creates
-/// it afresh (never through a symbolic link), writes it completely with the
-/// old file's permissions, flushes it to disk, renames it over the file and
-/// flushes the folder. On a failure the old file stays as it was and no
-/// PATH.new is left.
+/// it afresh (never through a symbolic link) with no more permissions than
+/// `access` gives, so not even while it is written can anyone read it who
+/// could not read the old file, writes it completely, flushes it to disk,
+/// renames it over the file and flushes the folder. On a failure the old
+/// file stays as it was and no PATH.new is left.
 [[nodiscard]] std::error_code replaceFileBytes(const std::filesystem::path& path,
-                                               std::string_view bytes);
+                                               std::string_view bytes,
+                                               FileAccess access = FileAccess::asBefore);
 
 /// Deletes the file; a missing file is not an error.
 [[nodiscard]] std::error_code removeFile(const std::filesystem::path& path);

@@ -62,8 +62,6 @@ const Timing& timing() {
 
 }  // namespace
 
-bool startupTimingOn() { return timing().on; }
-
 void startupMark(const char* what) {
   const Timing& t = timing();
   if (!t.on) return;

@@ -13,9 +13,6 @@
 
 namespace zax {
 
-/// Whether OMNIZAX_TIMING=1 was set when the program started.
-bool startupTimingOn();
-
 /// Writes the mark `what` (plain text, no line break) when timing is on;
 /// safe from any thread.
 void startupMark(const char* what);

@@ -8,13 +8,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "WindowAccessibility.h"
+#include "ClipTalkSettings.h"
+#include "qtshared/ScreenReaders.h"
 
 namespace cliptalk {
 namespace {
@@ -43,12 +43,12 @@ QString beginningOf(const QString& text) {
 
 }  // namespace
 
-ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine) {
-  installWindowAccessibility();
+ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, zax::KeptSettings& voiceSettings,
+                               QWidget* parent)
+    : QWidget(parent), engine_(engine), settings_(voiceSettings) {
   setWindowTitle(kWindowTitle);
+  zax::presentToScreenReaders(*this);
   setObjectName("ClipTalkWindow");
-  const Voice standard;
   lastTextLabel_ = new QLabel(tr("Copy a text and it is spoken."), this);
   lastTextLabel_->setObjectName("lastText");
   lastTextLabel_->setWordWrap(true);
@@ -61,8 +61,10 @@ ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, QWidget* parent)
   replayButton_->setEnabled(false);
   auto* dictionaryButton = new QPushButton(tr("&Dictionary..."), this);
   dictionaryButton->setObjectName("dictionaryButton");
-  rateSlider_ = slider("rateSlider", 80, 450, standard.wordsPerMinute, this);
-  volumeSlider_ = slider("volumeSlider", 0, 200, standard.volume, this);
+  rateSlider_ = slider("rateSlider", 80, 450, settings_.get(kept::rate), this);
+  volumeSlider_ = slider("volumeSlider", 0, 200, settings_.get(kept::volume), this);
+  keepWhenSet(rateSlider_, kept::rate);
+  keepWhenSet(volumeSlider_, kept::volume);
 
   auto* settings = new QFormLayout;
   settings->addRow(tr("Rate"), rateSlider_);
@@ -89,14 +91,13 @@ ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, QWidget* parent)
 
 Voice ClipTalkWindow::voice() const { return {rateSlider_->value(), volumeSlider_->value()}; }
 
-void ClipTalkWindow::restoreVoice(const QSettings& settings) {
-  rateSlider_->setValue(settings.value("rate", rateSlider_->value()).toInt());
-  volumeSlider_->setValue(settings.value("volume", volumeSlider_->value()).toInt());
-}
-
-void ClipTalkWindow::saveVoice(QSettings& settings) const {
-  settings.setValue("rate", rateSlider_->value());
-  settings.setValue("volume", volumeSlider_->value());
+void ClipTalkWindow::keepWhenSet(QSlider* slider, const zax::Kept<int>& setting) {
+  // A drag passes many values: the one let go of is kept.
+  connect(slider, &QSlider::valueChanged, this, [this, slider, &setting](int value) {
+    if (!slider->isSliderDown()) settings_.set(setting, value);
+  });
+  connect(slider, &QSlider::sliderReleased, this,
+          [this, slider, &setting] { settings_.set(setting, slider->value()); });
 }
 
 void ClipTalkWindow::closeEvent(QCloseEvent* event) {

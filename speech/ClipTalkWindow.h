@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "SpeechEngine.h"
+#include "qtshared/KeptSettings.h"
 
 class QLabel;
-class QSettings;
 class QPushButton;
 class QSlider;
 
@@ -26,8 +26,9 @@ class ClipTalkWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  /// Speaks through `engine` (which applies the dictionary).
-  explicit ClipTalkWindow(SpeechEngine& engine, QWidget* parent = nullptr);
+  /// Speaks through `engine` (which applies the dictionary), with the
+  /// voice kept in `voiceSettings`; a change of it is kept there at once.
+  ClipTalkWindow(SpeechEngine& engine, zax::KeptSettings& voiceSettings, QWidget* parent = nullptr);
 
   /// Speaks `text`, a new clipboard text or one handed over the session
   /// bus, cutting off the text being spoken, and shows its beginning. Blank
@@ -36,11 +37,6 @@ class ClipTalkWindow final : public QWidget {
 
   /// The voice the sliders set.
   Voice voice() const;
-
-  /// Sets the sliders from `settings` (rate and volume), where given there.
-  void restoreVoice(const QSettings& settings);
-  /// Keeps the sliders' values in `settings`.
-  void saveVoice(QSettings& settings) const;
 
  signals:
   /// A new clipboard text arrived (before it is spoken).
@@ -56,8 +52,11 @@ class ClipTalkWindow final : public QWidget {
  private:
   void clipboardChanged();
   void replay();
+  /// A slider's value is kept once the user has let go of it.
+  void keepWhenSet(QSlider* slider, const zax::Kept<int>& setting);
 
   SpeechEngine& engine_;
+  zax::KeptSettings& settings_;
   QString lastText_;
   QLabel* lastTextLabel_;
   QPushButton* replayButton_;

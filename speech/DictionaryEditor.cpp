@@ -10,14 +10,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "WindowAccessibility.h"
+#include "qtshared/ScreenReaders.h"
 
 namespace cliptalk {
 
 DictionaryEditor::DictionaryEditor(std::filesystem::path file, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(std::move(file)) {
-  installWindowAccessibility();
   setWindowTitle(kEditorTitle);
+  zax::presentToScreenReaders(*this);
   setObjectName("DictionaryEditor");
   entries_ = new QTreeWidget(this);
   entries_->setObjectName("entryList");

@@ -2,7 +2,6 @@
 // the session bus, with libespeak-ng.
 
 #include <QApplication>
-#include <QSettings>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <mutex>
 
 #include "ClipTalkOptions.h"
+#include "ClipTalkSettings.h"
 #include "ClipTalkWindow.h"
 #include "Dictionary.h"
 #include "DictionaryEditor.h"
@@ -97,12 +97,10 @@ int runSpeaker(const ClipTalkOptions& options) {
         if (timing && event.kind == SoundEvent::Kind::ended) timing->note("sound-ended");
         busSignals.announce(event);
       });
-  ClipTalkWindow window(engine);
+  zax::KeptSettings settings(clipTalkSettingsFile());
+  ClipTalkWindow window(engine, settings);
   // A text handed over the bus is spoken as one put on the clipboard.
   QObject::connect(&busSignals, &SpeechSignals::textHanded, &window, &ClipTalkWindow::speak);
-  QSettings settings(QString::fromStdString((configFolder() / "cliptalk.conf").string()),
-                     QSettings::IniFormat);
-  window.restoreVoice(settings);
   DictionaryEditor* editor = nullptr;
   QObject::connect(&window, &ClipTalkWindow::clipboardTextArrived, [&timing] {
     if (timing) timing->note("clipboard");
@@ -119,9 +117,7 @@ int runSpeaker(const ClipTalkOptions& options) {
   QApplication::setQuitOnLastWindowClosed(false);
   QObject::connect(&window, &ClipTalkWindow::closed, qApp, &QCoreApplication::quit);
   window.show();
-  const int status = QApplication::exec();
-  window.saveVoice(settings);
-  return status;
+  return QApplication::exec();
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ declare -A below=(
   [platform]="launcher base"
   [app]="persons engine knowledge launcher platform base"
   [desktop]="engine knowledge launcher platform base"
-  [ui]="app desktop persons engine knowledge launcher platform base"
-  [speech]="base"
-  [setup]="base"
+  [qtshared]=""
+  [ui]="app desktop persons engine knowledge launcher platform base qtshared"
+  [speech]="base qtshared"
+  [setup]="base qtshared"
 )
 
 breaches=0

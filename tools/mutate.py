@@ -35,7 +35,7 @@ ROOT = Path(__file__).resolve().parent.parent
 # The program's source folders; tests/, bench/ and fuzz/ are not mutated.
 SOURCE_FOLDERS = {
     "base", "knowledge", "launcher", "engine", "persons", "platform", "app", "desktop", "ui",
-    "speech", "setup",
+    "speech", "setup", "qtshared",
 }
 SOURCE_SUFFIXES = {".cpp", ".h"}
 # Test programs whose names end so are run through ctest, which gives them
@@ -48,7 +48,7 @@ END_TO_END_TESTS = {
     "ui/Accessibility.cpp": ["accessible_windows"],
     "ui/FaceView.cpp": ["accessible_windows"],
     "ui/ReplyDisplay.cpp": ["accessible_windows", "reply_announced_by_orca"],
-    "speech/WindowAccessibility.cpp": ["accessible_windows"],
+    "qtshared/ScreenReaders.cpp": ["accessible_windows"],
     "ui/SpeechHandOff.cpp": ["speech_handoff_end_to_end"],
     "setup/tools/zip_package.cpp": ["zip_times_everywhere"],
 }
@@ -57,7 +57,7 @@ END_TO_END_PROGRAMS = ["omnizax", "cliptalk", "cliptalk-setup", "zip_package"]
 # label to its field or keeps a picture from screen readers is read back
 # over AT-SPI as well.
 SCREEN_READER_MARKS = ("setAccessible", "setBuddy", "keepFromScreenReaders",
-                       "installWindowAccessibility", "installAccessibility")
+                       "presentToScreenReaders", "installAccessibility")
 
 
 # --- Where the code is ----------------------------------------------------

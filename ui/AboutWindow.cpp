@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -24,6 +25,7 @@ constexpr const char* kNamesake =
 
 AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  presentToScreenReaders(*this);
   setObjectName("Form9");
   setWindowTitle("About Omni ZAX");
   setWindowIcon(programIcon());

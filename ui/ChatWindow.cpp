@@ -17,13 +17,11 @@
 #include "engine/ReplyPipeline.h"
 #include "persons/PersonFile.h"
 #include "platform/Speech.h"
-#include "ui/Accessibility.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/ClickableLabel.h"
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/FaceView.h"
 #include "ui/Pictures.h"
-#include "ui/ProgramSettings.h"
 #include "ui/ReplyDisplay.h"
 #include "ui/Twips.h"
 #include "ui/VoiceListener.h"
@@ -85,12 +83,10 @@ ClickableLabel* nameLabel(QWidget* parent, const char* name, const char* text,
   return label;
 }
 
-// An auto-sized label keeps its left and top and fits its text.
-VoiceFollower::Time now() { return std::chrono::steady_clock::now(); }
-
 }  // namespace
 
-ChatWindow::ChatWindow(DesktopSession& session) : session_(session) {
+ChatWindow::ChatWindow(ChatWindowUses uses) : uses_(uses) {
+  presentToScreenReaders(*this);
   setObjectName("Form1");
   setWindowTitle("Omni Zax");
   setWindowIcon(programIcon());
@@ -219,50 +215,57 @@ void ChatWindow::buildFace(QWidget& background) {
   }
   faceView_->setPictureImage(FacePicture::computer,
                              computerPicture(twipsSize(2120, 1935), devicePixelRatioF()));
-  setFacePicture(chatFacePicture(session_.faceSettings().face()));
+  setFacePicture(chatFacePicture(uses_.faceSettings.face()));
 }
 
 void ChatWindow::buildMenus() {
   struct MenuRow {
-    const char* menu;  // the menu it opens; nullptr: the one before
-    const char* menuName;
+    const char* menu = nullptr;  // the menu it opens; none: the one before
+    const char* menuName = nullptr;
     const char* caption;  // "-": a separator
-    const char* name;
-    bool checkable;
-    void (ChatWindow::*run)();
+    const char* name = nullptr;
+    bool checkable = false;
+    const Kept<bool>* kept = nullptr;     // a tick kept between runs: the setting it shows
+    void (ChatWindow::*run)() = nullptr;  // what it does; a kept tick may need nothing
     QPointer<QAction> ChatWindow::*item = nullptr;  // where the window keeps it, if anywhere
   };
+  // clang-format off
   static const MenuRow kRows[] = {
-      {"&File", "MenuFile", "&Load Person...", "MenuLoad", false, &ChatWindow::loadPersonFile},
-      {nullptr, nullptr, "&Save Person As...", "MenuSave", false, &ChatWindow::savePersonFile,
-       &ChatWindow::saveItem_},
-      {nullptr, nullptr, "-", nullptr, false, nullptr},
-      {nullptr, nullptr, "E&xit", "MenuExit", false, &ChatWindow::exitChatWindow},
-      {"&Learning", "MenuLearning", "Use &Automatic Learning", "MenuAuto", true,
-       &ChatWindow::switchesTicked, &ChatWindow::automaticLearningItem_},
-      {nullptr, nullptr, "&Teach ZAX Something New...", "MenuTeach", false, &ChatWindow::teach},
-      {nullptr, nullptr, "&Edit Knowledge File...", "MenuEdit", false, &ChatWindow::editKnowledge},
-      {nullptr, nullptr, "Use &Knowledge Files", "CHECK1", true, &ChatWindow::switchesTicked,
-       &ChatWindow::knowledgeFilesItem_},
-      {nullptr, nullptr, "-", nullptr, false, nullptr},
-      {nullptr, nullptr, "Allow &Program Executing", "MenuProgram", true,
-       &ChatWindow::switchesTicked, &ChatWindow::programExecutingItem_},
-      {nullptr, nullptr, "Update Program &List...", "MenuList", false,
-       &ChatWindow::updateProgramList},
-      {"&Options", "MenuOptions", "Change &Computer's Name...", "MenuCName", false,
-       &ChatWindow::renameComputer},
-      {nullptr, nullptr, "Change &Person's Name...", "MenuPName", false, &ChatWindow::renamePerson},
-      {nullptr, nullptr, "&Face Settings...", "MenuFace", false, &ChatWindow::openFaceSettings},
-      {nullptr, nullptr, "Restart &Music", "MenuMusic", false, &ChatWindow::restartMusic,
-       &ChatWindow::restartMusicItem_},
-      {nullptr, nullptr, "Play M&usic", "MenuPlayMusic", true, &ChatWindow::playMusicTicked,
-       &ChatWindow::playMusicItem_},
-      {nullptr, nullptr, "&Speech Settings...", "MenuSpeech", false, &ChatWindow::speechSettings},
-      {nullptr, nullptr, "Lips Follow the &Voice", "MenuLipSync", true, &ChatWindow::lipSyncTicked,
-       &ChatWindow::lipSyncItem_},
-      {"&Help", "MenuHelp", "&Contents", "MenuContents", false, &ChatWindow::openHelp},
-      {nullptr, nullptr, "&About Omni ZAX...", "MenuAbout", false, &ChatWindow::showAbout},
+      {.menu = "&File", .menuName = "MenuFile",
+       .caption = "&Load Person...", .name = "MenuLoad", .run = &ChatWindow::loadPersonFile},
+      {.caption = "&Save Person As...", .name = "MenuSave", .run = &ChatWindow::savePersonFile,
+       .item = &ChatWindow::saveItem_},
+      {.caption = "-"},
+      {.caption = "E&xit", .name = "MenuExit", .run = &ChatWindow::exitChatWindow},
+      {.menu = "&Learning", .menuName = "MenuLearning",
+       .caption = "Use &Automatic Learning", .name = "MenuAuto", .checkable = true,
+       .run = &ChatWindow::switchesTicked, .item = &ChatWindow::automaticLearningItem_},
+      {.caption = "&Teach ZAX Something New...", .name = "MenuTeach", .run = &ChatWindow::teach},
+      {.caption = "&Edit Knowledge File...", .name = "MenuEdit", .run = &ChatWindow::editKnowledge},
+      {.caption = "Use &Knowledge Files", .name = "CHECK1", .checkable = true,
+       .run = &ChatWindow::switchesTicked, .item = &ChatWindow::knowledgeFilesItem_},
+      {.caption = "-"},
+      {.caption = "Allow &Program Executing", .name = "MenuProgram", .checkable = true,
+       .run = &ChatWindow::switchesTicked, .item = &ChatWindow::programExecutingItem_},
+      {.caption = "Update Program &List...", .name = "MenuList",
+       .run = &ChatWindow::updateProgramList},
+      {.menu = "&Options", .menuName = "MenuOptions",
+       .caption = "Change &Computer's Name...", .name = "MenuCName",
+       .run = &ChatWindow::renameComputer},
+      {.caption = "Change &Person's Name...", .name = "MenuPName", .run = &ChatWindow::renamePerson},
+      {.caption = "&Face Settings...", .name = "MenuFace", .run = &ChatWindow::openFaceSettings},
+      {.caption = "Restart &Music", .name = "MenuMusic", .run = &ChatWindow::restartMusic,
+       .item = &ChatWindow::restartMusicItem_},
+      {.caption = "Play M&usic", .name = "MenuPlayMusic", .kept = &kept::playMusic,
+       .run = &ChatWindow::playMusicTicked, .item = &ChatWindow::playMusicItem_},
+      {.caption = "&Speech Settings...", .name = "MenuSpeech", .run = &ChatWindow::speechSettings},
+      {.caption = "Lips Follow the &Voice", .name = "MenuLipSync", .kept = &kept::lipsFollowVoice,
+       .run = &ChatWindow::lipSyncTicked, .item = &ChatWindow::lipSyncItem_},
+      {.menu = "&Help", .menuName = "MenuHelp",
+       .caption = "&Contents", .name = "MenuContents", .run = &ChatWindow::openHelp},
+      {.caption = "&About Omni ZAX...", .name = "MenuAbout", .run = &ChatWindow::showAbout},
   };
+  // clang-format on
   QMenu* menu = nullptr;
   for (const MenuRow& row : kRows) {
     if (row.menu) {
@@ -275,20 +278,24 @@ void ChatWindow::buildMenus() {
     }
     QAction* item = menu->addAction(QString::fromUtf8(row.caption));
     item->setObjectName(row.name);
-    item->setCheckable(row.checkable);
+    item->setCheckable(row.checkable || row.kept);
     if (row.item) this->*row.item = item;
-    connect(item, &QAction::triggered, this, row.run);
+    if (row.kept) {
+      // The setting is kept first, so that what the tick does finds it so.
+      item->setChecked(uses_.settings.get(*row.kept));
+      connect(item, &QAction::triggered, this,
+              [this, kept = row.kept](bool ticked) { uses_.settings.set(*kept, ticked); });
+    }
+    if (row.run) connect(item, &QAction::triggered, this, row.run);
   }
   action("MenuContents")->setShortcut(QKeySequence(Qt::Key_F1));
   action("MenuContents")->setShortcutContext(Qt::WindowShortcut);
-  // A tick remembered between runs, in the program's settings.
-  lipSyncItem_->setChecked(ProgramSettings().lipsFollowVoice());
   followVoice(lipSyncItem_->isChecked());
   showMusicSwitch();
 }
 
 void ChatWindow::showMusicSwitch() {
-  const bool on = session_.musicSwitch().on();
+  const bool on = uses_.music.on();
   playMusicItem_->setChecked(on);
   // Restarting a silenced piece would do nothing: the item says so.
   restartMusicItem_->setEnabled(on);
@@ -299,7 +306,7 @@ QAction* ChatWindow::action(const char* name) const {
 }
 
 void ChatWindow::showChat() {
-  const ChatModel& chat = session_.chatModel();
+  const ChatModel& chat = uses_.chat;
   computerNameLabel_->setText(fromCp1252(chat.computerName));
   computerNameLabel_->adjustSize();
   personNameLabel_->setText(fromCp1252(chat.personName));
@@ -314,7 +321,7 @@ void ChatWindow::showChat() {
 }
 
 void ChatWindow::switchesTicked() {
-  ChatModel& chat = session_.chatModel();
+  ChatModel& chat = uses_.chat;
   chat.automaticLearning = automaticLearningItem_->isChecked();
   chat.knowledgeFiles = knowledgeFilesItem_->isChecked();
   chat.programExecuting = programExecutingItem_->isChecked();
@@ -335,21 +342,21 @@ void ChatWindow::pressOk() {
   const std::string input = toCp1252(inputLine_->text());
   if (input.size() >= 2) replyDisplay_->showText({});
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Outcome outcome = pressChatOk(session_.engine(), session_.chatModel(), session_.dialogs(),
-                                      session_.speech(), input);
+  const Outcome outcome = pressChatOk(uses_.engine, uses_.chat, uses_.dialogs, uses_.speech, input);
   QApplication::restoreOverrideCursor();
   if (outcome.programEnds) {
-    session_.endProgram(kExitEnded);
+    uses_.navigation.endProgram(kExitEnded);
     return;
   }
   showDisplay(outcome.display);
   showChat();  // a rule may have renamed the person
   if (voiceListener_ && !outcome.spoken.empty()) {
-    voiceFollower_.replyHandedOver(now(), outcome.spoken.size());
+    voiceFollower_.replyHandedOver(uses_.clock.now(), outcome.spoken.size());
   }
-  learnedNotice_->setVisible(session_.state().learnedNotice);
+  const ConversationState& state = uses_.engine.state();
+  learnedNotice_->setVisible(state.learnedNotice);
   // The mouth starts moving with the reply, not at the face's next idle tick.
-  if (session_.state().isTalking && faceTimer_->isActive()) faceTimer_->start(0);
+  if (state.isTalking && faceTimer_->isActive()) faceTimer_->start(0);
   inputLine_->setFocus();
   inputLine_->selectAll();
 }
@@ -359,13 +366,12 @@ void ChatWindow::setFacePicture(FacePicture picture) {
   faceView_->showDrawing(face_.drawing);
 }
 
-void ChatWindow::activated() {
-  if (session_.firstRun) {
-    session_.firstRun = false;
+void ChatWindow::activated(bool firstRun) {
+  if (firstRun) {
     showDisplay(toUpper(kFirstRunHello));
-    speakAsIs(session_.speech(), kFirstRunSpoken);
+    speakAsIs(uses_.speech, kFirstRunSpoken);
   }
-  followPersonName(session_.chatModel());
+  followPersonName(uses_.chat);
   showChat();
   faceTimer_->start(faceTimerInterval(face_.intervalMs));
 }
@@ -377,11 +383,11 @@ void ChatWindow::deactivated() {
 }
 
 void ChatWindow::animateFace() {
-  const VoiceCue voice = voiceListener_ ? voiceFollower_.takeCue(now()) : VoiceCue{};
-  zax::animateFace(face_, session_.state(), session_.faceSettings().mode(),
-                   session_.animationRandom(), voice);
+  const VoiceCue voice = voiceListener_ ? voiceFollower_.takeCue(uses_.clock.now()) : VoiceCue{};
+  ConversationState& state = uses_.engine.state();
+  zax::animateFace(face_, state, uses_.faceSettings.mode(), uses_.animationRandom, voice);
   faceView_->showDrawing(face_.drawing);
-  faceTiming_.faceShown(session_.state().isTalking);
+  faceTiming_.faceShown(state.isTalking);
   faceTimer_->start(faceTimerInterval(face_.intervalMs));
 }
 
@@ -392,10 +398,10 @@ void ChatWindow::followVoice(bool follow) {
   voiceListener_ = new VoiceListener(this);
   connect(voiceListener_, &VoiceListener::soundStarted, this, &ChatWindow::voiceStarted);
   connect(voiceListener_, &VoiceListener::wordHeard, this,
-          [this](unsigned utterance) { voiceFollower_.wordHeard(utterance, now()); });
+          [this](unsigned utterance) { voiceFollower_.wordHeard(utterance, uses_.clock.now()); });
   connect(voiceListener_, &VoiceListener::soundEnded, this,
           [this](unsigned utterance, bool cutOff) {
-            voiceFollower_.soundEnded(utterance, cutOff, now());
+            voiceFollower_.soundEnded(utterance, cutOff, uses_.clock.now());
           });
   connect(voiceListener_, &VoiceListener::speechProgramGone, this,
           [this] { voiceFollower_.speechProgramGone(); });
@@ -403,7 +409,9 @@ void ChatWindow::followVoice(bool follow) {
 
 void ChatWindow::voiceStarted(unsigned utterance) {
   // The face may be resting between ticks of two seconds: it talks at once.
-  if (voiceFollower_.soundStarted(utterance, now()) && faceTimer_->isActive()) faceTimer_->start(0);
+  if (voiceFollower_.soundStarted(utterance, uses_.clock.now()) && faceTimer_->isActive()) {
+    faceTimer_->start(0);
+  }
 }
 
 void ChatWindow::closeEvent(QCloseEvent* event) {
@@ -412,81 +420,81 @@ void ChatWindow::closeEvent(QCloseEvent* event) {
   if (isVisible()) exitChatWindow();
 }
 
+PersonContext ChatWindow::personContext() {
+  return PersonContext{uses_.engine.config().folders.working, uses_.engine.state(), uses_.chat,
+                       uses_.dialogs};
+}
+
 void ChatWindow::loadPersonFile() {
-  auto context = session_.personContext();
-  if (loadPerson(context, LoadCaller::chatMenu) == LoadStatus::loaded) session_.reopenChat();
+  auto context = personContext();
+  if (loadPerson(context, LoadCaller::chatMenu) == LoadStatus::loaded) {
+    uses_.navigation.reopenChat();
+  }
 }
 
 void ChatWindow::savePersonFile() {
-  auto context = session_.personContext();
+  auto context = personContext();
   savePerson(context, SaveCaller::menu);
 }
 
 void ChatWindow::exitChatWindow() {
-  auto context = session_.personContext();
+  auto context = personContext();
   const ExitChoice choice = exitChat(context);
-  if (choice != ExitChoice::stay) session_.leaveChat(choice);
+  if (choice != ExitChoice::stay) uses_.navigation.leaveChat(choice);
 }
 
 void ChatWindow::renameComputer() {
-  auto context = session_.personContext();
+  auto context = personContext();
   changeComputerName(context);
   showChat();
 }
 
 void ChatWindow::renamePerson() {
-  auto context = session_.personContext();
+  auto context = personContext();
   changePersonName(context);
   showChat();
 }
 
 void ChatWindow::personNameClicked() {
-  session_.dialogs().messageBox(personNameLabelMessage(session_.chatModel()));
+  uses_.dialogs.messageBox(personNameLabelMessage(uses_.chat));
 }
 
-void ChatWindow::aboutTheAuthor() {
-  session_.dialogs().messageBox(kAboutTheAuthor, "About the Author");
-}
+void ChatWindow::aboutTheAuthor() { uses_.dialogs.messageBox(kAboutTheAuthor, "About the Author"); }
 
-void ChatWindow::openFaceSettings() { session_.showFaceSettings(); }
+void ChatWindow::openFaceSettings() { uses_.navigation.showFaceSettings(); }
 
-void ChatWindow::showAbout() { session_.showAbout(*this); }
+void ChatWindow::showAbout() { uses_.navigation.showAbout(*this); }
 
 void ChatWindow::teach() {
   std::string teachInput = toCp1252(inputLine_->text());
-  const std::string teachReply = session_.showTeachWindow(teachInput);
+  const std::string teachReply = uses_.navigation.showTeachWindow(teachInput);
   focusInput();
   inputLine_->setText(fromCp1252(teachInput));
   showDisplay(teachReply);
-  // End, then Shift+Home: the whole line selected for the next typing.
+  // The whole line selected, to be typed over.
   inputLine_->selectAll();
 }
 
-void ChatWindow::editKnowledge() { session_.showKnowledgeEditor(); }
+void ChatWindow::editKnowledge() { uses_.navigation.showKnowledgeEditor(); }
 
-void ChatWindow::updateProgramList() { session_.updateProgramList(); }
+void ChatWindow::updateProgramList() { uses_.navigation.updateProgramList(); }
 
-void ChatWindow::restartMusic() { session_.music().playMusic("ZAX2.MID"); }
+void ChatWindow::restartMusic() { uses_.music.playMusic("ZAX2.MID"); }
 
 void ChatWindow::playMusicTicked() {
   const bool on = playMusicItem_->isChecked();
-  ProgramSettings().setPlayMusic(on);
-  session_.musicSwitch().setOn(on);
+  uses_.music.setOn(on);
   showMusicSwitch();
   // Back on: the chat window's own piece plays.
   if (on) restartMusic();
 }
 
 void ChatWindow::speechSettings() {
-  openSpeechProgramPart(session_.shell(), session_.folder(), kDictionaryEditorWord);
+  openSpeechProgramPart(uses_.shell, uses_.engine.config().folders.working, kDictionaryEditorWord);
 }
 
-void ChatWindow::lipSyncTicked() {
-  const bool follow = lipSyncItem_->isChecked();
-  ProgramSettings().setLipsFollowVoice(follow);
-  followVoice(follow);
-}
+void ChatWindow::lipSyncTicked() { followVoice(lipSyncItem_->isChecked()); }
 
-void ChatWindow::openHelp() { session_.openHelp(); }
+void ChatWindow::openHelp() { uses_.navigation.openHelp(); }
 
 }  // namespace zax

@@ -5,9 +5,21 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "base/Dialogs.h"
+#include "desktop/FaceSettings.h"
 #include "desktop/FaceStep.h"
+#include "desktop/SteadyClock.h"
 #include "desktop/VoiceFollower.h"
+#include "engine/ChatModel.h"
+#include "engine/Random.h"
+#include "engine/ReplyPipeline.h"
+#include "persons/PersonContext.h"
+#include "platform/MusicSwitch.h"
+#include "platform/Shell.h"
+#include "platform/Speech.h"
 #include "ui/FaceTimingLog.h"
+#include "ui/Navigation.h"
+#include "ui/ProgramSettings.h"
 #include "ui/VoiceListener.h"
 
 class QAction;
@@ -19,19 +31,33 @@ class QTimer;
 namespace zax {
 
 class ClickableLabel;
-class DesktopSession;
 class FaceView;
 class ReplyDisplay;
+
+/// What the chat window works with.
+struct ChatWindowUses {
+  Engine& engine;   ///< the replies, the working folder, and the state the face shows
+  ChatModel& chat;  ///< the names and switches the window shows
+  Dialogs& dialogs;
+  SpeechOutput& speech;
+  MusicSwitch& music;
+  const FaceSettings& faceSettings;  ///< the face and the talking speed in force
+  Random& animationRandom;           ///< the face's draws
+  Shell& shell;                      ///< the speech program's dictionary editor
+  ProgramSettings& settings;         ///< the menu's ticks kept between runs
+  const SteadyClock& clock;          ///< when the voice starts and its words come
+  Navigation& navigation;
+};
 
 class ChatWindow final : public QMainWindow {
   Q_OBJECT
  public:
   /// The window's load: its controls, its menus, the chat's names and
   /// switches and the face settings in force shown.
-  explicit ChatWindow(DesktopSession& session);
+  explicit ChatWindow(ChatWindowUses uses);
   ~ChatWindow() override;
 
-  /// Shows the chat's names and switches as the session holds them: the
+  /// Shows the chat's names and switches as the chat model holds them: the
   /// three name labels, the save item's caption and the Learning ticks.
   void showChat();
 
@@ -50,9 +76,10 @@ class ChatWindow final : public QMainWindow {
   /// of "Lips Follow the Voice"): the listener to the voice, or nothing.
   VoiceListener* voiceListener() const { return voiceListener_; }
 
-  /// The window became the program's active one: the first-run greeting,
-  /// the person's file base, and the face moves.
-  void activated();
+  /// The window became the program's active one: the person's file base,
+  /// and the face moves; after the first-run setup (`firstRun`), the
+  /// first-use greeting before.
+  void activated(bool firstRun);
   /// Another window of the program took over: the display and the input
   /// empty, and the face stops.
   void deactivated();
@@ -91,12 +118,14 @@ class ChatWindow final : public QMainWindow {
   QAction* action(const char* name) const;
   /// A Learning tick was turned over: the chat's switches take the ticks.
   void switchesTicked();
+  /// What the person operations of the menus work on.
+  PersonContext personContext();
 
   // The face follows the speech program's voice, or its counted steps.
   void followVoice(bool follow);
   void voiceStarted(unsigned utterance);
 
-  DesktopSession& session_;
+  ChatWindowUses uses_;
   FaceAnimation face_;
   QPointer<ClickableLabel> computerNameLabel_;    // Label1
   QPointer<ClickableLabel> personNameLabel_;      // Label2

@@ -82,6 +82,7 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
   services.random = makeRandom(options, 0);
   services.animationRandom = makeRandom(options, 1);
   services.clock = std::make_unique<SystemClock>();
+  services.steadyClock = std::make_unique<SystemSteadyClock>();
   auto shell = std::make_unique<LinuxShell>();
   registerHelpViewer(*shell, services.config.folders.assets);
   services.shell = std::move(shell);
@@ -93,6 +94,7 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
   services.dialogs = std::make_unique<QtDialogs>();
   services.windowControl = std::make_unique<WindowControlOnFirstUse>();
   services.tasks = std::make_unique<ProcessTaskLauncher>();
+  services.settings = std::make_unique<ProgramSettings>();
   services.toolFolders = installedToolFolders();
   services.endProgram = [](int status) {
     // All windows go at once, without their own close questions.

@@ -1,6 +1,8 @@
 #include "ui/DesktopSession.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <utility>
 
 #include "app/Help.h"
 #include "app/ProgramListBuild.h"
@@ -18,7 +20,6 @@
 #include "ui/MainMenuWindow.h"
 #include "ui/NewPersonWindow.h"
 #include "ui/ProgramSeekerWindow.h"
-#include "ui/ProgramSettings.h"
 #include "ui/SetupWindow.h"
 #include "ui/TeachWindow.h"
 
@@ -38,35 +39,35 @@ void centreOn(QWidget& window, const QWidget& over) {
 
 DesktopSession::DesktopSession(DesktopServices services)
     : services_(std::move(services)),
-      music_(*services_.music, ProgramSettings().playMusic()),
+      music_(*services_.music, services_.settings->get(kept::playMusic)),
       host_(*services_.dialogs, *services_.shell),
       engine_(state_, host_, chatModel_, *services_.random, *services_.clock, services_.config),
       faceSettings_(services_.config.folders.working) {
   installAccessibility();
 }
 
-DesktopSession::~DesktopSession() {
-  if (newPerson_) delete newPerson_.data();
-  if (chat_) delete chat_.data();
-  if (setup_) delete setup_.data();
-}
+// The windows go first, in their members' order backwards, while all they
+// work with is still there.
+DesktopSession::~DesktopSession() = default;
 
 void DesktopSession::start() {
   // The music's synthesizer and soundfont load once the first window, the
   // main menu or the setup, is on screen.
   afterFirstPaint(nullptr, *this, [this] { music_.startLoading(); });
   if (!hasInstallationMarker(folder())) {
-    setup_ = new SetupWindow(*this, {folder(), folders().assets, services_.toolFolders});
-    tracker_.addQuiet(setup_);
+    setup_ = std::make_unique<SetupWindow>(
+        SetupPlaces{folder(), engine_.config().folders.assets, services_.toolFolders},
+        *services_.tasks, *services_.windowControl, *services_.dialogs, music_, *this);
+    tracker_.addQuiet(setup_.get());
     showAndActivate(*setup_);
     return;
   }
   startPastSetup();
 }
 
-void DesktopSession::firstRunSetupDone() {
-  if (setup_) setup_->deleteLater();
-  setup_ = nullptr;
+void DesktopSession::firstRunSetupDone(bool firstRun) {
+  firstRun_ = firstRun;
+  if (setup_) letGo(std::move(setup_));
   // Past the marker test: a folder where ZAX.INI cannot be written must not
   // keep the user in the setup.
   startPastSetup();
@@ -77,7 +78,7 @@ void DesktopSession::startPastSetup() {
   startupMark("program list checked");
   MainMenuWindow& menu = mainMenu();
   startupMark("main menu built");
-  menu.startIntro();
+  menu.startIntro(firstRun_);
   showAndActivate(menu);
   startupMark("main menu shown");
   // The rest of the load draws nothing in the main menu: it follows once
@@ -93,8 +94,8 @@ void DesktopSession::loadBehindMainMenu() {
   startupMark("chat window built");
   faceSettingsWindow();
   startupMark("face settings built");
-  if (const auto started = openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) {
-    speech().speechProgramStarted();
+  if (const auto started = openSpeechProgramPart(*services_.shell, folder(), kSpeechProgramWord)) {
+    services_.speech->speechProgramStarted();
     mainMenu().speechProgramStarted(*started);
   }
   startupMark("speech program started");
@@ -103,32 +104,47 @@ void DesktopSession::loadBehindMainMenu() {
 
 MainMenuWindow& DesktopSession::mainMenu() {
   if (!mainMenu_) {
-    mainMenu_ = std::make_unique<MainMenuWindow>(*this);
-    tracker_.add(mainMenu_.get(), [this] { mainMenu_->activated(); }, {});
+    mainMenu_ =
+        std::make_unique<MainMenuWindow>(music_, state_, *services_.animationRandom,
+                                         *services_.speech, *services_.windowControl, *this);
+    MainMenuWindow* menu = mainMenu_.get();
+    tracker_.add(menu, [menu] { menu->activated(); }, {});
   }
   return *mainMenu_;
 }
 
 ChatWindow& DesktopSession::chat() {
   if (!chat_) {
-    chat_ = new ChatWindow(*this);
-    ChatWindow* chat = chat_;
+    chat_ = std::make_unique<ChatWindow>(ChatWindowUses{
+        .engine = engine_,
+        .chat = chatModel_,
+        .dialogs = *services_.dialogs,
+        .speech = *services_.speech,
+        .music = music_,
+        .faceSettings = faceSettings_,
+        .animationRandom = *services_.animationRandom,
+        .shell = *services_.shell,
+        .settings = *services_.settings,
+        .clock = *services_.steadyClock,
+        .navigation = *this,
+    });
+    ChatWindow* chat = chat_.get();
+    // The first activation after the first-run setup greets at length, once.
     tracker_.add(
-        chat, [chat] { chat->activated(); }, [chat] { chat->deactivated(); });
+        chat, [this, chat] { chat->activated(std::exchange(firstRun_, false)); },
+        [chat] { chat->deactivated(); });
   }
   return *chat_;
 }
 
 FaceSettingsWindow& DesktopSession::faceSettingsWindow() {
   if (!faceSettingsWindow_) {
-    faceSettingsWindow_ = std::make_unique<FaceSettingsWindow>(*this);
+    faceSettingsWindow_ = std::make_unique<FaceSettingsWindow>(faceSettings_, *this);
     FaceSettingsWindow* settings = faceSettingsWindow_.get();
     tracker_.add(settings, [settings] { settings->applyFaceIni(); }, {});
   }
   return *faceSettingsWindow_;
 }
-
-NewPersonWindow* DesktopSession::newPerson() { return newPerson_; }
 
 PersonContext DesktopSession::personContext() {
   return PersonContext{folder(), state_, chatModel_, *services_.dialogs};
@@ -141,16 +157,32 @@ void DesktopSession::showAndActivate(QWidget& form) {
   tracker_.activate(&form);
 }
 
+void DesktopSession::letGo(std::unique_ptr<QWidget> window) {
+  window->hide();
+  QWidget* going = window.get();
+  leaving_.push_back(std::move(window));
+  // Qt deletes an object later only once the event loop is back where it
+  // was asked to (never inside a box a handler still shows); a marker of
+  // its own carries the window along.
+  auto* marker = new QObject;
+  connect(marker, &QObject::destroyed, this, [this, going] {
+    std::erase_if(leaving_, [going](const auto& window) { return window.get() == going; });
+  });
+  marker->deleteLater();
+}
+
 void DesktopSession::showMainMenu() { showAndActivate(mainMenu()); }
 
 void DesktopSession::openNewPerson() {
   mainMenu().hide();
-  newPerson_ = new NewPersonWindow(*this);
-  tracker_.addQuiet(newPerson_);
+  newPerson_ = std::make_unique<NewPersonWindow>(personContext(), *services_.speech, music_,
+                                                 firstRun_, *this);
+  tracker_.addQuiet(newPerson_.get());
   showAndActivate(*newPerson_);
 }
 
 void DesktopSession::newPersonClosed(bool personStarted) {
+  if (newPerson_) letGo(std::move(newPerson_));
   if (!personStarted) {
     showMainMenu();
     return;
@@ -172,15 +204,9 @@ void DesktopSession::reopenChat() {
   openChat();
 }
 
-// The next chat window is loaded afresh, with the persona's default name
-// and every switch on; the person stays.
 void DesktopSession::dropChat() {
   chatModel_.resetWindowSettings();
-  if (!chat_) return;
-  ChatWindow* old = chat_;
-  chat_ = nullptr;
-  old->hide();
-  old->deleteLater();
+  if (chat_) letGo(std::move(chat_));
 }
 
 void DesktopSession::leaveChat(ExitChoice choice) {
@@ -223,7 +249,9 @@ void DesktopSession::showModal(QDialog& form) {
   if (before && before->isVisible()) showAndActivate(*before);
 }
 
-void DesktopSession::openHelp() { zax::openHelp(music(), shell(), folders()); }
+void DesktopSession::openHelp() {
+  zax::openHelp(music_, *services_.shell, engine_.config().folders);
+}
 
 void DesktopSession::endProgram(int status) { services_.endProgram(status); }
 
@@ -232,25 +260,27 @@ void DesktopSession::faceSettingsChanged() {
 }
 
 std::string DesktopSession::showTeachWindow(const std::string& teachInput) {
-  TeachWindow teach(*this, teachInput, &chat());
+  TeachWindow teach(folder(), *services_.dialogs, *this, teachInput, &chat());
   showModal(teach);
   return teach.teachReply();
 }
 
 void DesktopSession::showKnowledgeEditor() {
-  KnowledgeEditorWindow editor(*this, tracker_.activeForm());
+  KnowledgeEditorWindow editor(folder(), *services_.dialogs, tracker_.activeForm());
   if (editor.load()) showModal(editor);
   removeWorkingCopy(folder());
 }
 
 void DesktopSession::prepareForFirstUse() {
   if (hasProgramList(folder())) return;
-  ProgramSeekerWindow seeker(*this, SeekerUse::firstUse);
+  ProgramSeekerWindow seeker(SeekerUse::firstUse, scanRoots(), folder(), *services_.dialogs,
+                             music_);
   showModal(seeker);
 }
 
 void DesktopSession::updateProgramList() {
-  ProgramSeekerWindow seeker(*this, SeekerUse::update, &chat());
+  ProgramSeekerWindow seeker(SeekerUse::update, scanRoots(), folder(), *services_.dialogs, music_,
+                             &chat());
   showModal(seeker);
 }
 

@@ -5,9 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/Accessibility.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -60,10 +59,12 @@ void heldPicture(QWidget* parent, const char* name, QRect geometry, const QImage
 
 }  // namespace
 
-FaceSettingsWindow::FaceSettingsWindow(DesktopSession& session)
+FaceSettingsWindow::FaceSettingsWindow(FaceSettings& settings, Navigation& navigation)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      session_(session) {
+      settings_(settings),
+      navigation_(navigation) {
+  presentToScreenReaders(*this);
   setObjectName("Form10");
   setWindowTitle("Face Settings");
   setFixedSize(twipsSize(7470, 2835));
@@ -129,27 +130,26 @@ QRadioButton* FaceSettingsWindow::option(FaceStyle face) const {
 
 void FaceSettingsWindow::applyFaceIni() {
   // A file that cannot be written leaves the settings in force for this run.
-  static_cast<void>(session_.faceSettings().load());
+  static_cast<void>(settings_.load());
   showSettings();
-  session_.faceSettingsChanged();
+  navigation_.faceSettingsChanged();
 }
 
 void FaceSettingsWindow::chooseSpeed(TalkingSpeed speed) {
-  static_cast<void>(session_.faceSettings().choose(speed));  // as above
+  static_cast<void>(settings_.choose(speed));  // as above
   showSettings();
 }
 
 void FaceSettingsWindow::chooseFace(FaceStyle face) {
-  static_cast<void>(session_.faceSettings().choose(face));  // as above
+  static_cast<void>(settings_.choose(face));  // as above
   showSettings();
-  session_.faceSettingsChanged();
+  navigation_.faceSettingsChanged();
 }
 
 void FaceSettingsWindow::showSettings() {
-  const FaceSettings& settings = session_.faceSettings();
-  option(settings.speed())->setChecked(true);
-  option(settings.face())->setChecked(true);
-  preview_->setPixmap(QPixmap::fromImage(previewOf(settings.face())));
+  option(settings_.speed())->setChecked(true);
+  option(settings_.face())->setChecked(true);
+  preview_->setPixmap(QPixmap::fromImage(previewOf(settings_.face())));
 }
 
 const QImage& FaceSettingsWindow::previewOf(FaceStyle face) const {

@@ -6,19 +6,19 @@
 #include <QPointer>
 
 #include "desktop/FaceSettings.h"
+#include "ui/Navigation.h"
 
 class QLabel;
 class QRadioButton;
 
 namespace zax {
 
-class DesktopSession;
-
 class FaceSettingsWindow final : public QDialog {
   Q_OBJECT
  public:
-  /// The window's load, hidden: shows the settings in force.
-  explicit FaceSettingsWindow(DesktopSession& session);
+  /// The window's load, hidden: shows `settings`, the ones in force, which
+  /// its options change.
+  FaceSettingsWindow(FaceSettings& settings, Navigation& navigation);
 
   /// Applies FACE.INI anew (at each showing) and shows it.
   void applyFaceIni();
@@ -34,7 +34,8 @@ class FaceSettingsWindow final : public QDialog {
   QRadioButton* option(TalkingSpeed speed) const;
   QRadioButton* option(FaceStyle face) const;
 
-  DesktopSession& session_;
+  FaceSettings& settings_;
+  Navigation& navigation_;
   QPointer<QLabel> preview_;
   QImage computer_;
   QImage lens_;

@@ -15,7 +15,7 @@
 
 #include "base/TextFiles.h"
 #include "platform/LinuxShell.h"
-#include "ui/Accessibility.h"
+#include "qtshared/ScreenReaders.h"
 
 namespace zax {
 
@@ -96,7 +96,7 @@ QToolButton* toolButton(const QString& text, const char* name, QWidget* parent) 
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
-  installAccessibility();
+  presentToScreenReaders(*this);
   setObjectName("HelpViewer");
   setWindowTitle(tr("Omni ZAX Help"));
   auto* contents = toolButton(tr("&Contents"), "contentsButton", this);

@@ -5,9 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/Accessibility.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -41,10 +40,12 @@ constexpr double kButtonHeight = 420;
 
 }  // namespace
 
-KnowledgeEditorWindow::KnowledgeEditorWindow(DesktopSession& session, QWidget* parent)
+KnowledgeEditorWindow::KnowledgeEditorWindow(const std::filesystem::path& folder, Dialogs& dialogs,
+                                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      editor_(session.folder(), session.dialogs()) {
+      editor_(folder, dialogs) {
+  presentToScreenReaders(*this);
   setObjectName("EDITKNOW");
   setWindowTitle("EDIT ZAX'S KNOWLEDGE FILE");
   setWindowIcon(programIcon());

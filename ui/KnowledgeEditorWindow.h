@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <filesystem>
+
+#include "base/Dialogs.h"
 #include "knowledge/KnowledgeEditor.h"
 
 class QLabel;
@@ -14,12 +17,12 @@ class QRadioButton;
 
 namespace zax {
 
-class DesktopSession;
-
 class KnowledgeEditorWindow final : public QDialog {
   Q_OBJECT
  public:
-  explicit KnowledgeEditorWindow(DesktopSession& session, QWidget* parent = nullptr);
+  /// The editor of LEARN.DAT in `folder`.
+  KnowledgeEditorWindow(const std::filesystem::path& folder, Dialogs& dialogs,
+                        QWidget* parent = nullptr);
 
   /// The editor's opening: record 1 shown, or, after its message, false when
   /// LEARN.DAT holds no record (the window is then not to be shown).

@@ -13,8 +13,8 @@
 #include "app/SpeechProgram.h"
 #include "platform/Speech.h"
 #include "platform/StartupTiming.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/StrokePainter.h"
@@ -37,7 +37,15 @@ QRectF boxRect(const TwipsBox& box) {
 
 }  // namespace
 
-MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
+MainMenuWindow::MainMenuWindow(Music& music, ConversationState& state, Random& animationRandom,
+                               SpeechOutput& speech, WindowControl& windows, Navigation& navigation)
+    : music_(music),
+      state_(state),
+      animationRandom_(animationRandom),
+      speech_(speech),
+      windows_(windows),
+      navigation_(navigation) {
+  presentToScreenReaders(*this);
   setObjectName("Form2");
   setWindowTitle("Omni ZAX");
   setWindowIcon(programIcon());
@@ -92,14 +100,13 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
   connect(fadeTimer_, &QTimer::timeout, this, &MainMenuWindow::fadeTick);
   bringBackTimer_ = formTimer(this, "Timer3", kBringBackMs);
   bringBackTimer_->setSingleShot(true);
-  connect(bringBackTimer_, &QTimer::timeout, this,
-          [this] { session_.windowControl().activateTitle("Omni ZAX"); });
+  connect(bringBackTimer_, &QTimer::timeout, this, [this] { windows_.activateTitle("Omni ZAX"); });
   exitTimer_ = formTimer(this, "Timer4", kExitMs);
   exitTimer_->setSingleShot(true);
   exitTimer_->setTimerType(Qt::PreciseTimer);
   connect(exitTimer_, &QTimer::timeout, this, [this] {
-    closeSpeechProgram(session_.windowControl(), speechWindow_);
-    session_.endProgram(kExitNormal);
+    closeSpeechProgram(windows_, speechWindow_);
+    navigation_.endProgram(kExitNormal);
   });
 }
 
@@ -110,7 +117,10 @@ QPushButton* MainMenuWindow::addButton(const char* name, const char* caption, do
   return button;
 }
 
-void MainMenuWindow::startIntro() { introTimer_->start(); }
+void MainMenuWindow::startIntro(bool firstRun) {
+  firstRun_ = firstRun;
+  introTimer_->start();
+}
 
 void MainMenuWindow::speechProgramStarted(TaskId process) {
   speechProcess_ = process;
@@ -118,10 +128,10 @@ void MainMenuWindow::speechProgramStarted(TaskId process) {
 }
 
 void MainMenuWindow::activated() {
-  session_.music().stopMusic();
-  session_.state().resetForMainMenu();
-  session_.music().playMusic("zax2.mid");
-  draw(scatterStars(session_.animationRandom(), kWidth, kHeight));
+  music_.stopMusic();
+  state_.resetForMainMenu();
+  music_.playMusic("zax2.mid");
+  draw(scatterStars(animationRandom_, kWidth, kHeight));
 }
 
 void MainMenuWindow::draw(const Strokes& strokes) {
@@ -136,7 +146,7 @@ void MainMenuWindow::introTick() {
   if (!tick.finished) return;
   introTimer_->stop();
   if (isVisible() && isEnabled()) {
-    speakAsIs(session_.speech(), introGreeting(session_.firstRun));
+    speakAsIs(speech_, introGreeting(firstRun_));
   }
   labelFade_ = 0;
   fadeTimer_->start();
@@ -171,21 +181,21 @@ void MainMenuWindow::closeEvent(QCloseEvent* event) {
   if (isEnabled() && !exitTimer_->isActive()) exitProgram();
 }
 
-void MainMenuWindow::newPerson() { session_.openNewPerson(); }
+void MainMenuWindow::newPerson() { navigation_.openNewPerson(); }
 
-void MainMenuWindow::loadPerson() { session_.loadPersonFromMainMenu(); }
+void MainMenuWindow::loadPerson() { navigation_.loadPersonFromMainMenu(); }
 
-void MainMenuWindow::about() { session_.showAbout(*this); }
+void MainMenuWindow::about() { navigation_.showAbout(*this); }
 
-void MainMenuWindow::help() { session_.openHelp(); }
+void MainMenuWindow::help() { navigation_.openHelp(); }
 
 void MainMenuWindow::exitProgram() {
-  session_.music().stopMusic();
+  music_.stopMusic();
   for (const char* name : {"COMMAND1", "Command2", "Command3", "Command5", "Command6"}) {
     findChild<QPushButton*>(name)->setEnabled(false);
   }
   exitTimer_->start();
-  speechWindow_ = bringSpeechProgramForward(session_.windowControl(), speechProcess_);
+  speechWindow_ = bringSpeechProgramForward(windows_, speechProcess_);
 }
 
 }  // namespace zax

@@ -11,7 +11,12 @@
 #include <optional>
 
 #include "desktop/MainMenuAnimation.h"
+#include "engine/ConversationState.h"
+#include "engine/Random.h"
+#include "platform/Music.h"
+#include "platform/Speech.h"
 #include "platform/WindowControl.h"
+#include "ui/Navigation.h"
 
 class QLabel;
 class QPushButton;
@@ -19,15 +24,19 @@ class QTimer;
 
 namespace zax {
 
-class DesktopSession;
-
 class MainMenuWindow final : public QWidget {
   Q_OBJECT
  public:
-  explicit MainMenuWindow(DesktopSession& session);
+  /// The window over the conversation `state`, which each activation
+  /// starts afresh; its stars are drawn with `animationRandom`, its
+  /// greeting goes to `speech`, and Exit closes the speech program through
+  /// `windows`.
+  MainMenuWindow(Music& music, ConversationState& state, Random& animationRandom,
+                 SpeechOutput& speech, WindowControl& windows, Navigation& navigation);
 
-  /// Starts the intro (Timer1).
-  void startIntro();
+  /// Starts the intro (Timer1); its greeting is the first-use tour after
+  /// the first-run setup (`firstRun`).
+  void startIntro(bool firstRun);
   /// The speech program was just started as `process` (0: not known): its
   /// windows are the ones Exit closes, and this window comes back to the
   /// front in a moment, once the speech program has shown its own (Timer3).
@@ -55,7 +64,13 @@ class MainMenuWindow final : public QWidget {
   void takePictures();
   QPushButton* addButton(const char* name, const char* caption, double top);
 
-  DesktopSession& session_;
+  Music& music_;
+  ConversationState& state_;
+  Random& animationRandom_;
+  SpeechOutput& speech_;
+  WindowControl& windows_;
+  Navigation& navigation_;
+  bool firstRun_ = false;
   QImage canvas_;  // what the timers have drawn; it stays until the program ends
   QImage title_;
   QImage lens_;

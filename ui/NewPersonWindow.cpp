@@ -7,8 +7,8 @@
 
 #include "persons/PersonLifeCycle.h"
 #include "platform/Speech.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -32,13 +32,15 @@ constexpr ButtonRow kButtons[] = {
 
 }  // namespace
 
-NewPersonWindow::NewPersonWindow(DesktopSession& session) : session_(session) {
+NewPersonWindow::NewPersonWindow(PersonContext person, SpeechOutput& speech, Music& music,
+                                 bool firstRun, Navigation& navigation)
+    : person_(person), music_(music), navigation_(navigation) {
+  presentToScreenReaders(*this);
   setObjectName("Form4");
   setWindowTitle("Make New Person (File)");
   setWindowIcon(programIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(twipsSize(6000, 2400));
   setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
   // The main menu's lens picture, at its own size, as the background.
@@ -57,12 +59,11 @@ NewPersonWindow::NewPersonWindow(DesktopSession& session) : session_(session) {
   // Esc is Cancel, as in a dialog.
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
-  if (session_.firstRun) speakAsIs(session_.speech(), kFirstRunHint);
+  if (firstRun) speakAsIs(speech, kFirstRunHint);
 }
 
 void NewPersonWindow::startPerson(Gender gender) {
-  auto context = session_.personContext();
-  if (!startNewPerson(context, gender)) return;  // no name: the window stays
+  if (!startNewPerson(person_, gender)) return;  // no name: the window stays
   personStarted_ = true;
   close();
 }
@@ -74,9 +75,9 @@ void NewPersonWindow::paintEvent(QPaintEvent*) {
 }
 
 void NewPersonWindow::closeEvent(QCloseEvent* event) {
-  session_.music().stopMusic();
+  music_.stopMusic();
   event->accept();
-  session_.newPersonClosed(personStarted_);
+  navigation_.newPersonClosed(personStarted_);
 }
 
 }  // namespace zax

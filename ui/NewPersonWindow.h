@@ -6,17 +6,20 @@
 #include <QWidget>
 
 #include "persons/NewPerson.h"
+#include "persons/PersonContext.h"
+#include "platform/Music.h"
+#include "platform/Speech.h"
+#include "ui/Navigation.h"
 
 namespace zax {
-
-class DesktopSession;
 
 class NewPersonWindow final : public QWidget {
   Q_OBJECT
  public:
-  /// The window over the main menu's lens picture; the first time the
-  /// program is used, it says what to do.
-  explicit NewPersonWindow(DesktopSession& session);
+  /// The window over the main menu's lens picture, starting a person in
+  /// `person`; after the first-run setup (`firstRun`), it says what to do.
+  NewPersonWindow(PersonContext person, SpeechOutput& speech, Music& music, bool firstRun,
+                  Navigation& navigation);
 
   /// The two start buttons: asks for the name and starts the person.
   void startPerson(Gender gender);
@@ -26,7 +29,9 @@ class NewPersonWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  DesktopSession& session_;
+  PersonContext person_;
+  Music& music_;
+  Navigation& navigation_;
   QImage background_;
   bool personStarted_ = false;
 };

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/FaceStep.h"
 #include "ui/StrokePainter.h"
 #include "ui/Twips.h"
 
@@ -312,19 +313,6 @@ QIcon programIcon() {
   static QPointer<IconHolder> holder;
   if (!holder) holder = new IconHolder(QCoreApplication::instance());
   return holder->icon;
-}
-
-QImage facePicture(FacePicture picture, QSize size, qreal pixelRatio) {
-  switch (picture) {
-    case FacePicture::none: return {};
-    case FacePicture::computer: return computerPicture(size, pixelRatio);
-    case FacePicture::lens1: return lensPicture(1, size, pixelRatio);
-    case FacePicture::lens2: return lensPicture(2, size, pixelRatio);
-    case FacePicture::lens3: return lensPicture(3, size, pixelRatio);
-    case FacePicture::lens4: return lensPicture(4, size, pixelRatio);
-    case FacePicture::lens5: return lensPicture(5, size, pixelRatio);
-  }
-  return {};
 }
 
 }  // namespace zax

@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QSize>
 
-#include "desktop/FaceStep.h"
-
 namespace zax {
 
 /// The dark metallic pattern behind the chat window.
@@ -30,8 +28,5 @@ QImage titlePicture(QSize size, qreal pixelRatio = 1);
 
 /// The program's icon: the lens at full glow.
 QIcon programIcon();
-
-/// The picture a face picture stands for, at the face's size; null for none.
-QImage facePicture(FacePicture picture, QSize size, qreal pixelRatio = 1);
 
 }  // namespace zax

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "app/ProgramListBuild.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -59,9 +59,15 @@ QLabel* textLabel(QWidget* parent, const char* name, const char* text, QRect geo
 
 }  // namespace
 
-ProgramSeekerWindow::ProgramSeekerWindow(DesktopSession& session, SeekerUse use, QWidget* parent)
+ProgramSeekerWindow::ProgramSeekerWindow(SeekerUse use, std::vector<std::string> scanRoots,
+                                         std::filesystem::path folder, Dialogs& dialogs,
+                                         Music& music, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      session_(session) {
+      scanRoots_(std::move(scanRoots)),
+      folder_(std::move(folder)),
+      dialogs_(dialogs),
+      music_(music) {
+  presentToScreenReaders(*this);
   setObjectName("WinSeek");
   setWindowTitle(use == SeekerUse::firstUse ? kFirstUseCaption : kCaption);
   setWindowIcon(programIcon());
@@ -98,7 +104,7 @@ ProgramSeekerWindow::ProgramSeekerWindow(DesktopSession& session, SeekerUse use,
     introduction->hide();
   }
 
-  session_.music().playMusic("ZAX1.MID");
+  music_.playMusic("ZAX1.MID");
 }
 
 void ProgramSeekerWindow::showEvent(QShowEvent* event) {
@@ -124,15 +130,15 @@ void ProgramSeekerWindow::reject() {
 void ProgramSeekerWindow::buildProgramDatabase() {
   walking_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  build_ = writeProgramList(session_.scanRoots(), session_.folder(), session_.dialogs(),
+  build_ = writeProgramList(scanRoots_, folder_, dialogs_,
                             [this](const ScanProgress& progress) { showProgress(progress); });
   // The last folder's own shortcuts come after its last report.
   showFound(build_.found, build_.found.size());
   QApplication::restoreOverrideCursor();
   walking_ = false;
   // A file that could not be written has had its message from the build.
-  if (build_.saved) session_.dialogs().messageBox(kProgramDatabaseComplete);
-  session_.music().stopMusic();
+  if (build_.saved) dialogs_.messageBox(kProgramDatabaseComplete);
+  music_.stopMusic();
   accept();
 }
 

@@ -6,15 +6,18 @@
 #include <QDialog>
 #include <QPointer>
 #include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "base/Dialogs.h"
 #include "launcher/ProgramDatabaseBuild.h"
+#include "platform/Music.h"
 
 class QLabel;
 class QListWidget;
 
 namespace zax {
-
-class DesktopSession;
 
 /// Why the seeker runs: the first start without a program list, or the chat
 /// window's "Update Program List...".
@@ -23,8 +26,11 @@ enum class SeekerUse { firstUse, update };
 class ProgramSeekerWindow final : public QDialog {
   Q_OBJECT
  public:
-  /// The window's load: its texts for `use`, and the walk's music.
-  ProgramSeekerWindow(DesktopSession& session, SeekerUse use, QWidget* parent = nullptr);
+  /// The window's load: its texts for `use`, and the walk's music. Its walk
+  /// goes through `scanRoots` and writes PROGRAMS.DAT in `folder`.
+  ProgramSeekerWindow(SeekerUse use, std::vector<std::string> scanRoots,
+                      std::filesystem::path folder, Dialogs& dialogs, Music& music,
+                      QWidget* parent = nullptr);
 
   /// What the walk found and wrote, once it has run.
   const ProgramDatabaseBuild& build() const { return build_; }
@@ -44,7 +50,10 @@ class ProgramSeekerWindow final : public QDialog {
   void showProgress(const ScanProgress& progress);
   void showFound(const std::vector<std::string>& found, std::size_t count);
 
-  DesktopSession& session_;
+  std::vector<std::string> scanRoots_;
+  std::filesystem::path folder_;
+  Dialogs& dialogs_;
+  Music& music_;
   bool walkStarted_ = false;
   bool walking_ = false;
   ProgramDatabaseBuild build_;

@@ -3,6 +3,7 @@
 #include "ui/ReplyDisplay.h"
 
 #include <QAccessible>
+#include <QPainter>
 
 namespace zax {
 
@@ -21,6 +22,52 @@ void ReplyDisplay::showText(const QString& shown) {
   // only where the focus is; a notification that shows is spoken anywhere.
   QAccessibleEvent announced(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&announced);
+}
+
+QRectF ReplyDisplay::textArea() const {
+  const int inset = margin();
+  QRectF area = QRectF(contentsRect()).adjusted(inset, inset, -inset, -inset);
+  const qreal indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - inset;
+  if (frameWidth() > 0 && indent > 0) area.adjust(indent, indent, 0, 0);
+  return area;
+}
+
+const QTextLayout& ReplyDisplay::textLayout() const {
+  const QRectF area = textArea();
+  if (laid_ && laidText_ == text() && laidArea_ == area && laidFont_ == font() &&
+      laidWrapped_ == wordWrap()) {
+    return layout_;
+  }
+  laid_ = true;
+  laidText_ = text();
+  laidArea_ = area;
+  laidFont_ = font();
+  laidWrapped_ = wordWrap();
+  QString lines = laidText_;
+  lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  layout_.setText(lines);
+  layout_.setFont(laidFont_);
+  QTextOption option(Qt::AlignLeft);
+  option.setWrapMode(laidWrapped_ ? QTextOption::WordWrap : QTextOption::ManualWrap);
+  layout_.setTextOption(option);
+  qreal top = 0;
+  layout_.beginLayout();
+  for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+    line.setLineWidth(area.width());
+    line.setPosition(QPointF(0, top));
+    top += line.height();
+  }
+  layout_.endLayout();
+  layout_.setPosition(area.topLeft());
+  return layout_;
+}
+
+void ReplyDisplay::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  drawFrame(&painter);
+  painter.setPen(palette().color(foregroundRole()));
+  painter.setClipRect(contentsRect());
+  textLayout().draw(&painter, QPointF());
 }
 
 }  // namespace zax

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -48,10 +48,16 @@ void applyTimer(QTimer& timer, const DesignTimer& design) {
 
 }  // namespace
 
-SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
+SetupWindow::SetupWindow(SetupPlaces places, TaskLauncher& tasks, WindowControl& windows,
+                         Dialogs& dialogs, Music& music, Navigation& navigation)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      session_(session),
+      tasks_(tasks),
+      windows_(windows),
+      dialogs_(dialogs),
+      music_(music),
+      navigation_(navigation),
       package_(std::move(places)) {
+  presentToScreenReaders(*this);
   setObjectName("UNZIP");
   setWindowTitle(fromCp1252(kSetupCaption));
   setWindowIcon(programIcon());
@@ -99,52 +105,48 @@ SetupWindow::SetupWindow(DesktopSession& session, SetupPlaces places)
 
   // A marker that cannot be written only means the setup shows again next time.
   static_cast<void>(writeInstallationMarker(package_.workingFolder()));
-  session_.music().playMusic("Zax1.mid");
+  music_.playMusic("Zax1.mid");
 }
 
 void SetupWindow::install() {
-  const std::string_view message =
-      installPressed(screen_, package_.startUnpacker(session_.tasks()));
+  const std::string_view message = installPressed(screen_, package_.startUnpacker(tasks_));
   showScreen();
-  if (!message.empty()) session_.dialogs().messageBox(message);
+  if (!message.empty()) dialogs_.messageBox(message);
 }
 
 void SetupWindow::startInstaller() {
-  TaskLauncher& tasks = session_.tasks();
-  if (unpackerChecked(screen_, package_.unpackerEnd(tasks)) == AfterUnpacking::unpackFailed) {
+  if (unpackerChecked(screen_, package_.unpackerEnd(tasks_)) == AfterUnpacking::unpackFailed) {
     showScreen();
     return;
   }
-  unpackingTimeUp(screen_, package_.startInstaller(tasks));
+  unpackingTimeUp(screen_, package_.startInstaller(tasks_));
   showScreen();
 }
 
 void SetupWindow::pollInstaller() {
-  WindowControl& windows = session_.windowControl();
-  const auto installerWindow = windows.activateTask(screen_.installer);
+  const auto installerWindow = windows_.activateTask(screen_.installer);
   const PollOutcome outcome = zax::pollInstaller(screen_, installerWindow.has_value());
   // The window shows its new state before it comes forward with it.
   showScreen();
   if (outcome == PollOutcome::installerInFront) {
-    windows.sendKeys(*installerWindow, "{END}");
+    windows_.sendKeys(*installerWindow, "{END}");
   } else {
-    windows.activateTitle(kSetupCaption);
+    windows_.activateTitle(kSetupCaption);
   }
 }
 
 void SetupWindow::dontInstall() {
-  const Answer answer = session_.dialogs().messageBox(kDontInstallQuestion, kDontInstallTitle,
-                                                      Buttons::yesNo, Icon::question);
+  const Answer answer =
+      dialogs_.messageBox(kDontInstallQuestion, kDontInstallTitle, Buttons::yesNo, Icon::question);
   if (answer != Answer::yes) return;
-  package_.removeAll(session_.tasks());
-  finish();
+  package_.removeAll(tasks_);
+  finish(false);
 }
 
 void SetupWindow::continueSetup() {
-  session_.music().stopMusic();
-  package_.removeAll(session_.tasks());
-  session_.firstRun = true;
-  finish();
+  music_.stopMusic();
+  package_.removeAll(tasks_);
+  finish(true);
 }
 
 void SetupWindow::showScreen() {
@@ -161,12 +163,12 @@ void SetupWindow::showScreen() {
   applyTimer(*pollTimer_, screen_.timer2);
 }
 
-void SetupWindow::finish() {
+void SetupWindow::finish(bool firstRun) {
   finished_ = true;
   unpackTimer_->stop();
   pollTimer_->stop();
   hide();
-  session_.firstRunSetupDone();
+  navigation_.firstRunSetupDone(firstRun);
 }
 
 void SetupWindow::closeEvent(QCloseEvent* event) {

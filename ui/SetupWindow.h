@@ -7,8 +7,13 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "base/Dialogs.h"
 #include "desktop/SetupPackage.h"
 #include "desktop/SetupSteps.h"
+#include "platform/Music.h"
+#include "platform/TaskLauncher.h"
+#include "platform/WindowControl.h"
+#include "ui/Navigation.h"
 
 class QLabel;
 class QPushButton;
@@ -16,13 +21,14 @@ class QTimer;
 
 namespace zax {
 
-class DesktopSession;
-
 class SetupWindow final : public QDialog {
   Q_OBJECT
  public:
-  /// The window's load: ZAX.INI written, the setup's music playing.
-  SetupWindow(DesktopSession& session, SetupPlaces places);
+  /// The window's load: ZAX.INI written, the setup's music playing. It
+  /// starts the unpacker and the installer through `tasks` and brings the
+  /// installer's window forward through `windows`.
+  SetupWindow(SetupPlaces places, TaskLauncher& tasks, WindowControl& windows, Dialogs& dialogs,
+              Music& music, Navigation& navigation);
 
   /// "Install Clip&&Talk": the unpacker starts, minimised without focus.
   void install();
@@ -46,10 +52,15 @@ class SetupWindow final : public QDialog {
   void pollInstaller();
   /// Shows `screen_`: the status, the buttons, the timers.
   void showScreen();
-  /// Closes the window and hands over to the main menu.
-  void finish();
+  /// Closes the window and hands over to the main menu, with the first-use
+  /// greetings after Continue Setup (`firstRun`).
+  void finish(bool firstRun);
 
-  DesktopSession& session_;
+  TaskLauncher& tasks_;
+  WindowControl& windows_;
+  Dialogs& dialogs_;
+  Music& music_;
+  Navigation& navigation_;
   SetupPackage package_;
   SetupScreen screen_;
   bool finished_ = false;

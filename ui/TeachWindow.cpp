@@ -7,9 +7,8 @@
 #include <QRadioButton>
 
 #include "knowledge/Teaching.h"
-#include "ui/Accessibility.h"
+#include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
-#include "ui/DesktopSession.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -56,11 +55,15 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, QRec
 
 }  // namespace
 
-TeachWindow::TeachWindow(DesktopSession& session, std::string teachInput, QWidget* parent)
+TeachWindow::TeachWindow(std::filesystem::path folder, Dialogs& dialogs, Navigation& navigation,
+                         std::string teachInput, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      session_(session),
+      folder_(std::move(folder)),
+      dialogs_(dialogs),
+      navigation_(navigation),
       teachInput_(std::move(teachInput)) {
+  presentToScreenReaders(*this);
   setObjectName("FRMLRN");
   setWindowTitle("Teach ZAX");
   setWindowIcon(programIcon());
@@ -114,7 +117,7 @@ void TeachWindow::showEvent(QShowEvent* event) {
 
 void TeachWindow::ok() {
   const TaughtRecord taught =
-      teachReplyRecord(session_.folder(), toCp1252(userTypes_->text()), toCp1252(zaxTypes_->text()),
+      teachReplyRecord(folder_, toCp1252(userTypes_->text()), toCp1252(zaxTypes_->text()),
                        phrase_->isChecked() ? TaughtKind::phrase : TaughtKind::sentence);
   // A LEARN.DAT that cannot be written loses the record quietly; the reply
   // is shown all the same.
@@ -129,11 +132,11 @@ void TeachWindow::help() {
     text += line;
     text += '\n';
   }
-  session_.dialogs().messageBox(text, kHelpTitle);
+  dialogs_.messageBox(text, kHelpTitle);
 }
 
 void TeachWindow::editKnowledgeFile() {
-  session_.showKnowledgeEditor();
+  navigation_.showKnowledgeEditor();
   reject();
 }
 

@@ -5,20 +5,24 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <filesystem>
 #include <string>
+
+#include "base/Dialogs.h"
+#include "ui/Navigation.h"
 
 class QLineEdit;
 class QRadioButton;
 
 namespace zax {
 
-class DesktopSession;
-
 class TeachWindow final : public QDialog {
   Q_OBJECT
  public:
-  /// The window for `teachInput`, the chat window's input line (Windows-1252).
-  TeachWindow(DesktopSession& session, std::string teachInput, QWidget* parent = nullptr);
+  /// The window for `teachInput`, the chat window's input line (Windows-1252);
+  /// OK appends to LEARN.DAT in `folder`.
+  TeachWindow(std::filesystem::path folder, Dialogs& dialogs, Navigation& navigation,
+              std::string teachInput, QWidget* parent = nullptr);
 
   /// teachReply: the reply OK stored, "" when the window closed without it.
   const std::string& teachReply() const { return teachReply_; }
@@ -34,7 +38,9 @@ class TeachWindow final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  DesktopSession& session_;
+  std::filesystem::path folder_;
+  Dialogs& dialogs_;
+  Navigation& navigation_;
   std::string teachInput_;
   std::string teachReply_;
   QPointer<QLineEdit> userTypes_;

@@ -1,6 +1,5 @@
 #include "setup/installer/InstallerWindow.h"
 
-#include <QAccessibleWidget>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "qtshared/ScreenReaders.h"
 #include "setup/installer/BuildEntries.h"
 
 namespace cliptalk {
@@ -43,16 +43,6 @@ QString plannedText(const InstallPlan& plan) {
       .arg(shown(plan.programFolder), entriesText(plan));
 }
 
-// To a screen reader the window is a frame, as an application's window is:
-// Qt makes a window of a plain QWidget a filler, not announced as a window.
-QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
-  auto* window = qobject_cast<InstallerWindow*>(object);
-  if (!window || className != QLatin1String(InstallerWindow::staticMetaObject.className())) {
-    return nullptr;
-  }
-  return new QAccessibleWidget(window, QAccessible::Window);
-}
-
 QPushButton* addButton(QHBoxLayout& row, const char* name, const char* caption) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
@@ -64,7 +54,7 @@ QPushButton* addButton(QHBoxLayout& row, const char* name, const char* caption) 
 }  // namespace
 
 InstallerWindow::InstallerWindow(InstallPlan plan) : plan_(std::move(plan)) {
-  QAccessible::installFactory(windowAccessible);  // once, however many windows
+  zax::presentToScreenReaders(*this);
   setObjectName("ClipTalkSetup");
   setWindowTitle("Clip&Talk Setup");
   setMinimumSize(640, 480);

@@ -10,8 +10,25 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "support/DataFileChecks.h"
+
+// Every write of the program's own code passes through here (tests_base is
+// linked with --wrap=write): while a test watches, the permissions of each
+// plain file written to, as they stand at that write, are noted.
+namespace {
+std::vector<unsigned>* modesAtWrites = nullptr;
+}  // namespace
+
+extern "C" ssize_t __real_write(int fd, const void* data, size_t size);
+extern "C" ssize_t __wrap_write(int fd, const void* data, size_t size) {
+  struct stat status;
+  if (modesAtWrites && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    modesAtWrites->push_back(status.st_mode & 07777);
+  }
+  return __real_write(fd, data, size);
+}
 
 namespace zax {
 namespace {
@@ -194,14 +211,50 @@ TEST(TextFiles, AFailedReplaceOrAppendLeavesTheFileAsItWas) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "B.DAT"));
 }
 
-TEST(TextFiles, AReplacedFileKeepsItsPermissions) {
-  namespace fs = std::filesystem;
-  TempFolder folder;
-  folder.write("BOB.ZAX", "old");
-  fs::permissions(folder / "BOB.ZAX", fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_FALSE(replaceFileBytes(folder / "BOB.ZAX", "new"));
-  EXPECT_EQ(fs::status(folder / "BOB.ZAX").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
+// The new copy has its permissions before a byte is in it: a person file
+// the user made private is never, not even while it is written, readable
+// by others; and the rewritten file has exactly the permissions it is to have.
+TEST(TextFiles, ARewrittenFileIsNeverReadableByMoreThanItIsToBe) {
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path& file)> plant;
+    FileAccess access;
+    unsigned mode;
+  };
+  const auto withMode = [](unsigned mode) {
+    return [mode](const fs::path& file) {
+      std::ofstream(file) << "old";
+      fs::permissions(file, fs::perms(mode));
+    };
+  };
+  const Row rows[] = {
+      {"a person file made private", withMode(0600), FileAccess::asBefore, 0600},
+      {"a file others may read", withMode(0644), FileAccess::asBefore, 0644},
+      {"wider than the umask", withMode(0664), FileAccess::asBefore, 0664},
+      {"a new file, as the umask has it", [](const fs::path&) {}, FileAccess::asBefore, 0644},
+      {"a link round in a loop, whose old permissions cannot be told",
+       [](const fs::path& file) { fs::create_symlink(file.filename(), file); },
+       FileAccess::asBefore, 0600},
+      {"the user's alone, whatever the old file's", withMode(0644), FileAccess::userOnly, 0600},
+      {"the user's alone, new", [](const fs::path&) {}, FileAccess::userOnly, 0600},
+  };
+  const mode_t umaskBefore = ::umask(022);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempFolder folder;
+    const fs::path file = folder / "BOB.ZAX";
+    row.plant(file);
+    std::vector<unsigned> modes;
+    modesAtWrites = &modes;
+    const std::error_code error = replaceFileBytes(file, "new person", row.access);
+    modesAtWrites = nullptr;
+    ASSERT_FALSE(error) << error.message();
+    ASSERT_FALSE(modes.empty());
+    for (const unsigned mode : modes) EXPECT_EQ(mode, row.mode) << std::oct << mode;
+    EXPECT_EQ(static_cast<unsigned>(fs::symlink_status(file).permissions()), row.mode);
+    EXPECT_EQ(folder.read("BOB.ZAX"), "new person");
+  }
+  ::umask(umaskBefore);
 }
 
 TEST(TextFiles, RemovingAMissingFileIsNoError) {

@@ -32,13 +32,16 @@ class ClipTalkWindowTest : public QObject {
     engine_ = std::make_unique<SpeechEngine>(
         std::make_unique<WavFileSink>(*folder_ / "said"), nullptr,
         [this](std::string_view text) { return dictionary_->current().apply(text); });
-    window_ = std::make_unique<ClipTalkWindow>(*engine_);
+    settings_ = std::make_unique<zax::KeptSettings>(
+        QString::fromStdString((*folder_ / "cliptalk.conf").string()));
+    window_ = std::make_unique<ClipTalkWindow>(*engine_, *settings_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
   void cleanup() {
     window_.reset();
+    settings_.reset();
     engine_.reset();
     dictionary_.reset();
     folder_.reset();
@@ -132,6 +135,7 @@ class ClipTalkWindowTest : public QObject {
   std::unique_ptr<zax::test::TempFolder> folder_;
   std::unique_ptr<SpeechEngine> engine_;
   std::unique_ptr<WatchedDictionary> dictionary_;
+  std::unique_ptr<zax::KeptSettings> settings_;
   std::unique_ptr<ClipTalkWindow> window_;
 };
 

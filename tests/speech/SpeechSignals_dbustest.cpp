@@ -87,7 +87,8 @@ class SpeechSignalsTest : public QObject {
         [&watched](std::string_view text) { return watched.current().apply(text); },
         [&speaker](const SoundEvent& event) { speaker.announce(event); });
     QGuiApplication::clipboard()->setText("the user's own words");  // before the window listens
-    ClipTalkWindow window(engine);
+    zax::KeptSettings settings(QString::fromStdString((folder / "cliptalk.conf").string()));
+    ClipTalkWindow window(engine, settings);
     connect(&speaker, &SpeechSignals::textHanded, &window, &ClipTalkWindow::speak);
 
     QDBusConnection caller = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "caller");

@@ -3,6 +3,7 @@
 // tests' engine host is a Dialogs too, and records its boxes the same way.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +21,18 @@ class RecordingBoxes : public Base {
     std::string text;
     std::string title;
     std::string defaultText;  ///< input boxes only
+    Buttons buttons = Buttons::ok;
+    Icon icon = Icon::none;
   };
 
-  Answer messageBox(std::string_view text, std::string_view title, Buttons, Icon) override {
-    messages.push_back({std::string(text), std::string(title), ""});
-    return answer;
+  Answer messageBox(std::string_view text, std::string_view title, Buttons buttons,
+                    Icon icon) override {
+    messages.push_back({std::string(text), std::string(title), "", buttons, icon});
+    if (onMessage) onMessage(messages.back());
+    if (answers.empty()) return answer;
+    const Answer next = answers.front();
+    answers.pop_front();
+    return next;
   }
   std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                       std::string_view defaultText) override {
@@ -48,13 +56,16 @@ class RecordingBoxes : public Base {
   /// The prompts of the input boxes shown.
   std::vector<std::string> inputPrompts() const { return texts(inputs); }
 
-  Answer answer = Answer::ok;                           ///< every message box's button
+  std::deque<Answer> answers;                           ///< the buttons of the next message boxes
+  Answer answer = Answer::ok;                           ///< then every message box's button
   std::deque<std::optional<std::string>> inputAnswers;  ///< then nothing: cancelled
   std::deque<std::string> filesToOpen;                  ///< then "" (cancelled)
   std::vector<Box> messages;
   std::vector<Box> inputs;
   std::vector<std::string> filters;
   int beeps = 0;
+  /// Runs while a message box is up, before it is answered.
+  std::function<void(const Box&)> onMessage;
 
  private:
   static std::vector<std::string> texts(const std::vector<Box>& boxes) {

@@ -12,6 +12,7 @@
 #include "DesktopFixture.h"
 #include "ui/FaceSettingsWindow.h"
 #include "ui/FaceView.h"
+#include "ui/ReplyDisplay.h"
 
 using namespace zax;
 using namespace zax::test;
@@ -31,6 +32,45 @@ bool opensFaceSettings(DesktopFixture& fixture, const std::function<void()>& pre
   closer.start(0);
   press();
   return shown;
+}
+
+// Checks that `text` tells the places of `reply` where `display` paints it.
+void checkPlaces(QLabel& display, QAccessibleTextInterface& text, const QString& reply) {
+  const QImage painted = display.grab().toImage();
+  const qreal ratio = painted.devicePixelRatio();
+  const QRect inside = display.contentsRect();
+  const QFontMetrics metrics(display.font());
+  auto boxOf = [&](int offset) {
+    const QRect global = text.characterRect(offset);
+    return QRect(display.mapFromGlobal(global.topLeft()), global.size());
+  };
+  auto inked = [&](QPoint at) { return qGray(painted.pixel(at * ratio)) < 128; };
+  QRegion boxes;
+  for (int offset = 0; offset < reply.size(); ++offset) {
+    if (reply.at(offset).isSpace()) continue;
+    const QRect box = boxOf(offset);
+    QVERIFY2(inside.contains(box), qPrintable(QString("character %1 not inside").arg(offset)));
+    // In the display's own font.
+    QVERIFY(qAbs(box.width() - metrics.horizontalAdvance(reply.at(offset))) <= 1);
+    boxes += box.adjusted(-1, -1, 1, 1);  // a glyph's edge may spill a pixel over
+    bool ink = false;
+    for (int y = box.top(); y <= box.bottom() && !ink; ++y) {
+      for (int x = box.left(); x <= box.right() && !ink; ++x) ink = inked({x, y});
+    }
+    QVERIFY2(ink, qPrintable(QString("no ink for character %1").arg(offset)));
+  }
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      QVERIFY2(!inked({x, y}) || boxes.contains(QPoint(x, y)),
+               qPrintable(QString("ink outside the boxes at %1,%2").arg(x).arg(y)));
+    }
+  }
+  // Where a line breaks, the next line lies below, and a point finds its character.
+  const int lineBreak = static_cast<int>(reply.indexOf('\n'));
+  if (lineBreak > 0) {
+    QVERIFY(text.characterRect(lineBreak + 1).top() >= text.characterRect(0).bottom());
+    QCOMPARE(text.offsetAtPoint(text.characterRect(lineBreak + 1).center()), lineBreak + 1);
+  }
 }
 
 }  // namespace
@@ -102,6 +142,9 @@ class ChatAccessibilityTest : public QObject {
     }));
   }
 
+  // Each reply is held as text, at the places it is painted at: every
+  // character that is not blank has ink in its box, and there is ink
+  // nowhere else; a second reply is told where it is, not where the first was.
   void theReplyDisplayHoldsEachReplyAsText() {
     DesktopFixture fixture;
     ChatWindow& chat = fixture.startChat();
@@ -110,22 +153,39 @@ class ChatAccessibilityTest : public QObject {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(display);
     QCOMPARE(accessible->role(), QAccessible::Notification);
 
-    fixture.say("hello. you are stupid");
-    const QString reply = display->text();
-    QVERIFY(reply.contains('\n'));  // two segments, two lines
-    QCOMPARE(accessible->text(QAccessible::Name), reply);
-    QAccessibleTextInterface* text = accessible->textInterface();
-    QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), reply);
-
-    // Each character lies inside the display, the second line below the first.
-    const QRect shown(display->mapToGlobal(QPoint(0, 0)), display->size());
-    const int lineBreak = static_cast<int>(reply.indexOf('\n'));
-    for (int offset : {0, lineBreak - 1, lineBreak + 1}) {
-      QVERIFY2(shown.contains(text->characterRect(offset)), qPrintable(QString::number(offset)));
+    for (const char* line : {"hello. you are stupid", "what is your name"}) {
+      fixture.say(line);
+      const QString reply = display->text();
+      QCOMPARE(accessible->text(QAccessible::Name), reply);
+      QAccessibleTextInterface* text = accessible->textInterface();
+      QVERIFY(text);
+      QCOMPARE(text->text(0, text->characterCount()), reply);
+      checkPlaces(*display, *text, reply);
+      if (QTest::currentTestFailed()) return;
     }
-    QVERIFY(text->characterRect(lineBreak + 1).top() >= text->characterRect(0).bottom());
-    QCOMPARE(text->offsetAtPoint(text->characterRect(lineBreak + 1).center()), lineBreak + 1);
+  }
+
+  // A reply that does not fit stays inside the display's frame, which is
+  // painted as it is without one.
+  void aReplyTooLongForTheDisplayStaysInsideItsFrame() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    ReplyDisplay* display = chat.findChild<ReplyDisplay*>("Text2");
+    display->showText({});
+    const QImage empty = display->grab().toImage();
+    display->showText(QString(400, 'W') + "\n" + QString("LINE\n").repeated(30));
+    const QImage full = display->grab().toImage();
+    const QRect inside = display->contentsRect();
+    const qreal ratio = full.devicePixelRatio();
+    for (int y = 0; y < display->height(); ++y) {
+      for (int x = 0; x < display->width(); ++x) {
+        if (inside.contains(x, y)) continue;
+        const QPoint at = QPoint(x, y) * ratio;
+        QVERIFY2(full.pixel(at) == empty.pixel(at), qPrintable(QString("%1,%2").arg(x).arg(y)));
+      }
+    }
+    // The frame is there: a sunken panel's shade along its top.
+    QVERIFY(qGray(empty.pixel(QPoint(display->width() / 2, 0) * ratio)) < 200);
   }
 
  private:

@@ -1,7 +1,6 @@
 // The chat window: its controls, the OK press, the menu ticks, the names,
 // the exit, and what its activation and its loss do.
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,7 +10,6 @@
 
 #include "DesktopFixture.h"
 #include "ui/FaceSettingsWindow.h"
-#include "ui/ProgramSettings.h"
 #include "ui/QtDialogs.h"
 #include "ui/Twips.h"
 #include "ui/VoiceListener.h"
@@ -19,20 +17,40 @@
 using namespace zax;
 using namespace zax::test;
 
+namespace {
+
+// Presses OK for `line` without the event loop, which would let the face's
+// real timer tick beside the test's clock.
+void pressOk(ChatWindow& chat, const QString& line) {
+  chat.findChild<QLineEdit*>("Text1")->setText(line);
+  chat.pressOk();
+}
+
+// A chat whose lips follow the voice, just after a reply to "hello" was
+// handed over, on the test's clock.
+struct VoiceFollowingChat {
+  // Lips Follow the Voice is ticked, as for every user who never chose.
+  VoiceFollowingChat() : chat(fixture.startChat()), clock(chat, fixture.steadyClock) {
+    pressOk(chat, "hello");
+  }
+  DesktopFixture fixture;
+  ChatWindow& chat;
+  FakeTimerClock clock;
+  const ConversationState& state = fixture.session->state();
+};
+
+}  // namespace
+
 class ChatWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    // The program's settings go to a folder of the test's own, and no
-    // speech program on the desktop's session bus is heard: the tests tell
-    // the window the voice themselves.
+    // No speech program on the desktop's session bus is heard: the tests
+    // tell the window the voice themselves.
     QVERIFY(configHome_.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + configHome_.filePath("no-bus").toUtf8());
   }
-
-  void init() { QFile::remove(ProgramSettings::filePath()); }
 
   void controlsCarryTheirDesignNamesPlacesAndTexts() {
     DesktopFixture fixture;
@@ -255,8 +273,11 @@ class ChatWindowTest : public QObject {
       const std::string& summary = fixture.dialogs->messages.back().text;
       QVERIFY(summary.starts_with(row.fileWritten ? "Your file was automaticaly saved as BOB.ZAX"
                                                   : "Since you're erasing my memory of you"));
-      QCoreApplication::processEvents();  // a closed window goes
-      QCOMPARE(&fixture.session->chat() != chat, row.freshChat);
+      const QPointer<ChatWindow> old = chat;
+      // A closed window goes once the events of its exit are handled.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCOMPARE(old.isNull(), row.freshChat);
+      if (!row.freshChat) QCOMPARE(&fixture.session->chat(), chat);  // the same, only hidden
       QCOMPARE(fixture.menuItem("CHECK1")->isChecked(), row.freshChat);
     }
   }
@@ -302,15 +323,14 @@ class ChatWindowTest : public QObject {
 
   void theFirstConversationAfterTheSetupIsGreetedAtLength() {
     DesktopFixture fixture;
-    fixture.start();
-    fixture.session->firstRun = true;
+    fixture.startAfterSetup();
     fixture.session->openNewPerson();
     QVERIFY(fixture.speech->text.starts_with("Please click on, new mail person"));
     fixture.dialogs->inputAnswers.push_back("BOB");
     fixture.session->newPerson()->findChild<QPushButton*>("Command1")->click();
     QVERIFY(fixture.display().startsWith("HELLO, I AM OMNI ZAX.  PLEASE START THE CONVERSATION"));
     QVERIFY(fixture.speech->text.find("try typing in, run paint, and see") != std::string::npos);
-    QVERIFY(!fixture.session->firstRun);
+    QVERIFY(!fixture.session->firstRun());
   }
 
   void theOptionsAndHelpItemsReachMusicSpeechAndHelp() {
@@ -341,6 +361,7 @@ class ChatWindowTest : public QObject {
 
   void personFilesAreSavedAndLoadedThroughTheFileMenu() {
     DesktopFixture fixture;
+    fixture.folder.write("FACE.INI", "NORMAL\r\nFACE2\r\n");
     ChatWindow* chat = &fixture.startChat();
     fixture.say("you are stupid");
     fixture.menuItem("MenuSave")->trigger();
@@ -362,13 +383,15 @@ class ChatWindowTest : public QObject {
     QVERIFY(fresh.isVisible());
     QCOMPARE(fresh.findChild<QLabel*>("Label1")->text(), QString("OMNI ZAX"));
     QCOMPARE(fresh.findChild<QLabel*>("Label2")->text(), QString("BOB"));
+    QCOMPARE(fresh.face().drawing.picture, FacePicture::lens1);  // the face in force
     QCOMPARE(fixture.session->state().text(Slot::insults), std::string("1"));
   }
 
   // Ticked for a user who never chose; a choice once made is kept.
   void theLipsFollowTheVoiceTickIsRememberedApartFromFaceIni() {
+    const QString settings = configHome_.filePath("omnizax.conf");
     {
-      DesktopFixture fixture;
+      DesktopFixture fixture(settings);
       ChatWindow& chat = fixture.startChat();
       QAction* item = fixture.menuItem("MenuLipSync");
       QVERIFY(item->isCheckable() && item->isChecked());
@@ -379,53 +402,65 @@ class ChatWindowTest : public QObject {
       QVERIFY(!chat.voiceListener());
       QCOMPARE(fixture.folder.read("FACE.INI"), faceIni);
     }
-    QVERIFY(QFile::exists(configHome_.filePath("omnizax/omnizax.conf")));
+    QVERIFY(QFile::exists(settings));
     {
-      DesktopFixture nextRun;
+      DesktopFixture nextRun(settings);
       ChatWindow& chat = nextRun.startChat();
       QVERIFY(!nextRun.menuItem("MenuLipSync")->isChecked());
       QVERIFY(!chat.voiceListener());
       nextRun.menuItem("MenuLipSync")->trigger();
       QVERIFY(chat.voiceListener());
     }
-    DesktopFixture runAfter;
+    DesktopFixture runAfter(settings);
     runAfter.startChat();
     QVERIFY(runAfter.menuItem("MenuLipSync")->isChecked());
   }
 
-  // A short reply's counted talk lasts about 1.2 s at the normal speed.
+  // A short reply's counted talk lasts about 1.2 s at the normal speed; the
+  // face's timer and the voice's times run on the test's clock.
   void tickedTheMouthMovesWhileTheVoiceIsHeardAndNoLonger() {
-    DesktopFixture fixture;
-    ChatWindow& chat = fixture.startChat();
-    const ConversationState& state = fixture.session->state();
-    fixture.say("hello");
+    VoiceFollowingChat ticked;
+    auto& [fixture, chat, clock, state] = ticked;
     emit chat.voiceListener()->soundStarted(41);
     emit chat.voiceListener()->wordHeard(41);
-    QTest::qWait(2500);
+    clock.advance(2500);
     QVERIFY(state.isTalking);
     QVERIFY(chat.face().drawing.oval.visible);
     emit chat.voiceListener()->soundEnded(41, false);
-    QElapsedTimer sinceEnd;
-    sinceEnd.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!state.isTalking, 2000);
-    QVERIFY2(sinceEnd.elapsed() < 400, qPrintable(QString::number(sinceEnd.elapsed())));
+    const long ended = clock.now();
+    while (state.isTalking && clock.now() - ended < 2000) clock.advance(1);
+    QVERIFY(!state.isTalking);
+    QVERIFY2(clock.now() - ended < 400, qPrintable(QString::number(clock.now() - ended)));
     QVERIFY(!chat.face().drawing.oval.visible);
   }
 
   void tickedWithoutAnAnswerTheMouthTalksItsCount() {
-    DesktopFixture fixture;
-    ChatWindow& chat = fixture.startChat();
-    const ConversationState& state = fixture.session->state();
-    QElapsedTimer sincePress;
-    sincePress.start();
-    fixture.say("hello");
-    QTRY_VERIFY_WITH_TIMEOUT(!state.isTalking, 5000);
-    QVERIFY2(sincePress.elapsed() < 1500, qPrintable(QString::number(sincePress.elapsed())));
-    // A voice that starts after the face stopped waiting is not the reply's.
-    QTest::qWait(std::max<qint64>(0, kVoiceAnswerWait.count() + 200 - sincePress.elapsed()));
-    emit chat.voiceListener()->soundStarted(42);
-    QTest::qWait(300);
+    VoiceFollowingChat ticked;
+    auto& [fixture, chat, clock, state] = ticked;
+    const long pressed = clock.now();
+    while (state.isTalking && clock.now() - pressed < 5000) clock.advance(1);
     QVERIFY(!state.isTalking);
+    QVERIFY2(clock.now() - pressed < 1500, qPrintable(QString::number(clock.now() - pressed)));
+    // A voice that starts after the face stopped waiting is not the reply's.
+    clock.advance(std::max<long>(0, kVoiceAnswerWait.count() + 200 - (clock.now() - pressed)));
+    emit chat.voiceListener()->soundStarted(42);
+    clock.advance(300);
+    QVERIFY(!state.isTalking);
+  }
+
+  // The counted talk may end before the voice starts; the face, resting on
+  // its long tick by then, talks again as soon as the voice is heard.
+  void aVoiceThatStartsLateWakesTheRestingFaceAtOnce() {
+    VoiceFollowingChat ticked;
+    auto& [fixture, chat, clock, state] = ticked;
+    auto* faceTimer = chat.findChild<QTimer*>("Timer2");
+    while ((state.isTalking || faceTimer->interval() < 1000) && clock.now() < 5000) {
+      clock.advance(1);  // the talk, and the blink after it
+    }
+    QVERIFY(clock.now() < kVoiceAnswerWait.count());
+    emit chat.voiceListener()->soundStarted(43);
+    clock.advance(1);
+    QVERIFY(state.isTalking);
   }
 
   // The help names every item of the chat window's menus as the menu shows it.

@@ -1,17 +1,22 @@
 #pragma once
 // The desktop program with fakes for everything the host provides: boxes
-// that answer from a script, music and programs that are only recorded,
-// spoken texts kept in memory, fixed random numbers and a fixed clock, and a
-// fresh working folder. Program ends are recorded, not carried out.
+// that answer from a script (and let a test look at the windows while one
+// is up), music and programs that are only recorded, spoken texts kept in
+// memory, fixed random numbers, a fixed clock and a steady clock the test
+// moves, the program's settings in a file of the test's, the folders the
+// program seeker walks, and a fresh working folder. Program ends are
+// recorded, not carried out.
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +25,7 @@
 #include "support/FixedClock.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingMusic.h"
+#include "support/RecordingShell.h"
 #include "support/RecordingSpeech.h"
 #include "support/RecordingTaskLauncher.h"
 #include "support/RecordingWindowControl.h"
@@ -28,8 +34,10 @@
 #include "ui/ChatWindow.h"
 #include "ui/DesignLook.h"
 #include "ui/DesktopSession.h"
+#include "ui/FakeTimerClock.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/NewPersonWindow.h"
+#include "ui/SetupWindow.h"
 
 namespace zax::test {
 
@@ -42,53 +50,37 @@ inline void quietOffscreenWarnings() {
       });
 }
 
-/// A shell that starts nothing and remembers what it was asked to open.
-class RecordingShell final : public Shell {
- public:
-  bool open(const std::string& file, const std::string& directory, ShowStyle) override {
-    opened.push_back(directory + file);
-    return true;
-  }
-  OpenOutcome openProgram(const std::string& file, const std::string& directory,
-                          ShowStyle style) override {
-    open(file, directory, style);
-    return {OpenResult::opened, process};
-  }
-  std::vector<std::string> opened;
-  /// The process a start reports.
-  int process = 0;
-};
-
 class DesktopFixture {
  public:
-  DesktopFixture() {
+  /// The program on a fresh working folder, with its settings in
+  /// `settingsFile` (by default one of the working folder's: a new file).
+  /// Two fixtures given the same file are two runs of the program.
+  explicit DesktopFixture(const QString& settingsFile = {}) {
     quietOffscreenWarnings();
     DesktopServices services;
     services.config.folders.working = folder.path();
     services.config.folders.assets = installedAssetFolders();
-    auto dialogsFake = std::make_unique<RecordingDialogs>();
-    auto musicFake = std::make_unique<RecordingMusic>();
-    auto speechFake = std::make_unique<RecordingSpeech>();
-    auto shellFake = std::make_unique<RecordingShell>();
-    auto windowsFake = std::make_unique<RecordingWindowControl>();
-    windows = windowsFake.get();
-    services.windowControl = std::move(windowsFake);
-    auto tasksFake = std::make_unique<RecordingTaskLauncher>();
-    tasks = tasksFake.get();
-    services.tasks = std::move(tasksFake);
-    dialogs = dialogsFake.get();
-    music = musicFake.get();
-    speech = speechFake.get();
-    shell = shellFake.get();
-    services.dialogs = std::move(dialogsFake);
-    services.music = std::move(musicFake);
-    services.speech = std::move(speechFake);
-    services.shell = std::move(shellFake);
+    services.dialogs = own(dialogs);
+    services.music = own(music);
+    services.speech = own(speech);
+    services.shell = own(shell);
+    services.windowControl = own(windows);
+    services.tasks = own(tasks);
+    services.steadyClock = own(steadyClock);
     services.random = std::make_unique<ScriptedRandom>();
     services.animationRandom = std::make_unique<ScriptedRandom>();
     services.clock = std::make_unique<FixedClock>(LocalTime{2026, 12, 14, 14, 5, 9});
+    services.settings = std::make_unique<ProgramSettings>(
+        settingsFile.isEmpty() ? QString::fromStdString((folder / "omnizax.conf").string())
+                               : settingsFile);
     services.endProgram = [this](int status) { endings.push_back(status); };
+    services.scanRoots = [this] { return scanRoots; };
     servicesToUse = std::move(services);
+  }
+
+  ~DesktopFixture() {
+    // The windows go before the folder they wrote into.
+    session.reset();
   }
 
   /// Starts the program: the main menu's load and its first showing. The
@@ -107,11 +99,33 @@ class DesktopFixture {
   }
 
   /// Starts the program on the working folder as it is: without ZAX.INI the
-  /// first-run setup shows in place of the main menu.
+  /// first-run setup shows in place of the main menu, without PROGRAMS.DAT
+  /// the program seeker walks first.
   DesktopSession& startAsItIs() {
     session = std::make_unique<DesktopSession>(std::move(servicesToUse));
     session->start();
     return *session;
+  }
+
+  /// Starts the program on a first start and goes through the first-run
+  /// setup to its end (Continue Setup), as a new user does: the first-use
+  /// greetings follow.
+  DesktopSession& startAfterSetup() {
+    std::filesystem::remove(folder / "ZAX.INI");
+    if (!std::filesystem::exists(folder / "PROGRAMS.DAT")) folder.write("PROGRAMS.DAT", "");
+    DesktopSession& started = startAsItIs();
+    SetupWindow* setup = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() && qobject_cast<SetupWindow*>(window)) {
+        setup = qobject_cast<SetupWindow*>(window);
+      }
+    }
+    if (!setup) qFatal("the first-run setup did not show");
+    setup->continueSetup();
+    if (!QTest::qWaitFor([&started] { return started.loadedBehindMainMenu(); })) {
+      qFatal("the start-up did not load what follows the main menu's first paint");
+    }
+    return started;
   }
 
   /// What the session is given when it starts; a test may change it before.
@@ -140,18 +154,57 @@ class DesktopFixture {
 
   QAction* menuItem(const char* name) const { return session->chat().findChild<QAction*>(name); }
 
-  TempFolder folder;
+  TempFolder folder;  // first made, last gone
   RecordingDialogs* dialogs = nullptr;
   RecordingMusic* music = nullptr;
   RecordingSpeech* speech = nullptr;
   RecordingShell* shell = nullptr;
   RecordingWindowControl* windows = nullptr;
   RecordingTaskLauncher* tasks = nullptr;
+  ManualSteadyClock* steadyClock = nullptr;
+  /// The folders the program seeker walks.
+  std::vector<std::string> scanRoots;
   std::vector<int> endings;
   std::unique_ptr<DesktopSession> session;
 
  private:
+  /// A fake made for the session, reachable through `seen` meanwhile.
+  template <class Fake>
+  static std::unique_ptr<Fake> own(Fake*& seen) {
+    auto fake = std::make_unique<Fake>();
+    seen = fake.get();
+    return fake;
+  }
+
   DesktopServices servicesToUse;
 };
+
+/// The control of `window` named `name`; the test ends when there is none.
+template <class Widget>
+Widget& control(QWidget& window, const char* name) {
+  auto* widget = window.findChild<Widget*>(name);
+  if (!widget) qFatal("no control %s in %s", name, qPrintable(window.objectName()));
+  return *widget;
+}
+
+/// Runs `act` on the program's next modal window of type `Window` once it
+/// is up, then closes the window if `act` left it open (a failed check
+/// inside `act` returns early), so the test never hangs in its modal loop.
+template <class Window>
+void whenModalShows(std::function<void(Window&)> act, int triesLeft = 200) {
+  QTimer::singleShot(triesLeft == 200 ? 0 : 10, [act = std::move(act), triesLeft]() mutable {
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    if (!window) {
+      if (triesLeft > 0) {
+        whenModalShows<Window>(std::move(act), triesLeft - 1);
+      } else {
+        QFAIL("the window did not show");
+      }
+      return;
+    }
+    act(*window);
+    if (window->isVisible()) window->reject();
+  });
+}
 
 }  // namespace zax::test

@@ -105,6 +105,14 @@ class FaceSettingsTest : public QObject {
       QVERIFY(fixture.session->faceSettings().mode().eyePictureMode);
     });
     QCOMPARE(fixture.folder.read("FACE.INI"), std::string("SLOW\r\nFACE2\r\n"));
+    // The preview shows the face chosen: the picture held out of sight for it.
+    FaceSettingsWindow& settings = fixture.session->faceSettingsWindow();
+    const auto picture = [&](const char* name) {
+      return settings.findChild<QLabel*>(name)->pixmap().toImage();
+    };
+    QCOMPARE(picture("Image1"), picture("Image2"));
+    settings.chooseFace(FaceStyle::drawn);
+    QCOMPARE(picture("Image1"), picture("Image3"));
   }
 
   void okWritesNothing() {

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "ui/ChatWindow.h"
+#include "ui/DesktopFixture.h"
 #include "ui/KnowledgeEditorWindow.h"
-#include "ui/ScriptedSession.h"
 
 namespace zax::test {
 namespace {
@@ -54,9 +54,8 @@ std::string records(int count) {
 }
 
 /// Opens the editor from the chat window's menu and runs `act` in it.
-void editFromChat(ScriptedSession& fixture, std::function<void(KnowledgeEditorWindow&)> act) {
-  ChatWindow& chat = fixture.session->chat();
-  fixture.session->openChat();
+void editFromChat(DesktopFixture& fixture, std::function<void(KnowledgeEditorWindow&)> act) {
+  ChatWindow& chat = fixture.startChat();
   whenModalShows<KnowledgeEditorWindow>(std::move(act));
   chat.findChild<QAction*>("MenuEdit")->trigger();
 }
@@ -79,7 +78,7 @@ class KnowledgeEditorWindowTest : public QObject {
 };
 
 void KnowledgeEditorWindowTest::opensOnTheFirstRecord() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", records(2));
   bool workingCopy = false;
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
@@ -90,8 +89,8 @@ void KnowledgeEditorWindowTest::opensOnTheFirstRecord() {
     QCOMPARE(shown(window), QString("2: TRIGGER 2 / REPLY 2 (phrase)"));
     // HELP explains, and the editor stays where it was.
     press(window, kHelp);
-    QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{1});
-    QCOMPARE(fixture.dialogs->boxes.back().title, std::string("HELP"));
+    QCOMPARE(fixture.dialogs->messages.size(), std::size_t{1});
+    QCOMPARE(fixture.dialogs->messages.back().title, std::string("HELP"));
     QVERIFY(window.isVisible());
     QCOMPARE(shown(window), QString("2: TRIGGER 2 / REPLY 2 (phrase)"));
     press(window, kFinish);
@@ -113,9 +112,9 @@ void KnowledgeEditorWindowTest::anEmptyFileIsReportedAndTheEditorStaysShut() {
       {"two lines", "False\r\nHI\r\n", "THIS FILE IS EMPTY"},
   };
   for (const Row& row : rows) {
-    ScriptedSession fixture;
+    DesktopFixture fixture;
     if (row.file) fixture.folder.write("LEARN.DAT", *row.file);
-    fixture.session->openChat();
+    fixture.startChat();
     // Closes an editor that opened when it should not have; cancelled with
     // `guard` when none did.
     QObject guard;
@@ -128,13 +127,13 @@ void KnowledgeEditorWindowTest::anEmptyFileIsReportedAndTheEditorStaysShut() {
     });
     fixture.session->chat().findChild<QAction*>("MenuEdit")->trigger();
     QVERIFY2(!opened, row.name);
-    QVERIFY2(fixture.dialogs->texts() == std::vector<std::string>{row.message}, row.name);
+    QVERIFY2(fixture.dialogs->messageTexts() == std::vector<std::string>{row.message}, row.name);
     QVERIFY2(!std::filesystem::exists(fixture.folder / "LEARNTMP.TMP"), row.name);
   }
 }
 
 void KnowledgeEditorWindowTest::pagingBeepsAtBothEnds() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", records(3));
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     press(window, kPrevious);
@@ -155,7 +154,7 @@ void KnowledgeEditorWindowTest::pagingBeepsAtBothEnds() {
 }
 
 void KnowledgeEditorWindowTest::acceptWritesAChangeOnEntryFiveAndShowsEntryOne() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", records(6));
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     for (int i = 0; i < 4; ++i) press(window, kNext);
@@ -177,7 +176,7 @@ void KnowledgeEditorWindowTest::acceptWritesAChangeOnEntryFiveAndShowsEntryOne()
 }
 
 void KnowledgeEditorWindowTest::aSecondAcceptDoesNothing() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", records(2));
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     QTest::keyClicks(&control<QLineEdit>(window, kUserTypes), "X");
@@ -192,7 +191,7 @@ void KnowledgeEditorWindowTest::aSecondAcceptDoesNothing() {
 }
 
 void KnowledgeEditorWindowTest::nextDropsAChange() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", records(3));
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     press(window, kNext);
@@ -207,7 +206,7 @@ void KnowledgeEditorWindowTest::nextDropsAChange() {
 }
 
 void KnowledgeEditorWindowTest::deletingTheOnlyRecordRemovesBothFiles() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", records(1));
   bool closed = false;
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
@@ -215,13 +214,13 @@ void KnowledgeEditorWindowTest::deletingTheOnlyRecordRemovesBothFiles() {
     closed = !window.isVisible();
   });
   QVERIFY(closed);
-  QCOMPARE(fixture.dialogs->texts(), std::vector<std::string>{"FILE IS NOW EMPTY"});
+  QCOMPARE(fixture.dialogs->messageTexts(), std::vector<std::string>{"FILE IS NOW EMPTY"});
   QVERIFY(!std::filesystem::exists(fixture.folder / "LEARN.DAT"));
   QVERIFY(!std::filesystem::exists(fixture.folder / "LEARNTMP.TMP"));
 }
 
 void KnowledgeEditorWindowTest::deleteAllAnsweredNoChangesNothing() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", records(3));
   fixture.dialogs->answers = {Answer::no};
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
@@ -230,8 +229,8 @@ void KnowledgeEditorWindowTest::deleteAllAnsweredNoChangesNothing() {
     QVERIFY(window.isVisible());
     QCOMPARE(shown(window), QString("2: TRIGGER 2 / REPLY 2 (phrase)"));
   });
-  QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{1});
-  const auto& question = fixture.dialogs->boxes.front();
+  QCOMPARE(fixture.dialogs->messages.size(), std::size_t{1});
+  const auto& question = fixture.dialogs->messages.front();
   QCOMPARE(question.text,
            std::string("ARE YOU SURE YOU WANT TO DELETE EVERYTHING YOU TAUGHT ME?  EVERYTHING?"));
   QCOMPARE(question.title, std::string("DELETE ZAX'S MEMORY"));
@@ -242,7 +241,7 @@ void KnowledgeEditorWindowTest::deleteAllAnsweredNoChangesNothing() {
 }
 
 void KnowledgeEditorWindowTest::deleteAllAnsweredYesForgetsEverything() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", records(3));
   fixture.dialogs->answers = {Answer::yes};
   bool closed = false;
@@ -251,7 +250,7 @@ void KnowledgeEditorWindowTest::deleteAllAnsweredYesForgetsEverything() {
     closed = !window.isVisible();
   });
   QVERIFY(closed);
-  QCOMPARE(fixture.dialogs->texts().back(),
+  QCOMPARE(fixture.dialogs->messageTexts().back(),
            std::string("EVERYTHING IS GONE!!!!!!! NO MORE!!!!!!!!!! NEVER TO RETURN!!!!!!!!  NOW "
                        "YOU HAVE TO TEACH ME NEW THINGS!!!"));
   QVERIFY(!std::filesystem::exists(fixture.folder / "LEARN.DAT"));
@@ -259,7 +258,7 @@ void KnowledgeEditorWindowTest::deleteAllAnsweredYesForgetsEverything() {
 }
 
 void KnowledgeEditorWindowTest::aBrokenLastRecordIsNeitherShownNorKept() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", records(2) + "True\r\nNO REPLY\r\n");
   editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
     press(window, kNext);

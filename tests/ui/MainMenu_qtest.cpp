@@ -89,8 +89,7 @@ class MainMenuTest : public QObject {
 
   void theFirstRunTourIsGivenOnlyAfterTheSetup() {
     DesktopFixture fixture;
-    MainMenuWindow& menu = fixture.start().mainMenu();
-    fixture.session->firstRun = true;
+    MainMenuWindow& menu = fixture.startAfterSetup().mainMenu();
     menu.findChild<QTimer*>("Timer1")->setInterval(0);
     QTRY_VERIFY(!menu.findChild<QTimer*>("Timer1")->isActive());
     QVERIFY(fixture.speech->text.starts_with(

@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "ui/ChatWindow.h"
+#include "ui/DesktopFixture.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/ProgramSettings.h"
-#include "ui/ScriptedSession.h"
 
 using namespace zax;
 using namespace zax::test;
@@ -28,8 +28,8 @@ std::vector<std::string> piecesStarted(const RecordingMusic& music) {
   return pieces;
 }
 
-void openChatAndPick(ScriptedSession& fixture, const char* item) {
-  fixture.session->start();
+void openChatAndPick(DesktopFixture& fixture, const char* item) {
+  fixture.start();
   fixture.session->openChat();
   fixture.session->chat().findChild<QAction*>(item)->trigger();
 }
@@ -40,11 +40,7 @@ class PlayMusicTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QVERIFY(configHome_.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
-  }
-  void init() { QFile::remove(ProgramSettings::filePath()); }
+  void initTestCase() { QVERIFY(configHome_.isValid()); }
 
   // Every place that starts a piece, run with the tick on (the piece
   // starts: the row reaches its place) and off (nothing starts).
@@ -53,35 +49,34 @@ class PlayMusicTest : public QObject {
       const char* name;
       bool programListThere;
       bool setupDone;
-      std::function<void(ScriptedSession&)> step;
+      std::function<void(DesktopFixture&)> step;
       const char* piece;
     };
     const Row rows[] = {
-        {"the main menu shows", true, true, [](ScriptedSession& f) { f.session->start(); },
-         "zax2.mid"},
+        {"the main menu shows", true, true, [](DesktopFixture& f) { f.start(); }, "zax2.mid"},
         {"the main menu's Help", true, true,
-         [](ScriptedSession& f) {
-           f.session->start();
+         [](DesktopFixture& f) {
+           f.start();
            f.session->mainMenu().findChild<QPushButton*>("Command2")->click();
          },
          "zax3.mid"},
         {"the chat window's Help Contents", true, true,
-         [](ScriptedSession& f) { openChatAndPick(f, "MenuContents"); }, "zax3.mid"},
+         [](DesktopFixture& f) { openChatAndPick(f, "MenuContents"); }, "zax3.mid"},
         {"the chat window's Restart Music", true, true,
-         [](ScriptedSession& f) { openChatAndPick(f, "MenuMusic"); }, "ZAX2.MID"},
-        {"the program seeker at first use", false, true,
-         [](ScriptedSession& f) { f.session->start(); }, "ZAX1.MID"},
+         [](DesktopFixture& f) { openChatAndPick(f, "MenuMusic"); }, "ZAX2.MID"},
+        {"the program seeker at first use", false, true, [](DesktopFixture& f) { f.startAsItIs(); },
+         "ZAX1.MID"},
         {"the program seeker's update", true, true,
-         [](ScriptedSession& f) { openChatAndPick(f, "MenuList"); }, "ZAX1.MID"},
-        {"the first-run setup", true, false, [](ScriptedSession& f) { f.session->start(); },
+         [](DesktopFixture& f) { openChatAndPick(f, "MenuList"); }, "ZAX1.MID"},
+        {"the first-run setup", true, false, [](DesktopFixture& f) { f.startAsItIs(); },
          "Zax1.mid"},
     };
     for (const Row& row : rows) {
       for (const bool on : {true, false}) {
-        ProgramSettings().setPlayMusic(on);
-        ScriptedSession fixture;
+        DesktopFixture fixture;
+        fixture.services().settings->set(kept::playMusic, on);
         if (row.programListThere) fixture.folder.write("PROGRAMS.DAT", "");
-        if (!row.setupDone) std::filesystem::remove(fixture.folder / "ZAX.INI");
+        if (row.setupDone) fixture.folder.write("ZAX.INI", "");
         row.step(fixture);
         const std::vector<std::string> pieces = piecesStarted(*fixture.music);
         const QByteArray what = QByteArray(row.name) + (on ? ", ticked" : ", unticked");
@@ -95,10 +90,10 @@ class PlayMusicTest : public QObject {
   }
 
   void turningTheTickOverStopsOrStartsTheChatsPieceAndIsKept() {
+    const QString settings = configHome_.filePath("omnizax.conf");
     {
-      ScriptedSession fixture;
-      fixture.folder.write("PROGRAMS.DAT", "");
-      fixture.session->start();
+      DesktopFixture fixture(settings);
+      fixture.start();
       fixture.session->openChat();
       ChatWindow& chat = fixture.session->chat();
       QAction* tick = chat.findChild<QAction*>("MenuPlayMusic");
@@ -109,7 +104,7 @@ class PlayMusicTest : public QObject {
       tick->trigger();
       QCOMPARE(fixture.music->calls, std::vector<std::string>{"stop"});
       QVERIFY(!restart->isEnabled());
-      QVERIFY(!ProgramSettings().playMusic());
+      QVERIFY(!ProgramSettings(settings).get(kept::playMusic));
 
       fixture.music->calls.clear();
       tick->trigger();
@@ -118,9 +113,8 @@ class PlayMusicTest : public QObject {
       tick->trigger();
     }
     // The next run starts with the tick as it was left.
-    ScriptedSession nextRun;
-    nextRun.folder.write("PROGRAMS.DAT", "");
-    nextRun.session->start();
+    DesktopFixture nextRun(settings);
+    nextRun.start();
     QVERIFY(piecesStarted(*nextRun.music).empty());
     nextRun.session->openChat();
     ChatWindow& chat = nextRun.session->chat();

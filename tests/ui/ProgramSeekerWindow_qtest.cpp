@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "ui/ChatWindow.h"
+#include "ui/DesktopFixture.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/ProgramSeekerWindow.h"
-#include "ui/ScriptedSession.h"
 
 namespace zax::test {
 namespace {
@@ -55,8 +55,8 @@ struct SeekerSeen {
   std::vector<std::string> music;  ///< what the music was asked so far
 };
 
-void watchSeeker(ScriptedSession& fixture, SeekerSeen& seen) {
-  fixture.dialogs->onMessage = [&seen, &fixture](const ScriptedDialogs::Box&) {
+void watchSeeker(DesktopFixture& fixture, SeekerSeen& seen) {
+  fixture.dialogs->onMessage = [&seen, &fixture](const RecordingDialogs::Box&) {
     seen.music = fixture.music->calls;
     auto* seeker = qobject_cast<ProgramSeekerWindow*>(QApplication::activeModalWidget());
     if (!seeker) return;
@@ -73,8 +73,9 @@ void watchSeeker(ScriptedSession& fixture, SeekerSeen& seen) {
   };
 }
 
-void updateFromChat(ScriptedSession& fixture) {
-  fixture.session->openChat();
+void updateFromChat(DesktopFixture& fixture) {
+  fixture.startChat();
+  fixture.music->calls.clear();
   fixture.session->chat().findChild<QAction*>("MenuList")->trigger();
 }
 
@@ -93,7 +94,8 @@ class ProgramSeekerWindowTest : public QObject {
 void ProgramSeekerWindowTest::theListTheCountAndTheFileFollowTheWalk() {
   TempFolder probe;
   const std::string disk = makeDisk(probe).string();
-  ScriptedSession fixture({disk});
+  DesktopFixture fixture;
+  fixture.scanRoots = {disk};
   SeekerSeen seen;
   watchSeeker(fixture, seen);
   updateFromChat(fixture);
@@ -113,7 +115,7 @@ void ProgramSeekerWindowTest::theListTheCountAndTheFileFollowTheWalk() {
                "/B/paint.desktop\"\r\n" + "Editor\r\n\"" + disk + "/A/Editor.lnk\"\r\n" +
                "zed\r\n\"" + disk + "/zed.lnk\"\r\n");
   // The music plays from the window's load until the file is written.
-  QCOMPARE(fixture.dialogs->texts(), std::vector<std::string>{"Program Database complete."});
+  QCOMPARE(fixture.dialogs->messageTexts(), std::vector<std::string>{"Program Database complete."});
   QCOMPARE(seen.music, std::vector<std::string>{"play ZAX1.MID"});
   QCOMPARE(fixture.music->calls, (std::vector<std::string>{"play ZAX1.MID", "stop"}));
   QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -124,7 +126,8 @@ void ProgramSeekerWindowTest::theCountMovesWhileTheWalkGoes() {
   for (int n = 0; n < 30; ++n) {
     writeFile(probe / "disk" / ("F" + std::to_string(n)) / "Program.lnk");
   }
-  ScriptedSession fixture({(probe / "disk").string()});
+  DesktopFixture fixture;
+  fixture.scanRoots = {(probe / "disk").string()};
   // A timer that only runs when the walk lets the window handle its events.
   // Once, the user tries to close the window (Esc, then its close button):
   // the walk goes on in it all the same.
@@ -177,11 +180,13 @@ void ProgramSeekerWindowTest::firstUseBuildsTheFileBeforeTheMainMenu() {
   for (const Row& row : rows) {
     TempFolder probe;
     const std::string disk = makeDisk(probe).string();
-    ScriptedSession fixture({disk});
+    DesktopFixture fixture;
+    fixture.scanRoots = {disk};
     if (row.existingFile) fixture.folder.write(row.existingFile, "Old\r\n\"old.lnk\"\r\n");
     SeekerSeen seen;
     watchSeeker(fixture, seen);
-    fixture.session->start();
+    fixture.folder.write("ZAX.INI", "");
+    fixture.startAsItIs();
 
     QVERIFY2(std::filesystem::exists(fixture.folder / "PROGRAMS.DAT") == row.built, row.name);
     QVERIFY2((seen.caption == "PREPARING OMNI ZAX FOR FIRST USE.") == row.built, row.name);
@@ -190,7 +195,7 @@ void ProgramSeekerWindowTest::firstUseBuildsTheFileBeforeTheMainMenu() {
       QCOMPARE(seen.count, QString("5"));
       QCOMPARE(seen.status, QString(kSearchingText));
       QVERIFY(seen.longerTextsShown);
-      QCOMPARE(fixture.dialogs->texts().front(), std::string("Program Database complete."));
+      QCOMPARE(fixture.dialogs->messageTexts().front(), std::string("Program Database complete."));
       QCOMPARE(seen.music, std::vector<std::string>{"play ZAX1.MID"});
     } else {
       QCOMPARE(fixture.folder.read("programs.dat"), std::string("Old\r\n\"old.lnk\"\r\n"));
@@ -202,15 +207,16 @@ void ProgramSeekerWindowTest::firstUseBuildsTheFileBeforeTheMainMenu() {
 void ProgramSeekerWindowTest::aFileThatCannotBeWrittenIsReportedAndTheOldOneStays() {
   TempFolder probe;
   const std::string disk = makeDisk(probe).string();
-  ScriptedSession fixture({disk});
+  DesktopFixture fixture;
+  fixture.scanRoots = {disk};
   fixture.folder.write("PROGRAMS.DAT", "Old\r\n\"old.lnk\"\r\n");
   // The new file is written beside the old one first; a folder in its way
   // makes that fail.
   std::filesystem::create_directory(fixture.folder / "PROGRAMS.DAT.new");
   updateFromChat(fixture);
 
-  QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{1});
-  const std::string& message = fixture.dialogs->boxes.front().text;
+  QCOMPARE(fixture.dialogs->messages.size(), std::size_t{1});
+  const std::string& message = fixture.dialogs->messages.front().text;
   QVERIFY2(message.find("PROGRAMS.DAT could not be written: Is a directory") != std::string::npos,
            message.c_str());
   QCOMPARE(fixture.folder.read("PROGRAMS.DAT"), std::string("Old\r\n\"old.lnk\"\r\n"));
@@ -221,19 +227,17 @@ void ProgramSeekerWindowTest::aFileThatCannotBeWrittenIsReportedAndTheOldOneStay
 void ProgramSeekerWindowTest::theNextRunFindsTheNewPrograms() {
   TempFolder probe;
   const std::string disk = makeDisk(probe).string();
-  ScriptedSession fixture({disk});
+  DesktopFixture fixture;
+  fixture.scanRoots = {disk};
   fixture.folder.write("PROGRAMS.DAT", "");
-  fixture.session->state().set(Slot::gender, "M");
-  fixture.session->chatModel().personName = "BOB";
-  ChatWindow& chat = fixture.session->chat();
+  ChatWindow& chat = fixture.startChat();
   auto runPaint = [&] {
     chat.findChild<QLineEdit*>("Text1")->setText("Run Paint");
     chat.pressOk();
   };
-  fixture.session->openChat();
   runPaint();
   QVERIFY(fixture.shell->opened.empty());
-  updateFromChat(fixture);
+  chat.findChild<QAction*>("MenuList")->trigger();
   runPaint();
   QCOMPARE(fixture.shell->opened, std::vector<std::string>{disk + "/B/paint.desktop"});
 }

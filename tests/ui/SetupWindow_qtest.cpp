@@ -21,39 +21,13 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMarker = "DO NOT DELETE THIS FILE, OR OMNI ZAX WON'T WORK PROPERLY.\r\n";
 
-/// Boxes that record their buttons too, and answer with `answer`.
-class QuestionDialogs final : public Dialogs {
- public:
-  struct Box {
-    std::string text;
-    std::string title;
-    Buttons buttons;
-  };
-  Answer messageBox(std::string_view text, std::string_view title, Buttons buttons, Icon) override {
-    boxes.push_back({std::string(text), std::string(title), buttons});
-    return buttons == Buttons::ok ? Answer::ok : answer;
-  }
-  std::optional<std::string> inputBox(std::string_view, std::string_view,
-                                      std::string_view) override {
-    return std::nullopt;
-  }
-  std::string openFile(std::string_view) override { return {}; }
-  void beep() override {}
-
-  std::vector<Box> boxes;
-  Answer answer = Answer::no;
-};
-
 /// A first start: a working folder without ZAX.INI (but with a program list,
 /// so no seeker runs after the setup), and the package installed in a share
 /// folder and a tool folder of its own.
 class SetupFixture {
  public:
   SetupFixture() {
-    auto boxes = std::make_unique<QuestionDialogs>();
-    dialogs = boxes.get();
-    desktop.services().dialogs = std::move(boxes);
-    desktop.dialogs = nullptr;
+    dialogs->answer = Answer::no;  // for the setup's question
     desktop.services().config.folders.assets = {share.path()};
     desktop.services().toolFolders = {tools.path()};
     share.write("clntk200.zip", "installed archive");
@@ -107,7 +81,7 @@ class SetupFixture {
   TempFolder share;
   TempFolder tools;
   DesktopFixture desktop;
-  QuestionDialogs* dialogs = nullptr;
+  RecordingDialogs* dialogs = desktop.dialogs;
   std::unique_ptr<FakeTimerClock> clock;
 };
 
@@ -153,7 +127,7 @@ void SetupWindowTest::showsInPlaceOfTheMainMenuWhileZaxIniIsMissing() {
     QCOMPARE(fixture.desktop.folder.read("ZAX.INI"), std::string(kMarker));
     QCOMPARE(fixture.desktop.music->calls, std::vector<std::string>{"play Zax1.mid"});
     QVERIFY(fixture.desktop.tasks->starts.empty());
-    QVERIFY(!fixture.desktop.session->firstRun);
+    QVERIFY(!fixture.desktop.session->firstRun());
   }
 }
 
@@ -206,8 +180,8 @@ void SetupWindowTest::anUnpackerThatCannotStartGivesTheFirstErrorAndAnotherTry()
 
   QCOMPARE(SetupFixture::status(setup),
            QString("An error occured.  Please try again or just don't install Clip&talk"));
-  QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{1});
-  QCOMPARE(fixture.dialogs->boxes[0].text,
+  QCOMPARE(fixture.dialogs->messages.size(), std::size_t{1});
+  QCOMPARE(fixture.dialogs->messages[0].text,
            std::string("An error occured. Cannot decompress Clip&Talk files.  Clip&Talk cannot "
                        "be installed"));
   QVERIFY(SetupFixture::button(setup, "Command1").isVisible());
@@ -228,7 +202,7 @@ void SetupWindowTest::anUnpackerThatCannotStartGivesTheFirstErrorAndAnotherTry()
                                      (fixture.share / "clntk200.zip").string()}));
   QCOMPARE(start.workingFolder, fixture.desktop.folder.path());
   QVERIFY(start.style == ShowStyle::minimisedNoFocus);
-  QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{1});
+  QCOMPARE(fixture.dialogs->messages.size(), std::size_t{1});
 }
 
 void SetupWindowTest::anInstallerNotStartableAfterFifteenSecondsGivesTheSecondText() {
@@ -275,7 +249,7 @@ void SetupWindowTest::aFailedUnpackingIsShownAfterFifteenSecondsInsteadOfTheInst
   QVERIFY(SetupFixture::button(setup, "Command1").isVisible());
   QVERIFY(SetupFixture::button(setup, "Command2").isVisible());
   QVERIFY(!SetupFixture::button(setup, "Command3").isVisible());
-  QVERIFY(fixture.dialogs->boxes.empty());
+  QVERIFY(fixture.dialogs->messages.empty());
   QVERIFY(fixture.desktop.windows->calls.empty());
   fixture.clock->advance(60000);
   QCOMPARE(tasks.starts.size(), std::size_t{1});
@@ -336,8 +310,8 @@ void SetupWindowTest::dontInstallAnsweredNoChangesNothingAndYesGoesToTheMainMenu
     fixture.dialogs->answer = answer;
     SetupFixture::button(setup, "Command2").click();
 
-    QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{1});
-    const auto& box = fixture.dialogs->boxes[0];
+    QCOMPARE(fixture.dialogs->messages.size(), std::size_t{1});
+    const auto& box = fixture.dialogs->messages[0];
     QCOMPARE(box.title, std::string("Cancel Clip&Talk Installation"));
     QCOMPARE(box.text,
              std::string("If you don't Install Clip&Talk Omni Zax WILL NOT SPEAK.  The Clip&Talk "
@@ -355,7 +329,7 @@ void SetupWindowTest::dontInstallAnsweredNoChangesNothingAndYesGoesToTheMainMenu
       continue;
     }
     QVERIFY(fixture.mainMenuShown());
-    QVERIFY(!fixture.desktop.session->firstRun);
+    QVERIFY(!fixture.desktop.session->firstRun());
     QVERIFY(fixture.desktop.tasks->starts.empty());
   }
 }
@@ -380,7 +354,7 @@ void SetupWindowTest::continueSetupCleansUpAndTheGreetingsAreTheFirstUseOnes() {
   QCOMPARE(left, (QStringList{"LEARN.DAT", "PROGRAMS.DAT", "ZAX.INI"}));
   QVERIFY(fs::exists(fixture.share / "clntk200.zip"));
   QVERIFY(fs::exists(fixture.tools / "pkunzip"));
-  QVERIFY(fixture.desktop.session->firstRun);
+  QVERIFY(fixture.desktop.session->firstRun());
   // The setup's music stops, then the main menu's plays.
   QCOMPARE(fixture.desktop.music->calls,
            (std::vector<std::string>{"stop", "stop", "play zax2.mid"}));
@@ -399,7 +373,7 @@ void SetupWindowTest::continueSetupCleansUpAndTheGreetingsAreTheFirstUseOnes() {
   fixture.desktop.session->newPersonClosed(true);
   QVERIFY(fixture.desktop.speech->text.starts_with(
       "Hello, I am Omni zax.  Please start the conversation by typing in a sentence to me."));
-  QVERIFY(!fixture.desktop.session->firstRun);
+  QVERIFY(!fixture.desktop.session->firstRun());
 }
 
 void SetupWindowTest::enterPressesContinueOnceItIsTheOnlyButton() {
@@ -424,9 +398,9 @@ void SetupWindowTest::enterPressesContinueOnceItIsTheOnlyButton() {
   QCOMPARE(QApplication::focusWidget(), &continueButton);
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  QVERIFY(fixture.dialogs->boxes.empty());  // never "Are you sure you don't want to install"
+  QVERIFY(fixture.dialogs->messages.empty());  // never "Are you sure you don't want to install"
   QVERIFY(!setup.isVisible());
-  QVERIFY(fixture.desktop.session->firstRun);
+  QVERIFY(fixture.desktop.session->firstRun());
 }
 
 }  // namespace zax::test

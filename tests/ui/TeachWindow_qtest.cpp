@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "ui/ChatWindow.h"
+#include "ui/DesktopFixture.h"
 #include "ui/KnowledgeEditorWindow.h"
-#include "ui/ScriptedSession.h"
 #include "ui/TeachWindow.h"
 
 namespace zax::test {
@@ -27,14 +27,7 @@ constexpr const char* kCancel = "Command2";
 constexpr const char* kHelp = "Command3";
 constexpr const char* kEditKnowledge = "Command4";
 
-ChatWindow& openChatFor(ScriptedSession& fixture) {
-  fixture.session->state().set(Slot::gender, "M");
-  fixture.session->chatModel().personName = "BOB";
-  fixture.session->chatModel().nameUnderInput = "BOB";
-  ChatWindow& chat = fixture.session->chat();
-  fixture.session->openChat();
-  return chat;
-}
+ChatWindow& openChatFor(DesktopFixture& fixture) { return fixture.startChat("BOB"); }
 
 QLineEdit& chatInput(ChatWindow& chat) { return control<QLineEdit>(chat, "Text1"); }
 QString chatDisplay(ChatWindow& chat) { return control<QLabel>(chat, "Text2").text(); }
@@ -72,7 +65,7 @@ class TeachWindowTest : public QObject {
 };
 
 void TeachWindowTest::opensWithTheInputLineAndNoKindChosen() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   ChatWindow& chat = openChatFor(fixture);
   teach(chat, "Rover ran away", [](TeachWindow& window) {
     QCOMPARE(window.windowTitle(), QString("Teach ZAX"));
@@ -85,7 +78,7 @@ void TeachWindowTest::opensWithTheInputLineAndNoKindChosen() {
 }
 
 void TeachWindowTest::okStoresTheCleanedTextsAndShowsTheReply() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   ChatWindow& chat = openChatFor(fixture);
   QString replyBoxAfterOk;
   teach(chat, "Rover ran away...", [&](TeachWindow& window) {
@@ -104,7 +97,7 @@ void TeachWindowTest::okStoresTheCleanedTextsAndShowsTheReply() {
 }
 
 void TeachWindowTest::aTaughtPhraseAnswersALongerSentence() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   ChatWindow& chat = openChatFor(fixture);
   say(chat, "Rover ran away");
   teach(chat, "Rover ran away", [](TeachWindow& window) {
@@ -118,7 +111,7 @@ void TeachWindowTest::aTaughtPhraseAnswersALongerSentence() {
 }
 
 void TeachWindowTest::anEmptiedUserLineStoresAnEmptyTrigger() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   ChatWindow& chat = openChatFor(fixture);
   teach(chat, "Rover ran away", [](TeachWindow& window) {
     control<QLineEdit>(window, kUserTypes).clear();
@@ -131,7 +124,7 @@ void TeachWindowTest::anEmptiedUserLineStoresAnEmptyTrigger() {
 }
 
 void TeachWindowTest::cancelWritesNothingAndGivesTheLineBack() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   ChatWindow& chat = openChatFor(fixture);
   say(chat, "Hello there");
   QVERIFY(!chatDisplay(chat).isEmpty());
@@ -146,7 +139,7 @@ void TeachWindowTest::cancelWritesNothingAndGivesTheLineBack() {
 }
 
 void TeachWindowTest::anUnwritableFileClosesTheWindowAllTheSame() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   // A folder in the file's place cannot be appended to, not even by root,
   // for whom a read-only file would still be writable.
   std::filesystem::create_directory(fixture.folder / "LEARN.DAT");
@@ -159,19 +152,19 @@ void TeachWindowTest::anUnwritableFileClosesTheWindowAllTheSame() {
   });
   QVERIFY(!stillOpen);
   QVERIFY(std::filesystem::is_empty(fixture.folder / "LEARN.DAT"));
-  QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{0});
+  QCOMPARE(fixture.dialogs->messages.size(), std::size_t{0});
   QCOMPARE(chatDisplay(chat), QString("THAT'S TOO BAD"));
 }
 
 void TeachWindowTest::helpShowsItsTwentyOneLines() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   ChatWindow& chat = openChatFor(fixture);
   teach(chat, "Rover ran away", [](TeachWindow& window) {
     control<QPushButton>(window, kHelp).click();
     QVERIFY(window.isVisible());
   });
-  QCOMPARE(fixture.dialogs->boxes.size(), std::size_t{1});
-  const auto& help = fixture.dialogs->boxes.front();
+  QCOMPARE(fixture.dialogs->messages.size(), std::size_t{1});
+  const auto& help = fixture.dialogs->messages.front();
   QCOMPARE(help.title, std::string("Help for ZAX's learning Routine"));
   QCOMPARE(std::count(help.text.begin(), help.text.end(), '\n'), 21);
   QVERIFY(
@@ -183,7 +176,7 @@ void TeachWindowTest::helpShowsItsTwentyOneLines() {
 }
 
 void TeachWindowTest::theEditButtonOpensTheEditorAndClosesTheWindow() {
-  ScriptedSession fixture;
+  DesktopFixture fixture;
   fixture.folder.write("LEARN.DAT", "False\r\nHI\r\nHELLO\r\n");
   ChatWindow& chat = openChatFor(fixture);
   bool editorShown = false;

@@ -4,16 +4,11 @@
 #include <gtest/gtest.h>  // before Xlib, whose macros (None, Bool) it would trip over
 
 #include "platform/XdoWindowControl.h"
+#include "support/X11Desktop.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstring>
-#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -21,117 +16,7 @@
 namespace zax {
 namespace {
 
-using namespace std::chrono_literals;
-
-// A connection of the test's own, and windows made on it.
-class Desktop {
- public:
-  Desktop() : display_(XOpenDisplay(nullptr)) {}
-  ~Desktop() {
-    if (display_) XCloseDisplay(display_);
-  }
-  Desktop(const Desktop&) = delete;
-  Desktop& operator=(const Desktop&) = delete;
-
-  Display* display() const { return display_; }
-
-  bool hasWindowManager() const {
-    return property(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK") != 0;
-  }
-
-  /// A mapped window titled `title` that says it belongs to the process
-  /// `pid` (ours unless told; 0: it does not say), takes key presses and
-  /// asks to be told of a close request.
-  Window openWindow(const std::string& title, long pid = ::getpid()) {
-    const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, 200,
-                                              100, 0, 0, 0xFFFFFF);
-    XStoreName(display_, window, title.c_str());
-    if (pid != 0) {
-      XChangeProperty(display_, window, atom("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
-                      reinterpret_cast<const unsigned char*>(&pid), 1);
-    }
-    Atom deleteWindow = atom("WM_DELETE_WINDOW");
-    XSetWMProtocols(display_, window, &deleteWindow, 1);
-    XSelectInput(display_, window, KeyPressMask | StructureNotifyMask | ExposureMask);
-    XMapWindow(display_, window);
-    waitFor([&](const XEvent& event) {
-      return event.type == MapNotify && event.xmap.window == window;
-    });
-    return window;
-  }
-
-  /// Waits up to two seconds for an event that `wanted` accepts.
-  bool waitFor(const std::function<bool(const XEvent&)>& wanted) {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (std::chrono::steady_clock::now() < deadline) {
-      while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        if (wanted(event)) return true;
-      }
-      std::this_thread::sleep_for(5ms);
-    }
-    return false;
-  }
-
-  bool keyArrives(Window window, KeySym key, unsigned int modifier = 0) {
-    return waitFor([&](const XEvent& event) {
-      return event.type == KeyPress && event.xkey.window == window &&
-             XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0) == key &&
-             (event.xkey.state & modifier) == modifier;
-    });
-  }
-
-  /// The window the window manager calls active; without one, the window
-  /// that has the keyboard.
-  Window activeWindow() const {
-    if (hasWindowManager()) return property(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
-    Window focused = None;
-    int revert = 0;
-    XGetInputFocus(display_, &focused, &revert);
-    return focused;
-  }
-
-  Atom atom(const char* name) const { return XInternAtom(display_, name, False); }
-
-  /// Brings `window` to the front as a click on it would: the window
-  /// manager is asked to activate it; without one, it gets the keyboard.
-  void bringToFront(Window window) {
-    if (hasWindowManager()) {
-      XEvent event{};
-      event.xclient.type = ClientMessage;
-      event.xclient.window = window;
-      event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
-      event.xclient.format = 32;
-      event.xclient.data.l[0] = 2;
-      event.xclient.data.l[1] = CurrentTime;
-      XSendEvent(display_, DefaultRootWindow(display_), False,
-                 SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    } else {
-      XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
-    }
-    XSync(display_, False);
-  }
-
- private:
-  unsigned long property(Window window, const char* name) const {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    unsigned long value = 0;
-    XSync(display_, False);
-    if (XGetWindowProperty(display_, window, atom(name), 0, 1, False, AnyPropertyType, &type,
-                           &format, &count, &after, &data) == Success &&
-        data && count > 0 && format == 32) {
-      value = reinterpret_cast<unsigned long*>(data)[0];
-    }
-    if (data) XFree(data);
-    return value;
-  }
-
-  Display* display_;
-};
+using test::Desktop;
 
 class WindowControlTest : public testing::Test {
  protected:

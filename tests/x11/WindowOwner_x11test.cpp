@@ -8,57 +8,12 @@
 #include <gtest/gtest.h>  // before Xlib, whose macros (None, Bool) it would trip over
 
 #include "platform/XdoWindowControl.h"
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-#include <chrono>
-#include <string>
-#include <thread>
+#include "support/X11Desktop.h"
 
 namespace zax {
 namespace {
 
-using namespace std::chrono_literals;
-
-// A connection of the test's own, and windows made on it.
-class Desktop {
- public:
-  Desktop() : display_(XOpenDisplay(nullptr)) {}
-  ~Desktop() {
-    if (display_) XCloseDisplay(display_);
-  }
-  Desktop(const Desktop&) = delete;
-  Desktop& operator=(const Desktop&) = delete;
-
-  Display* display() const { return display_; }
-
-  /// A mapped window titled `title` that says it belongs to the process
-  /// `pid` and carries the class `windowClass` in WM_CLASS.
-  Window openWindow(const std::string& title, long pid, const std::string& windowClass) {
-    const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, 200,
-                                              100, 0, 0, 0xFFFFFF);
-    XStoreName(display_, window, title.c_str());
-    XChangeProperty(display_, window, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
-    std::string name = "look";
-    XClassHint hint{name.data(), const_cast<char*>(windowClass.c_str())};
-    XSetClassHint(display_, window, &hint);
-    XSelectInput(display_, window, StructureNotifyMask);
-    XMapWindow(display_, window);
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    XEvent event;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (XCheckTypedWindowEvent(display_, window, MapNotify, &event)) break;
-      std::this_thread::sleep_for(5ms);
-    }
-    return window;
-  }
-
- private:
-  Display* display_;
-};
+using test::Desktop;
 
 // Only a window that is the owner's (its process, or its class) is brought
 // forward; a window of another program with the very same title is passed
