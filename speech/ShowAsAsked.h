@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Omni ZAX developers
+#pragma once
+// A window shown as the program that started this one asked, through
+// ZAX_WINDOW_STYLE (base/WindowStyle.h): Omni ZAX starts the speech
+// program minimised without the focus, so that it covers nothing, and the
+// speech program's installer maximised.
+
+#include <stdlib.h>
+
+#include <QWidget>
+
+#include "base/WindowStyle.h"
+
+namespace cliptalk {
+
+/// Shows `window` in the style asked for, normally when none was. The
+/// request is for this start alone: nothing started from here inherits it.
+inline void showAsAsked(QWidget& window) {
+  const char* asked = ::getenv(zax::kWindowStyleVariable);
+  const zax::ShowStyle style = zax::windowStyleNamed(asked ? asked : "");
+  ::unsetenv(zax::kWindowStyleVariable);
+  switch (style) {
+    case zax::ShowStyle::maximised: window.showMaximized(); break;
+    case zax::ShowStyle::minimisedNoFocus:
+      window.setAttribute(Qt::WA_ShowWithoutActivating);
+      window.showMinimized();
+      break;
+    case zax::ShowStyle::normal: window.show(); break;
+  }
+}
+
+}  // namespace cliptalk
