@@ -8,6 +8,7 @@
 
 #include "Dictionary.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -24,6 +25,9 @@ class DictionaryEditor final : public QWidget {
   explicit DictionaryEditor(std::filesystem::path file, QWidget* parent = nullptr);
 
   /// Reads the file again (it may have changed since), showing its entries.
+  /// A file larger than a dictionary may be is cut, and the window says so;
+  /// the first change saved then keeps the whole file beside it as
+  /// FILE.bak.
   void reload();
 
  private:
@@ -32,9 +36,12 @@ class DictionaryEditor final : public QWidget {
   void entryChosen();
   void save();
   void showEntries();
+  std::filesystem::path backupFile() const;
 
   std::filesystem::path file_;
   Dictionary dictionary_;
+  bool cut_ = false;  // the file holds more than was read: keep it before a save
+  QLabel* cutNotice_;
   QTreeWidget* entries_;
   QLineEdit* word_;
   QLineEdit* saying_;
