@@ -93,10 +93,15 @@ void DesktopSession::loadBehindMainMenu() {
   startupMark("chat window built");
   faceSettingsWindow();
   startupMark("face settings built");
-  if (const auto started = openSpeechProgramPart(shell(), folder(), kSpeechProgramWord)) {
-    speech().speechProgramStarted();
-    mainMenu().speechProgramStarted(*started);
+  // Only our own speech program is started, and only when none answers yet
+  // (one the user started); it is started again should it go away.
+  if (!speech().speechProgramAnswers()) {
+    if (const auto started = startOwnSpeechProgram(shell(), folder())) {
+      speech().speechProgramStarted();
+      mainMenu().speechProgramStarted(*started);
+    }
   }
+  speech().restartWith([this] { return startOwnSpeechProgram(shell(), folder()).has_value(); });
   startupMark("speech program started");
   loadedBehindMainMenu_ = true;
 }

@@ -98,8 +98,8 @@ MainMenuWindow::MainMenuWindow(DesktopSession& session) : session_(session) {
   exitTimer_->setSingleShot(true);
   exitTimer_->setTimerType(Qt::PreciseTimer);
   connect(exitTimer_, &QTimer::timeout, this, [this] {
-    closeSpeechProgram(session_.windowControl(), speechWindow_);
-    session_.endProgram(kExitNormal);
+    exitTimerRan_ = true;
+    finishExit();
   });
 }
 
@@ -168,7 +168,8 @@ void MainMenuWindow::paintEvent(QPaintEvent*) {
 void MainMenuWindow::closeEvent(QCloseEvent* event) {
   // Closing the main menu is leaving the program, the Exit button's way.
   event->ignore();
-  if (isEnabled() && !exitTimer_->isActive()) exitProgram();
+  const bool exiting = !findChild<QPushButton*>("Command3")->isEnabled();
+  if (isEnabled() && !exiting) exitProgram();
 }
 
 void MainMenuWindow::newPerson() { session_.openNewPerson(); }
@@ -179,13 +180,30 @@ void MainMenuWindow::about() { session_.showAbout(*this); }
 
 void MainMenuWindow::help() { session_.openHelp(); }
 
+// Our speech program is asked to close, over the bus. Only one that does not
+// take the request (an outside one) is closed with the keys of old: its
+// window brought forward now, the keys typed when the exit timer runs.
 void MainMenuWindow::exitProgram() {
   session_.music().stopMusic();
   for (const char* name : {"COMMAND1", "Command2", "Command3", "Command5", "Command6"}) {
     findChild<QPushButton*>(name)->setEnabled(false);
   }
   exitTimer_->start();
-  speechWindow_ = bringSpeechProgramForward(session_.windowControl(), speechProcess_);
+  session_.speech().quitSpeechProgram([this](QuitOutcome outcome) {
+    speechQuit_ = outcome;
+    if (outcome == QuitOutcome::refused) {
+      speechWindow_ = bringSpeechProgramForward(session_.windowControl(), speechProcess_);
+    }
+    finishExit();
+  });
+}
+
+void MainMenuWindow::finishExit() {
+  if (!exitTimerRan_ || !speechQuit_) return;
+  if (*speechQuit_ == QuitOutcome::refused) {
+    closeSpeechProgram(session_.windowControl(), speechWindow_);
+  }
+  session_.endProgram(kExitNormal);
 }
 
 }  // namespace zax
