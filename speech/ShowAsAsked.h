@@ -23,6 +23,9 @@ inline void showAsAsked(QWidget& window) {
   switch (style) {
     case zax::ShowStyle::maximised: window.showMaximized(); break;
     case zax::ShowStyle::minimisedNoFocus:
+      // Qt maps a window that was never given a size in its normal state,
+      // whatever state it was asked for: it gets its size first.
+      if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
       window.setAttribute(Qt::WA_ShowWithoutActivating);
       window.showMinimized();
       break;
