@@ -8,11 +8,18 @@
 
 #include <stdlib.h>
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "base/WindowStyle.h"
 
 namespace cliptalk {
+
+/// How long after it was shown minimised a window that is on screen all the
+/// same is taken out of sight.
+inline constexpr int kMinimisedOrWithdrawnMs = 700;
 
 /// Shows `window` in the style asked for, normally when none was. The
 /// request is for this start alone: nothing started from here inherits it.
@@ -28,6 +35,12 @@ inline void showAsAsked(QWidget& window) {
       if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
       window.setAttribute(Qt::WA_ShowWithoutActivating);
       window.showMinimized();
+      // Some compositors (weston's XWayland) and a display without a window
+      // manager have no minimised windows and show it over the others: it is
+      // withdrawn there instead, as out of the way as a minimised one.
+      QTimer::singleShot(kMinimisedOrWithdrawnMs, &window, [shown = QPointer<QWidget>(&window)] {
+        if (shown && shown->windowHandle() && shown->windowHandle()->isExposed()) shown->hide();
+      });
       break;
     case zax::ShowStyle::normal: window.show(); break;
   }
