@@ -45,8 +45,9 @@ inline void quietOffscreenWarnings() {
 /// A shell that starts nothing and remembers what it was asked to open.
 class RecordingShell final : public Shell {
  public:
-  bool open(const std::string& file, const std::string& directory, ShowStyle) override {
+  bool open(const std::string& file, const std::string& directory, ShowStyle style) override {
     opened.push_back(directory + file);
+    styles.push_back(style);
     return true;
   }
   OpenOutcome openProgram(const std::string& file, const std::string& directory,
@@ -55,6 +56,7 @@ class RecordingShell final : public Shell {
     return {OpenResult::opened, process};
   }
   std::vector<std::string> opened;
+  std::vector<ShowStyle> styles;  ///< how each was asked to show
   /// The process a start reports.
   int process = 0;
 };
