@@ -64,5 +64,7 @@ for name in "${harnesses[@]}"; do
     >"build-fuzz/logs/$name.log" 2>&1 || status=$?
   grep -E "^(stat::number_of_executed_units|stat::new_units_added|Done )" \
     "build-fuzz/logs/$name.log" >&2 || true
+  # A run that goes on past crashes tells its progress line by line instead.
+  [ ${#past_crashes[@]} -gt 0 ] && { grep -E "^#[0-9]+: cov" "build-fuzz/logs/$name.log" | tail -1 >&2 || true; }
   [ "$status" -eq 0 ] || echo "fuzz.sh: $name stopped with status $status: see build-fuzz/logs/$name.log" >&2
 done

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Omni ZAX developers
+#
+# Our speech program under the program's control on the desktop that
+# XDG_CURRENT_DESKTOP names (the tests run this once per desktop setting,
+# whose platform theme decides what Enter does): the main menu starts it
+# minimised and stays in front, Enter in its window opens nothing wherever
+# its focus is, and Exit ends both programs.
+#
+#   with-desktop.sh dbus-run-session -- speech_exit_e2e.sh OMNIZAX CLIPTALK
+set -euo pipefail
+
+program=$(realpath "$1")
+cliptalk=$(realpath "$2")
+data=$(mktemp -d "${TMPDIR:-/tmp}/zax-exit-e2e.XXXXXX")
+desktop=${XDG_CURRENT_DESKTOP:-unset}
+zax=""
+speaker=""
+trap 'kill $zax $speaker 2>/dev/null || true; rm -rf "$data"' EXIT
+
+fail() {
+  echo "speech_exit_e2e ($desktop): $*" >&2
+  cat "$data/zax.err" >&2 2>/dev/null || true
+  exit 1
+}
+
+source "$(dirname "$0")/x11-steps.sh"
+
+# Waits up to $2 seconds for the process $1 to end.
+ends() { timeout "$2" tail --pid="$1" -f /dev/null; }
+
+export XDG_CONFIG_HOME="$data/config"  # neither program reads the user's settings
+mkdir -p "$data/said"
+cat >"$data/cliptalk.desktop" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=Clip&Talk 2.0
+Exec="$cliptalk" --wav-dir "$data/said"
+ENTRY
+printf 'Clip&Talk 2.0\r\n"%s"\r\n' "$data/cliptalk.desktop" >"$data/PROGRAMS.DAT"
+: >"$data/ZAX.INI"  # the first-run setup is done
+
+"$program" --data "$data" 2>"$data/zax.err" &
+zax=$!
+menu=$(window "Omni ZAX" 30) || fail "no main menu"
+for _ in $(seq 1 100); do
+  speaker=$(pgrep -f -- "--wav-dir $data/said" | head -1 || true)
+  [ -n "$speaker" ] && break
+  sleep 0.1
+done
+[ -n "$speaker" ] || fail "the speech program was not started"
+# Its window, minimised, is mapped by no one: it is looked for among all.
+speech=""
+for _ in $(seq 1 100); do
+  speech=$(xdotool search --all --pid "$speaker" --name '^Clip&Talk 2\.0$' 2>/dev/null | head -1 || true)
+  [ -n "$speech" ] && break
+  sleep 0.1
+done
+[ -n "$speech" ] || fail "the speech program has no window"
+
+# The desktops whose keys follow GTK's load Qt's GTK theme, as they do for
+# a user: the rows of this test mean nothing without it.
+case "$desktop" in
+  GNOME | XFCE) expect_gtk=yes ;;
+  *) expect_gtk=no ;;
+esac
+gtk=no
+grep -q libqgtk3 "/proc/$speaker/maps" && gtk=yes
+[ "$gtk" = "$expect_gtk" ] ||
+  fail "Qt's GTK theme loaded: $gtk, expected $expect_gtk (qt6-gtk-platformtheme installed?)"
+
+# It opened minimised, without the focus: the main menu is in front.
+sleep 1.5
+active_window "Omni ZAX" 5 >/dev/null || fail "the main menu lost the focus"
+xprop -id "$speech" WM_STATE | grep -q 'Iconic' || fail "the speech program's window is not minimised"
+
+# Enter in its window, at its first focus (the rate) and on its Dictionary
+# button, the last in the focus chain.
+xdotool windowactivate --sync "$speech"
+active_window "Clip&Talk 2.0" 5 >/dev/null || fail "the speech program's window cannot be brought up"
+xdotool key Return
+xdotool key shift+Tab Return KP_Enter
+sleep 1
+if xdotool search --onlyvisible --name 'Dictionary Editor' >/dev/null 2>&1; then
+  fail "Enter opened the dictionary editor"
+fi
+kill -0 "$speaker" 2>/dev/null || fail "Enter closed the speech program"
+
+# Exit from the main menu: both programs end.
+xdotool windowactivate --sync "$menu" key alt+x
+ends "$zax" 10 || fail "the program did not end"
+status=0
+wait "$zax" || status=$?
+zax=""
+[ "$status" = 0 ] || fail "the program ended with $status"
+ends "$speaker" 5 || fail "the speech program is still running after Exit"
+speaker=""
+echo "speech_exit_e2e ($desktop): started minimised, Enter opened nothing, Exit ended both"
