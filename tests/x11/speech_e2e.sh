@@ -52,7 +52,7 @@ recorder=$!
 
 "$program" --data "$data" 2>"$data/first.err" &
 first=$!
-window "Clip&Talk 2.0" >/dev/null || fail "the speech program was not started"
+any_window "Clip&Talk 2.0" >/dev/null || fail "the speech program was not started"
 menu=$(window "Omni ZAX") || fail "no main menu"
 sleep 3
 [ "$(loudness "$data/heard.raw" 22050)" -gt 100 ] || fail "the menu music is not heard"

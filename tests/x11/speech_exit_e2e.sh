@@ -50,14 +50,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$speaker" ] || fail "the speech program was not started"
-# Its window, minimised, is mapped by no one: it is looked for among all.
-speech=""
-for _ in $(seq 1 100); do
-  speech=$(xdotool search --all --pid "$speaker" --name '^Clip&Talk 2\.0$' 2>/dev/null | head -1 || true)
-  [ -n "$speech" ] && break
-  sleep 0.1
-done
-[ -n "$speech" ] || fail "the speech program has no window"
+speech=$(any_window "Clip&Talk 2.0" 10 "$speaker") || fail "the speech program has no window"
 
 # The desktops whose keys follow GTK's load Qt's GTK theme, as they do for
 # a user: the rows of this test mean nothing without it.

@@ -14,6 +14,18 @@ window() {
   return 1
 }
 
+# As window, but shown or not: Omni ZAX starts the speech program minimised.
+any_window() {
+  local id pid=()
+  [ -n "${3:-}" ] && pid=(--pid "$3")
+  for _ in $(seq 1 $((${2:-20} * 10))); do
+    id=$(xdotool search --all "${pid[@]}" --name "^$1\$" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits up to $2 seconds (default 20) until the active window is titled $1;
 # prints its id.
 active_window() {
