@@ -20,10 +20,6 @@ DictionaryEditor::DictionaryEditor(std::filesystem::path file, QWidget* parent)
   installWindowAccessibility();
   setWindowTitle(kEditorTitle);
   setObjectName("DictionaryEditor");
-  cutNotice_ = new QLabel(this);
-  cutNotice_->setObjectName("cutNotice");
-  cutNotice_->setWordWrap(true);
-  cutNotice_->hide();
   entries_ = new QTreeWidget(this);
   entries_->setObjectName("entryList");
   entries_->setAccessibleName(tr("Dictionary"));
@@ -49,11 +45,10 @@ DictionaryEditor::DictionaryEditor(std::filesystem::path file, QWidget* parent)
   buttons->addWidget(removeButton_);
   buttons->addStretch();
   buttons->addWidget(closeButton);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(cutNotice_);
-  layout->addWidget(entries_, 1);
-  layout->addLayout(fields);
-  layout->addLayout(buttons);
+  layout_ = new QVBoxLayout(this);
+  layout_->addWidget(entries_, 1);
+  layout_->addLayout(fields);
+  layout_->addLayout(buttons);
   resize(420, 360);
 
   connect(setButton_, &QPushButton::clicked, this, &DictionaryEditor::setEntry);
@@ -70,17 +65,30 @@ void DictionaryEditor::reload() {
   if (const auto error = loadDictionary(file_, dictionary_, &cut_)) {
     QMessageBox::warning(this, kEditorTitle, QString::fromStdString(*error));
   }
-  cutNotice_->setText(
+  showCutNotice(cut_);
+  showEntries();
+}
+
+// The notice is there only while it is true: a hidden label would still be
+// in the window as a screen reader sees it.
+void DictionaryEditor::showCutNotice(bool cut) {
+  delete cutNotice_;
+  cutNotice_ = nullptr;
+  entries_->setAccessibleDescription(QString());
+  if (!cut) return;
+  cutNotice_ = new QLabel(
       tr("This file holds more than a dictionary may (%1 entries, %2 MB): only its first %3 "
          "entries are read. A change saved here keeps the whole file as %4.")
           .arg(kMostDictionaryEntries)
           .arg(kMostDictionaryBytes >> 20)
           .arg(dictionary_.entries().size())
-          .arg(QString::fromStdString(backupFile().filename().string())));
-  cutNotice_->setVisible(cut_);
+          .arg(QString::fromStdString(backupFile().filename().string())),
+      this);
+  cutNotice_->setObjectName("cutNotice");
+  cutNotice_->setWordWrap(true);
+  layout_->insertWidget(0, cutNotice_);
   // A screen reader says it as the list takes the focus.
-  entries_->setAccessibleDescription(cut_ ? cutNotice_->text() : QString());
-  showEntries();
+  entries_->setAccessibleDescription(cutNotice_->text());
 }
 
 std::filesystem::path DictionaryEditor::backupFile() const {
@@ -144,8 +152,7 @@ void DictionaryEditor::save() {
       return;
     }
     cut_ = false;
-    cutNotice_->hide();
-    entries_->setAccessibleDescription(QString());
+    showCutNotice(false);
   }
   if (const auto error = saveDictionary(file_, dictionary_)) {
     QMessageBox::warning(

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace cliptalk {
 
@@ -36,12 +37,14 @@ class DictionaryEditor final : public QWidget {
   void entryChosen();
   void save();
   void showEntries();
+  void showCutNotice(bool cut);
   std::filesystem::path backupFile() const;
 
   std::filesystem::path file_;
   Dictionary dictionary_;
   bool cut_ = false;  // the file holds more than was read: keep it before a save
-  QLabel* cutNotice_;
+  QVBoxLayout* layout_;
+  QLabel* cutNotice_ = nullptr;  // only while the file read was cut
   QTreeWidget* entries_;
   QLineEdit* word_;
   QLineEdit* saying_;

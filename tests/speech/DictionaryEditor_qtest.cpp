@@ -80,7 +80,7 @@ class DictionaryEditorTest : public QObject {
     DictionaryEditor editor(folder / "dictionary.txt");
     editor.show();
     auto* notice = editor.findChild<QLabel*>("cutNotice");
-    QVERIFY(notice->isVisible());
+    QVERIFY(notice && notice->isVisible());
     QVERIFY2(notice->text().contains("100000 entries"), qPrintable(notice->text()));
     QVERIFY(notice->text().contains("dictionary.txt.bak"));
     QCOMPARE(editor.findChild<QTreeWidget*>("entryList")->topLevelItemCount(),
@@ -91,11 +91,11 @@ class DictionaryEditorTest : public QObject {
     editor.findChild<QPushButton*>("setButton")->click();
     QCOMPARE(folder.read("dictionary.txt.bak"), text);
     QVERIFY(folder.read("dictionary.txt").find("ZAX\tzacks\n") != std::string::npos);
-    QVERIFY(!notice->isVisible());
+    QVERIFY(!editor.findChild<QLabel*>("cutNotice"));
 
     folder.write("dictionary.txt", "PC\tpee see\n");  // a file within the bounds
     editor.reload();
-    QVERIFY(!notice->isVisible());
+    QVERIFY(!editor.findChild<QLabel*>("cutNotice"));
   }
 };
 

@@ -34,7 +34,7 @@ class FakeSpeaker final : public QObject {
         bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_)) {
     if (withMethods) {
       bus_->registerObject("/ClipTalk", "org.example.ClipTalk.Speech", this,
-                          QDBusConnection::ExportScriptableSlots);
+                           QDBusConnection::ExportScriptableSlots);
     }
     bus_->registerService("org.example.ClipTalk");
   }
@@ -165,7 +165,8 @@ class SpeechHandOffTest : public QObject {
       handOff.quitSpeechProgram([&told](QuitOutcome outcome) { told = outcome; });
       QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 5000);
       QVERIFY2(*told == row.outcome, row.name);
-      if (row.stays) QVERIFY2(clock.elapsed() >= kQuitWaitMs - 50, row.name);
+      // A timer of the event loop may run a twentieth early.
+      if (row.stays) QVERIFY2(clock.elapsed() >= kQuitWaitMs * 19 / 20, row.name);
     }
   }
 

@@ -53,12 +53,7 @@ export XDG_CONFIG_HOME="$work/config"
 "$cliptalk" --wav-dir "$said" 2>"$work/speaker.err" &
 speaker=$!
 window "Clip&Talk 2.0" 20 "$speaker" >/dev/null || fail "no window"
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.example.ClipTalk 2>/dev/null |
-    grep -q 'boolean true' && break
-  sleep 0.1
-done
+speech_program_on_bus || fail "the speech program is not on the session bus"
 
 speak "$(printf 'a.%.0s' $(seq 1 150))"
 sleep 1

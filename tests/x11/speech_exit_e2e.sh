@@ -27,29 +27,13 @@ fail() {
 
 source "$(dirname "$0")/x11-steps.sh"
 
-# Waits up to $2 seconds for the process $1 to end.
-ends() { timeout "$2" tail --pid="$1" -f /dev/null; }
-
 export XDG_CONFIG_HOME="$data/config"  # neither program reads the user's settings
-mkdir -p "$data/said"
-cat >"$data/cliptalk.desktop" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Clip&Talk 2.0
-Exec="$cliptalk" --wav-dir "$data/said"
-ENTRY
-printf 'Clip&Talk 2.0\r\n"%s"\r\n' "$data/cliptalk.desktop" >"$data/PROGRAMS.DAT"
-: >"$data/ZAX.INI"  # the first-run setup is done
+own_speech_program "$data" "$cliptalk"
 
 "$program" --data "$data" 2>"$data/zax.err" &
 zax=$!
 menu=$(window "Omni ZAX" 30) || fail "no main menu"
-for _ in $(seq 1 100); do
-  speaker=$(pgrep -f -- "--wav-dir $data/said" | head -1 || true)
-  [ -n "$speaker" ] && break
-  sleep 0.1
-done
-[ -n "$speaker" ] || fail "the speech program was not started"
+speaker=$(speech_program_in "$data") || fail "the speech program was not started"
 speech=$(any_window "Clip&Talk 2.0" 10 "$speaker") || fail "the speech program has no window"
 
 # The desktops whose keys follow GTK's load Qt's GTK theme, as they do for
@@ -82,11 +66,7 @@ kill -0 "$speaker" 2>/dev/null || fail "Enter closed the speech program"
 
 # Exit from the main menu: both programs end.
 xdotool windowactivate --sync "$menu" key alt+x
-ends "$zax" 10 || fail "the program did not end"
-status=0
-wait "$zax" || status=$?
+both_end "$zax" "$speaker" || fail "Exit did not end both programs"
 zax=""
-[ "$status" = 0 ] || fail "the program ended with $status"
-ends "$speaker" 5 || fail "the speech program is still running after Exit"
 speaker=""
 echo "speech_exit_e2e ($desktop): started minimised, Enter opened nothing, Exit ended both"

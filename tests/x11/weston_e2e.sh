@@ -34,8 +34,6 @@ fail() {
 
 source "$(dirname "$0")/x11-steps.sh"
 
-ends() { timeout "$2" tail --pid="$1" -f /dev/null; }
-
 # The left, top, width and height of X window $1.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
@@ -69,31 +67,13 @@ done
 xdpyinfo >/dev/null 2>&1 || fail "XWayland does not answer on $xwayland"
 
 export XDG_CONFIG_HOME="$data/config"
-mkdir -p "$data/said"
-cat >"$data/cliptalk.desktop" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Clip&Talk 2.0
-Exec="$cliptalk" --wav-dir "$data/said"
-ENTRY
-printf 'Clip&Talk 2.0\r\n"%s"\r\n' "$data/cliptalk.desktop" >"$data/PROGRAMS.DAT"
-: >"$data/ZAX.INI"
+own_speech_program "$data" "$cliptalk"
 
 "$program" --data "$data" 2>"$data/zax.err" &
 zax=$!
 menu=$(window "Omni ZAX" 30) || fail "no main menu"
-for _ in $(seq 1 100); do
-  speaker=$(pgrep -f -- "--wav-dir $data/said" | head -1 || true)
-  [ -n "$speaker" ] && break
-  sleep 0.1
-done
-[ -n "$speaker" ] || fail "the speech program was not started"
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.example.ClipTalk 2>/dev/null |
-    grep -q 'boolean true' && break
-  sleep 0.1
-done
+speaker=$(speech_program_in "$data") || fail "the speech program was not started"
+speech_program_on_bus || fail "the speech program is not on the session bus"
 dbus-send --session --print-reply --dest=org.example.ClipTalk /ClipTalk \
   org.example.ClipTalk.Speech.Speak string:"hello there" >/dev/null ||
   fail "the speech program does not answer on the session bus"
@@ -111,11 +91,7 @@ active_window "Omni ZAX" 5 >/dev/null || fail "the main menu does not have the f
 DISPLAY=$outer import -window root "$shots/weston-main-menu.png" || true
 
 xdotool key alt+x
-ends "$zax" 10 || fail "the program did not end"
-status=0
-wait "$zax" || status=$?
+both_end "$zax" "$speaker" || fail "Exit did not end both programs"
 zax=""
-[ "$status" = 0 ] || fail "the program ended with $status"
-ends "$speaker" 5 || fail "the speech program is still running after Exit"
 speaker=""
 echo "weston_e2e: both programs started, the main menu uncovered, Exit ended both"
