@@ -23,7 +23,10 @@ inline constexpr int kMinimisedOrWithdrawnMs = 700;
 
 /// Shows `window` in the style asked for, normally when none was. The
 /// request is for this start alone: nothing started from here inherits it.
-inline void showAsAsked(QWidget& window) {
+/// `mayGoOutOfSight`: where a window asked to be minimised is shown all the
+/// same, it may be taken out of sight (the program can still be reached,
+/// on the session bus); else it stays, to be closed by its keys.
+inline void showAsAsked(QWidget& window, bool mayGoOutOfSight = false) {
   const char* asked = ::getenv(zax::kWindowStyleVariable);
   const zax::ShowStyle style = zax::windowStyleNamed(asked ? asked : "");
   ::unsetenv(zax::kWindowStyleVariable);
@@ -38,6 +41,7 @@ inline void showAsAsked(QWidget& window) {
       // Some compositors (weston's XWayland) and a display without a window
       // manager have no minimised windows and show it over the others: it is
       // withdrawn there instead, as out of the way as a minimised one.
+      if (!mayGoOutOfSight) break;
       QTimer::singleShot(kMinimisedOrWithdrawnMs, &window, [shown = QPointer<QWidget>(&window)] {
         if (shown && shown->windowHandle() && shown->windowHandle()->isExposed()) shown->hide();
       });

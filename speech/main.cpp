@@ -127,7 +127,8 @@ int runSpeaker(const ClipTalkOptions& options) {
     busSignals.leave();
     QCoreApplication::quit();
   });
-  showAsAsked(window);
+  // Out of sight it can still be closed, when it is on the bus (Quit).
+  showAsAsked(window, busSignals.onBus());
   const int status = QApplication::exec();
   window.saveVoice(settings);
   return status;

@@ -343,11 +343,16 @@ class MainMenuTest : public QObject {
   }
 
   // A speech program slow to answer holds the end until it has answered.
+  // Closing the main menu is Exit too, and once Exit runs, it runs once.
   void exitWaitsForTheSpeechProgramsAnswer() {
     DesktopFixture fixture;
     fixture.speech->quitOutcome.reset();
     MainMenuWindow& menu = fixture.start().mainMenu();
+    menu.close();
+    QVERIFY(!button(menu, "Command3")->isEnabled());
     button(menu, "Command3")->click();
+    menu.close();
+    QCOMPARE(fixture.speech->quits, 1);
     QTest::qWait(2300);
     QVERIFY(fixture.endings.empty());
     fixture.speech->pendingQuit(QuitOutcome::closed);

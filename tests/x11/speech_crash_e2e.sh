@@ -68,4 +68,21 @@ still_there "after the plain text"
 message="cliptalk: the voice failed on a text of 300 characters; it was skipped"
 [ "$(grep -cxF "$message" "$work/speaker.err")" = 1 ] ||
   fail "standard error does not say once that the text of 300 characters was skipped"
-echo "speech_crash_e2e: the same speech program spoke the plain text after both"
+
+# Quit closes it, and it says so (Closing) before its name goes: a program
+# that watches it tells a close by choice from a death.
+dbus-monitor --session "type='signal',interface='org.example.ClipTalk.Speech',member='Closing'" \
+  >"$work/closing.log" 2>&1 &
+monitor=$!
+sleep 0.5
+dbus-send --session --print-reply --dest=org.example.ClipTalk /ClipTalk \
+  org.example.ClipTalk.Speech.Quit >/dev/null || fail "Quit was not answered"
+timeout 5 tail --pid="$speaker" -f /dev/null || fail "Quit did not close the speech program"
+status=0
+wait "$speaker" || status=$?
+speaker=""
+[ "$status" = 0 ] || fail "the speech program ended with $status after Quit"
+sleep 0.3
+kill "$monitor" 2>/dev/null || true
+grep -q "member=Closing" "$work/closing.log" || fail "it did not say it was closing"
+echo "speech_crash_e2e: the same speech program spoke the plain text after both, and Quit closed it"
