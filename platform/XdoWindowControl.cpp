@@ -112,6 +112,29 @@ unsigned long windowProcess(Display* display, Window window) {
   return pid;
 }
 
+// Whether the window manager holds `window` minimised (WM_STATE Iconic).
+bool isMinimised(Display* display, Window window) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom state = XInternAtom(display, "WM_STATE", False);
+  bool iconic = false;
+  if (XGetWindowProperty(display, window, state, 0, 1, False, state, &actualType, &format, &count,
+                         &after, &data) == Success &&
+      data && count > 0 && format == 32) {
+    iconic = reinterpret_cast<unsigned long*>(data)[0] == IconicState;
+  }
+  if (data) XFree(data);
+  return iconic;
+}
+
+bool isViewable(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
+}
+
 // The class part of a window's WM_CLASS; "" when it has none.
 std::string windowClass(Display* display, Window window) {
   XClassHint hint{};
@@ -144,14 +167,14 @@ XdoWindowControl::~XdoWindowControl() {
 }
 
 std::optional<WindowId> XdoWindowControl::activateTitle(std::string_view title) {
-  const auto windows = visibleWindowsTitled(title);
+  const auto windows = windowsTitled(title);
   if (windows.empty()) return std::nullopt;
   return activateWindow(windows.front()) ? std::optional<WindowId>(windows.front()) : std::nullopt;
 }
 
 std::optional<WindowId> XdoWindowControl::activateOwnedTitle(std::string_view title,
                                                              const WindowOwner& owner) {
-  for (const auto window : visibleWindowsTitled(title)) {
+  for (const auto window : windowsTitled(title)) {
     if (ownedBy(window, owner)) {
       return activateWindow(window) ? std::optional<WindowId>(window) : std::nullopt;
     }
@@ -159,11 +182,15 @@ std::optional<WindowId> XdoWindowControl::activateOwnedTitle(std::string_view ti
   return std::nullopt;
 }
 
-std::vector<unsigned long> XdoWindowControl::visibleWindowsTitled(std::string_view title) {
+// A minimised window counts too: activating it brings it back, as a click
+// on its task bar button does (Omni ZAX starts its speech program so).
+std::vector<unsigned long> XdoWindowControl::windowsTitled(std::string_view title) {
   std::vector<unsigned long> titled;
   if (!xdo_ || title.empty()) return titled;
-  for (const auto window : visibleWindows(0)) {
-    if (titleIs(windowName(xdo_, window), title)) titled.push_back(window);
+  Display* display = displayOf(xdo_);
+  for (const auto window : windowsOf(0, false)) {
+    if (!titleIs(windowName(xdo_, window), title)) continue;
+    if (isViewable(display, window) || isMinimised(display, window)) titled.push_back(window);
   }
   return titled;
 }
@@ -180,7 +207,7 @@ bool XdoWindowControl::ownedBy(unsigned long window, const WindowOwner& owner) {
 
 std::optional<WindowId> XdoWindowControl::activateTask(TaskId task) {
   if (!xdo_ || !processRunning(task)) return std::nullopt;
-  for (const auto window : visibleWindows(task)) {
+  for (const auto window : windowsOf(task, true)) {
     if (activateWindow(window)) return window;
   }
   return std::nullopt;
@@ -286,18 +313,19 @@ bool XdoWindowControl::windowManagerActivates() {
   return supported;
 }
 
-std::vector<unsigned long> XdoWindowControl::visibleWindows(int task) {
+std::vector<unsigned long> XdoWindowControl::windowsOf(int task, bool onlyVisible) {
   xdo_search_t search{};
-  search.only_visible = 1;
+  search.only_visible = onlyVisible ? 1 : 0;
   search.max_depth = -1;
   search.require = xdo_search::SEARCH_ALL;
   if (task > 0) {
     search.pid = task;
-    search.searchmask = SEARCH_PID | SEARCH_ONLYVISIBLE;
+    search.searchmask = SEARCH_PID;
   } else {
     search.winname = "^";  // any name at all
-    search.searchmask = SEARCH_NAME | SEARCH_ONLYVISIBLE;
+    search.searchmask = SEARCH_NAME;
   }
+  if (onlyVisible) search.searchmask |= SEARCH_ONLYVISIBLE;
   Window* found = nullptr;
   unsigned int count = 0;
   std::vector<unsigned long> windows;

@@ -59,6 +59,9 @@ class MainMenuWindow final : public QWidget {
  private:
   void introTick();
   void fadeTick();
+  /// The last step of Exit, once its timer has run and the speech program
+  /// has answered whether it closes.
+  void finishExit();
   void draw(const Strokes& strokes);
   /// Takes the title and the lens from the thread that drew them, once.
   void takePictures();
@@ -83,8 +86,10 @@ class MainMenuWindow final : public QWidget {
   QPointer<QTimer> fadeTimer_;
   QPointer<QTimer> bringBackTimer_;
   QPointer<QTimer> exitTimer_;
-  TaskId speechProcess_ = 0;              // the speech program we started
-  std::optional<WindowId> speechWindow_;  // brought forward at Exit, closed by the exit timer
+  TaskId speechProcess_ = 0;               // the speech program we started
+  std::optional<WindowId> speechWindow_;   // brought forward at Exit, closed by the exit timer
+  std::optional<QuitOutcome> speechQuit_;  // what the speech program answered at Exit
+  bool exitTimerRan_ = false;
 };
 
 }  // namespace zax

@@ -102,5 +102,32 @@ TEST(SpeechRouteTest, ATextGoesOverTheBusOnTheClipboardOrNowhere) {
     EXPECT_EQ(whereTextsWent(row.desktop, row.texts), row.went) << row.name;
 }
 
+// A speech program heard on the bus that leaves without saying it closes
+// (killed) is started again at the next text, three times a session; one
+// that closed by choice, or was never heard, is not.
+TEST(SpeechRouteTest, ASpeechProgramThatDiedIsStartedAgainThreeTimesASession) {
+  const SpeechRoute::Time zero{};
+  const auto textAfterLeaving = [&](SpeechRoute& route, bool byChoice) {
+    route.speakerLeft(byChoice);
+    return route.textToSpeak("hi").way;
+  };
+  SpeechRoute route(true);
+  route.speechProgramStarted(zero);
+  route.speakerAppeared();
+  for (int restart = 1; restart <= kMostSpeechProgramRestarts; ++restart) {
+    EXPECT_EQ(textAfterLeaving(route, false), SpeechWay::restart) << "restart " << restart;
+    EXPECT_EQ(route.textToSpeak("ho").way, SpeechWay::bus) << "once is enough";
+    route.speechProgramStarted(zero);
+    route.speakerAppeared();
+  }
+  EXPECT_EQ(textAfterLeaving(route, false), SpeechWay::bus) << "no more restarts";
+
+  SpeechRoute closed(true);
+  closed.speakerAppeared();
+  EXPECT_EQ(textAfterLeaving(closed, true), SpeechWay::bus);
+  SpeechRoute neverHeard(true);
+  EXPECT_EQ(textAfterLeaving(neverHeard, false), SpeechWay::bus);
+}
+
 }  // namespace
 }  // namespace zax

@@ -135,6 +135,27 @@ TEST(LinuxShell, AStartedProgramRunsInTheHomeFolderAndItsProcessIsTold) {
   }
 }
 
+// A program is told how its window is asked to show, as our speech program
+// takes it: Omni ZAX starts that minimised without the focus.
+TEST(LinuxShell, AStartedProgramIsToldItsWindowStyle) {
+  TempFolder folder;
+  fs::create_directories(folder / "home");
+  test::ScopedEnvironment environment;
+  environment.set("HOME", (folder / "home").string());
+  folder.write("tell.sh",
+               "#!/bin/sh\nprintf %s \"$ZAX_WINDOW_STYLE\" > \"$HOME/told.part\"\n"
+               "mv \"$HOME/told.part\" \"$HOME/told\"\n");
+  fs::permissions(folder / "tell.sh", fs::perms::owner_all);
+  LinuxShell shell;
+  for (const ShowStyle style : {ShowStyle::minimisedNoFocus, ShowStyle::normal}) {
+    fs::remove(folder / "home/told");
+    ASSERT_EQ(shell.openProgram("tell.sh", folder.path().string(), style).result,
+              OpenResult::opened);
+    ASSERT_TRUE(test::appears(folder / "home/told")) << "the program did not run";
+    EXPECT_EQ(folder.read("home/told"), windowStyleName(style));
+  }
+}
+
 TEST(LinuxShell, FailuresToStartAreToldOnStandardError) {
   TempFolder folder;
   folder.write("badcode.desktop", "[Desktop Entry]\nType=Application\nExec=app %x\n");

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "SynthesisChild.h"
 #include "WavFileSink.h"
 #include "support/TempFolder.h"
 #include "support/WavFile.h"
@@ -88,6 +89,45 @@ TEST_F(SpeechEngineTest, StopEndsTheSpeechAndLeavesItsFileWhole) {
   ASSERT_TRUE(cut.valid);
   EXPECT_LT(cut.seconds(), 1.5);
   EXPECT_FALSE(std::filesystem::exists(folder / "utterance-002.wav"));
+}
+
+// espeak-ng's own commands (0x01, a number, a letter) in a text do
+// nothing: the one that would silence it is said as the words it is.
+TEST_F(SpeechEngineTest, TheSynthesizersCommandsInATextDoNothing) {
+  engine.say(std::string("\x01"
+                         "0A") +
+                 kSentence,
+             Voice{});
+  engine.waitUntilQuiet();
+  const auto sound = readWav(folder / "utterance-001.wav");
+  ASSERT_TRUE(sound.valid);
+  EXPECT_GT(sound.rmsDecibels(), -30) << "the text was silenced";
+  EXPECT_EQ(folder.read("utterance-001.txt"), std::string(" 0A") + kSentence);
+}
+
+// The speech program's voice in its child process: a text that kills the
+// library is dropped and said so once, and the next text is spoken.
+TEST(SpeechEngineInChild, ATextThatKillsTheVoiceIsSkippedAndTheNextIsSpoken) {
+  TempFolder folder;
+  std::string crashing;
+  for (int i = 0; i < 150; ++i) crashing += "a.";  // Debian 12's espeak-ng smashes its stack
+  testing::internal::CaptureStderr();
+  {
+    SpeechEngine engine(std::make_unique<WavFileSink>(folder.path()), nullptr, nullptr, nullptr,
+                        std::make_unique<ChildSynthesis>(CLIPTALK_BINARY));
+    engine.say(crashing, Voice{});
+    engine.waitUntilQuiet();
+    engine.say(kSentence, Voice{});
+    engine.waitUntilQuiet();
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  const std::string message =
+      "cliptalk: the voice failed on a text of 300 characters; it was skipped\n";
+  const auto first = told.find(message);
+  EXPECT_NE(first, std::string::npos) << told;
+  EXPECT_EQ(told.find(message, first + 1), std::string::npos) << "said once: " << told;
+  EXPECT_EQ(folder.read("utterance-002.txt"), kSentence);
+  EXPECT_GT(readWav(folder / "utterance-002.wav").seconds(), 2.0);
 }
 
 // However long a text takes to prepare (a dictionary read and applied), the

@@ -9,7 +9,10 @@
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "support/RecordingClipboard.h"
 #include "ui/SpeechHandOff.h"
@@ -19,29 +22,48 @@ using namespace zax;
 namespace {
 
 // A speech program on the bus, on a connection of its own: it owns the
-// speech program's name and, unless `withSpeak` is false (an older speech
-// program), takes Speak.
+// speech program's name and, unless `withMethods` is false (an older speech
+// program), takes Speak and Quit. Asked to quit, it closes by choice unless
+// told to stay.
 class FakeSpeaker final : public QObject {
   Q_OBJECT
 
  public:
-  explicit FakeSpeaker(bool withSpeak = true)
-      : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "speaker")) {
-    if (withSpeak) {
-      bus_.registerObject("/ClipTalk", "org.example.ClipTalk.Speech", this,
-                          QDBusConnection::ExportScriptableSlots);
+  explicit FakeSpeaker(bool withMethods = true)
+      : name_(QString("speaker %1").arg(++made_)),
+        bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_)) {
+    if (withMethods) {
+      bus_->registerObject("/ClipTalk", "org.example.ClipTalk.Speech", this,
+                           QDBusConnection::ExportScriptableSlots);
     }
-    bus_.registerService("org.example.ClipTalk");
+    bus_->registerService("org.example.ClipTalk");
   }
-  ~FakeSpeaker() override { QDBusConnection::disconnectFromBus("speaker"); }
+  ~FakeSpeaker() override { die(); }
+
+  /// It closes as the speech program does: it says so, then gives up its name.
+  void closeByChoice() {
+    bus_->send(QDBusMessage::createSignal("/ClipTalk", "org.example.ClipTalk.Speech", "Closing"));
+    bus_->unregisterService("org.example.ClipTalk");
+  }
+  /// It is killed: its connection, and its name with it, is gone at once.
+  void die() {
+    bus_.reset();  // the connection closes with its last holder
+    QDBusConnection::disconnectFromBus(name_);
+  }
 
   QStringList said;
+  bool staysOnQuit = false;
 
  public slots:
   Q_SCRIPTABLE void Speak(const QString& text) { said << text; }
+  Q_SCRIPTABLE void Quit() {
+    if (!staysOnQuit) QTimer::singleShot(0, this, &FakeSpeaker::closeByChoice);
+  }
 
  private:
-  QDBusConnection bus_;
+  static inline int made_ = 0;
+  QString name_;
+  std::optional<QDBusConnection> bus_;
 };
 
 // Every answer the bus owed the program has come and been taken: the bus
@@ -113,6 +135,78 @@ class SpeechHandOffTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(copied.text, std::string("hello, i am omni zax."), 8000);
       }
     }
+  }
+
+  // Exit asks the speech program to quit and learns when it has gone; one
+  // without Quit, or none at all, refuses (its keys are typed instead), and
+  // one that takes it but stays is waited for no longer than a bound.
+  void quitIsAskedAndItsOutcomeTold() {
+    struct Row {
+      const char* name;
+      bool speaker;
+      bool withMethods;
+      bool stays;
+      QuitOutcome outcome;
+    };
+    const Row rows[] = {
+        {"ours", true, true, false, QuitOutcome::closed},
+        {"an older one, without Quit", true, false, false, QuitOutcome::refused},
+        {"none at all", false, false, false, QuitOutcome::refused},
+        {"one that stays", true, true, true, QuitOutcome::timedOut},
+    };
+    for (const Row& row : rows) {
+      std::unique_ptr<FakeSpeaker> speaker;
+      if (row.speaker) speaker = std::make_unique<FakeSpeaker>(row.withMethods);
+      if (speaker) speaker->staysOnQuit = row.stays;
+      SpeechHandOff handOff(std::make_unique<RecordingClipboard>());
+      std::optional<QuitOutcome> told;
+      QElapsedTimer clock;
+      clock.start();
+      handOff.quitSpeechProgram([&told](QuitOutcome outcome) { told = outcome; });
+      QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 5000);
+      QVERIFY2(*told == row.outcome, row.name);
+      // A timer of the event loop may run a twentieth early.
+      if (row.stays) QVERIFY2(clock.elapsed() >= kQuitWaitMs * 19 / 20, row.name);
+    }
+  }
+
+  // A speech program that went away without closing (killed) is started
+  // again at the next text, which it is then handed, three times a
+  // session; one that closed by choice is not.
+  void aSpeechProgramThatDiedIsStartedAgainAtTheNextTextThreeTimes() {
+    std::vector<std::unique_ptr<FakeSpeaker>> speakers;
+    speakers.push_back(std::make_unique<FakeSpeaker>());
+    SpeechHandOff handOff(std::make_unique<RecordingClipboard>());
+    handOff.restartWith([&speakers] {
+      speakers.push_back(std::make_unique<FakeSpeaker>());
+      return true;
+    });
+    handOff.speak("hi");
+    QTRY_COMPARE(speakers.back()->said, QStringList{"hi"});
+    for (int death = 1; death <= 4; ++death) {
+      speakers.back()->die();
+      answersTaken();
+      QTest::qWait(100);  // the bus tells the name's owner has gone
+      handOff.speak("again");
+      const std::size_t expected = std::min(death, kMostSpeechProgramRestarts) + 1;
+      QTRY_COMPARE(speakers.size(), expected);
+      if (death <= kMostSpeechProgramRestarts) {
+        QTRY_COMPARE(speakers.back()->said, QStringList{"again"});
+      }
+    }
+
+    std::vector<std::unique_ptr<FakeSpeaker>> others;
+    others.push_back(std::make_unique<FakeSpeaker>());
+    SpeechHandOff another(std::make_unique<RecordingClipboard>());
+    int restarts = 0;
+    another.restartWith([&restarts] { return ++restarts, false; });
+    another.speak("hi");
+    QTRY_COMPARE(others.back()->said, QStringList{"hi"});
+    others.back()->closeByChoice();
+    QTest::qWait(200);
+    another.speak("again");
+    answersTaken();
+    QCOMPARE(restarts, 0);
   }
 };
 

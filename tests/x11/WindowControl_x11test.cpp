@@ -39,6 +39,21 @@ TEST_F(WindowControlTest, OnlyAWholeTitleIsFound) {
   EXPECT_FALSE(control.activateTitle("FREEWARE VERSION"));
 }
 
+// Omni ZAX starts its speech program minimised: Exit brings it back by
+// its title to type into it, as a click on its task bar button would.
+TEST_F(WindowControlTest, AMinimisedWindowIsBroughtBackByItsTitle) {
+  if (!desktop.hasWindowManager()) GTEST_SKIP() << "without a window manager nothing minimises";
+  const Window speaker = desktop.openWindow("Clip&Talk 2.0");
+  desktop.openWindow("Omni ZAX");
+  XIconifyWindow(desktop.display(), speaker, DefaultScreen(desktop.display()));
+  XSync(desktop.display(), False);
+  ASSERT_TRUE(desktop.waitFor([&](const XEvent& event) {
+    return event.type == UnmapNotify && event.xunmap.window == speaker;
+  })) << "the window manager did not minimise it";
+  EXPECT_EQ(control.activateOwnedTitle("Clip&Talk 2.0", WindowOwner{::getpid(), ""}), speaker);
+  EXPECT_EQ(desktop.activeWindow(), speaker);
+}
+
 TEST_F(WindowControlTest, ATaskIsBroughtToTheFrontUntilItHasEnded) {
   const Window ours = desktop.openWindow("Our task");
   XSetInputFocus(desktop.display(), PointerRoot, RevertToPointerRoot, CurrentTime);
