@@ -33,7 +33,14 @@ class FakeSpeaker final : public QObject {
     }
     bus_.registerService("org.example.ClipTalk");
   }
-  ~FakeSpeaker() override { QDBusConnection::disconnectFromBus("speaker"); }
+  // The name is given back first, and the bus daemon has let it go when
+  // that returns: a connection closed with the name still on it lets it go
+  // only once the daemon has seen the close, which a text handed over
+  // meanwhile (the next test's) may overtake.
+  ~FakeSpeaker() override {
+    bus_.unregisterService("org.example.ClipTalk");
+    QDBusConnection::disconnectFromBus("speaker");
+  }
 
   QStringList said;
 
