@@ -5,9 +5,10 @@
 chat's input line: Orca runs on the test's desktop and speaks through
 speech-dispatcher, whose dummy output plays on a null sink and whose log
 shows each text it was handed. Ends with 77 (skipped) where Orca or
-speech-dispatcher is not installed.
+speech-dispatcher is not installed, or where another Orca of the user is in
+sight (with-own-processes.sh keeps those of the rest of the machine out).
 
-    with-null-sink.sh with-desktop.sh dbus-run-session -- \\
+    with-own-processes.sh with-null-sink.sh with-desktop.sh dbus-run-session -- \\
         with-accessibility-bus.sh reply_announced.py OMNIZAX"""
 
 import html
@@ -22,6 +23,8 @@ import time
 import at_spi_tree as tree
 
 SKIPPED = 77
+# What the chat shows as a new person begins.
+GREETING = "HI!  TYPE TO ME."
 
 
 def keys(*names):
@@ -137,19 +140,29 @@ class Run:
         heard = lambda: any("press Enter" in text for text in handed_to_speech(read(self.speech_log)))
         if not tree.wait_for(heard, 20):
             raise RuntimeError("Orca did not speak the input line")
+        # The reply display shows the greeting first; the reply to the line
+        # typed is the text that takes its place.
+        def shown():
+            return next((node.name for node in chat_nodes()
+                         if node.role == "notification" and node.name), None)
+
+        def reply_shown():
+            name = shown()
+            return name if name != GREETING else None
+
+        if not tree.wait_for(lambda: shown() == GREETING, 30):
+            raise RuntimeError(f"the chat did not show its greeting {GREETING!r}: {shown()!r}")
         before = len(handed_to_speech(read(self.speech_log)))
         type_text("hello")
         keys("Return")
-        reply = tree.wait_for(lambda: next((node for node in chat_nodes()
-                                            if node.role == "notification" and node.name), None),
-                              10)
+        reply = tree.wait_for(reply_shown, 30)
         if not reply:
             raise RuntimeError("no reply shown")
-        print(f"reply shown: {reply.name!r}")
+        print(f"reply shown: {reply!r}")
         said = tree.wait_for(lambda: next((text for text in handed_to_speech(read(self.speech_log))[before:]
-                                           if spoken(reply.name) in text), None), 15)
+                                           if spoken(reply) in text), None), 15)
         still_focused = input_focused()
-        return reply.name, bool(said), still_focused
+        return reply, bool(said), still_focused
 
     def close(self):
         for process in reversed(self.processes):
@@ -163,11 +176,23 @@ class Run:
         shutil.rmtree(self.work, ignore_errors=True)
 
 
+def other_orcas():
+    """The Orcas of this user that this process can see: Orca will not start
+    beside one (with-own-processes.sh hides those of the rest of the machine)."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          capture_output=True, text=True).stdout.split()
+
+
 def main():
     for program in ("orca", "speech-dispatcher"):
         if not shutil.which(program):
             print(f"reply_announced: skipped, {program} is not installed")
             return SKIPPED
+    if other_orcas():
+        print(f"reply_announced: skipped, another Orca of this user runs (process "
+              f"{', '.join(other_orcas())}), beside which Orca will not start, and the test "
+              "runs among the machine's processes (see with-own-processes.sh)")
+        return SKIPPED
     run = Run(os.path.realpath(sys.argv[1]))
     try:
         run.speech_dispatcher()
