@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <future>
 #include <string>
@@ -57,12 +59,31 @@ class Desktop {
     waitFor([&](const XEvent& event) {
       return event.type == MapNotify && event.xmap.window == window;
     });
+    // The window manager makes a new window active as it maps it, and says
+    // so only later: a window activated before it has would lose the front
+    // to this one midway.
+    if (hasWindowManager() && !becomesActive(window)) {
+      ADD_FAILURE() << "the window manager did not make the new window " << title << " active";
+    }
     return window;
   }
 
-  /// Waits up to two seconds for an event that `wanted` accepts.
-  bool waitFor(const std::function<bool(const XEvent&)>& wanted) {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
+  /// Whether the window manager calls `window` active within ten seconds.
+  bool becomesActive(Window window) const {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (activeWindow() != window) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(5ms);
+    }
+    return true;
+  }
+
+  /// Waits for an event that `wanted` accepts, up to `limit`: by default
+  /// long enough for the busiest machine, since an event that comes at all
+  /// comes well within it; a shorter watch where an event must not come.
+  bool waitFor(const std::function<bool(const XEvent&)>& wanted,
+               std::chrono::milliseconds limit = kEventWait) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
       while (XPending(display_) > 0) {
         XEvent event;
@@ -75,11 +96,12 @@ class Desktop {
   }
 
   bool keyArrives(Window window, KeySym key, unsigned int modifier = 0) {
-    return waitFor([&](const XEvent& event) {
-      return event.type == KeyPress && event.xkey.window == window &&
-             XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0) == key &&
-             (event.xkey.state & modifier) == modifier;
-    });
+    return waitFor(keyPress(window, key, modifier));
+  }
+
+  /// Whether no such key comes within a short watch.
+  bool keyStaysAway(Window window, KeySym key) {
+    return !waitFor(keyPress(window, key, 0), kQuietWatch);
   }
 
   /// The window the window manager calls active; without one, the window
@@ -128,6 +150,18 @@ class Desktop {
     }
     if (data) XFree(data);
     return value;
+  }
+
+  static constexpr std::chrono::milliseconds kEventWait = 20s;
+  static constexpr std::chrono::milliseconds kQuietWatch = 2s;
+
+  static std::function<bool(const XEvent&)> keyPress(Window window, KeySym key,
+                                                     unsigned int modifier) {
+    return [=](const XEvent& event) {
+      return event.type == KeyPress && event.xkey.window == window &&
+             XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0) == key &&
+             (event.xkey.state & modifier) == modifier;
+    };
   }
 
   Display* display_;
@@ -198,7 +232,7 @@ TEST_F(WindowControlTest, KeysAreTypedOnlyIntoTheTargetsProgram) {
   ASSERT_TRUE(control.activateWindow(editor));
   EXPECT_FALSE(control.sendKeys(speaker, "~"));
   EXPECT_FALSE(control.sendKeys(speaker, "%({F4})"));
-  EXPECT_FALSE(desktop.keyArrives(editor, XK_Return)) << "Enter reached the editor";
+  EXPECT_TRUE(desktop.keyStaysAway(editor, XK_Return)) << "Enter reached the editor";
 
   const Window reminder = desktop.openWindow("FREEWARE VERSION");
   ASSERT_TRUE(control.activateWindow(reminder));
@@ -210,7 +244,7 @@ TEST_F(WindowControlTest, KeysAreTypedOnlyIntoTheTargetsProgram) {
   const Window unnamedOther = desktop.openWindow("Says no process either", 0);
   ASSERT_TRUE(control.activateWindow(unnamedOther));
   EXPECT_FALSE(control.sendKeys(unnamedTarget, "~"));
-  EXPECT_FALSE(desktop.keyArrives(unnamedOther, XK_Return)) << "Enter reached the other window";
+  EXPECT_TRUE(desktop.keyStaysAway(unnamedOther, XK_Return)) << "Enter reached the other window";
 }
 
 // The window in front is asked again before each key: another program that
@@ -235,8 +269,9 @@ TEST_F(WindowControlTest, KeysStopWhenAnotherProgramComesInFrontMidway) {
     if (sawFirstKey) own.bringToFront(editor);
   });
   watching.get_future().wait();
-  // Long enough to outlast the click by far: 150 keys, 12 ms apart.
-  const bool allSent = control.sendKeys(speaker, std::string(150, 'x'));
+  // Long enough to outlast the click on the busiest machine: 1000 keys,
+  // 12 ms apart, though the click follows the first key in a few.
+  const bool allSent = control.sendKeys(speaker, std::string(1000, 'x'));
   user.join();
   EXPECT_TRUE(sawFirstKey);
   EXPECT_FALSE(allSent) << "the keys went on after the editor came in front";
@@ -252,6 +287,38 @@ TEST_F(WindowControlTest, FailuresAreReportedAndSurvived) {
   EXPECT_FALSE(control.activateWindow(0x7FFFFFF));
   EXPECT_FALSE(control.activateTitle("Soon gone"));
   EXPECT_TRUE(control.taskRunning(::getpid()));
+}
+
+// Windows open and close on a desktop all the time: one that closes while
+// the windows are being looked through is passed over, and the search goes
+// on (a window gone between the listing of its parent's children and the
+// listing of its own used to make libxdo's search free memory twice).
+TEST_F(WindowControlTest, WindowsClosingDuringASearchArePassedOver) {
+  std::atomic<bool> searching{true};
+  std::thread others([&] {
+    Desktop own;
+    std::deque<Window> open;
+    while (searching) {
+      const Window parent = XCreateSimpleWindow(own.display(), DefaultRootWindow(own.display()), 0,
+                                                0, 50, 50, 0, 0, 0);
+      for (int child = 0; child < 3; ++child) {
+        XMapWindow(own.display(),
+                   XCreateSimpleWindow(own.display(), parent, child, child, 5, 5, 0, 0, 0));
+      }
+      XMapWindow(own.display(), parent);
+      open.push_back(parent);
+      if (open.size() > 8) {
+        XDestroyWindow(own.display(), open.front());
+        open.pop_front();
+      }
+      XSync(own.display(), False);
+    }
+  });
+  for (int search = 0; search < 300; ++search) {
+    EXPECT_FALSE(control.activateTitle("No window is titled so"));
+  }
+  searching = false;
+  others.join();
 }
 
 // Xlib has one error handler for the whole process: the one that was there
