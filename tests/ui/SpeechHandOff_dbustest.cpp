@@ -7,7 +7,9 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 
@@ -20,13 +22,14 @@ namespace {
 
 // A speech program on the bus, on a connection of its own: it owns the
 // speech program's name and, unless `withSpeak` is false (an older speech
-// program), takes Speak.
+// program), takes Speak; unless `answers` is false (a hung one), it answers.
 class FakeSpeaker final : public QObject {
   Q_OBJECT
 
  public:
-  explicit FakeSpeaker(bool withSpeak = true)
-      : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "speaker")) {
+  explicit FakeSpeaker(bool withSpeak = true, bool answers = true)
+      : answers_(answers),
+        bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "speaker")) {
     if (withSpeak) {
       bus_.registerObject("/ClipTalk", "org.example.ClipTalk.Speech", this,
                           QDBusConnection::ExportScriptableSlots);
@@ -45,9 +48,13 @@ class FakeSpeaker final : public QObject {
   QStringList said;
 
  public slots:
-  Q_SCRIPTABLE void Speak(const QString& text) { said << text; }
+  Q_SCRIPTABLE void Speak(const QString& text, const QDBusMessage& call) {
+    said << text;
+    if (!answers_) call.setDelayedReply(true);  // and never given
+  }
 
  private:
+  bool answers_;
   QDBusConnection bus_;
 };
 
@@ -87,6 +94,21 @@ class SpeechHandOffTest : public QObject {
     SpeechHandOff handOff(std::move(clipboard));
     handOff.speak("hi bob");
     QTRY_COMPARE(copied.text, std::string("hi bob"));
+  }
+
+  // One that takes Speak but never answers holds a text for the bound, not
+  // for D-Bus's own 25 s: then the text goes to the clipboard.
+  void aSpeechProgramThatDoesNotAnswerIsHandedTheClipboardAfterTheBound() {
+    FakeSpeaker hung(true, false);
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    RecordingClipboard& copied = *clipboard;
+    SpeechHandOff handOff(std::move(clipboard));
+    QElapsedTimer waited;
+    waited.start();
+    handOff.speak("hi bob");
+    QTRY_COMPARE_WITH_TIMEOUT(copied.text, std::string("hi bob"), 4 * kSpeakAnswerWaitMs);
+    QVERIFY(waited.elapsed() >= kSpeakAnswerWaitMs * 9 / 10);
+    QCOMPARE(hung.said, QStringList{"hi bob"});
   }
 
   void withNoSpeechProgramTheClipboardIsLeftAlone() {
