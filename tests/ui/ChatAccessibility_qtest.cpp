@@ -102,6 +102,23 @@ class ChatAccessibilityTest : public QObject {
     }));
   }
 
+  // A screen reader tells a dialog as a dialog and a window as a frame: the
+  // face settings are a dialog of the chat window.
+  void windowsAreFramesAndDialogsDialogs() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    QVERIFY(QTest::qWaitForWindowActive(&chat));
+    const std::pair<QWidget*, QAccessible::Role> windows[] = {
+        {&chat, QAccessible::Window},
+        {&fixture.session->faceSettingsWindow(), QAccessible::Dialog},
+    };
+    for (const auto& [window, role] : windows) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+      QVERIFY(accessible);
+      QCOMPARE(accessible->role(), role);
+    }
+  }
+
   void theReplyDisplayHoldsEachReplyAsText() {
     DesktopFixture fixture;
     ChatWindow& chat = fixture.startChat();
