@@ -356,6 +356,20 @@ KEYWORDS = re.compile(r"^\s*(return|break|continue|case|default|goto|using|names
                       r"else|switch|co_return|static_assert)\b")
 
 
+# A declaration: a type, then the name declared (its first, where it holds several).
+DECLARATION = re.compile(r"^\s*(?:(?:const|constexpr|static)\s+)*"
+                         r"(?:[A-Za-z_][\w:]*(?:<[^;=]*>)?[\s*&]+)+([A-Za-z_]\w*)\s*(?:=|\{|\(|,|;)")
+
+
+def independent_declarations(first, second):
+    """Two declarations without a call, neither of which names what the
+    other declares: their order changes nothing."""
+    a, b = DECLARATION.match(first), DECLARATION.match(second)
+    return bool(a and b and "(" not in first + second and
+                not re.search(rf"\b{a.group(1)}\b", second) and
+                not re.search(rf"\b{b.group(1)}\b", first))
+
+
 def is_single_statement(lines, index):
     """A statement wholly on its line (a comment after it may follow)."""
     code = lines[index].code()
@@ -404,7 +418,8 @@ def file_mutants(path, text, changed):
         following = index + 1
         if (following < len(lines) and in_code[index] and in_code[following] and
                 is_single_statement(lines, index) and is_single_statement(lines, following) and
-                code.strip() != lines[following].code().strip()):
+                code.strip() != lines[following].code().strip() and
+                not independent_declarations(code, lines[following].code())):
             indent = lambda s: len(s) - len(s.lstrip())
             if indent(texts[index]) == indent(texts[following]):
                 new_lines = list(texts)
