@@ -188,6 +188,20 @@ TEST_F(WindowControlTest, OnlyAWholeTitleIsFound) {
   EXPECT_FALSE(control.activateTitle("FREEWARE VERSION"));
 }
 
+// A title is the one a window manager shows: the UTF-8 _NET_WM_NAME where
+// a window has one (as Qt's have), not its WM_NAME beside it.
+TEST_F(WindowControlTest, ATitleIsTheOneTheWindowManagerShows) {
+  const Window window = desktop.openWindow("Old title");
+  const std::string title = "Clip&Talk 2.0";
+  XChangeProperty(desktop.display(), window, desktop.atom("_NET_WM_NAME"),
+                  desktop.atom("UTF8_STRING"), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()),
+                  static_cast<int>(title.size()));
+  XSync(desktop.display(), False);
+  EXPECT_EQ(control.activateTitle(title), window);
+  EXPECT_FALSE(control.activateTitle("Old title"));
+}
+
 TEST_F(WindowControlTest, ATaskIsBroughtToTheFrontUntilItHasEnded) {
   const Window ours = desktop.openWindow("Our task");
   XSetInputFocus(desktop.display(), PointerRoot, RevertToPointerRoot, CurrentTime);
