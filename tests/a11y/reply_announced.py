@@ -23,6 +23,10 @@ import time
 import at_spi_tree as tree
 
 SKIPPED = 77
+# How long anything waited for may take: Orca, a Python program that here
+# logs every event it handles, falls behind by tens of seconds on a machine
+# busy with a build, and catches up later.
+WAIT = 90
 # What the chat shows as a new person begins.
 GREETING = "HI!  TYPE TO ME."
 
@@ -91,13 +95,13 @@ class Run:
                    "--log-dir", os.path.dirname(self.speech_log), "--config-dir", config,
                    "--timeout", "0")
         socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-        if not tree.wait_for(lambda: os.path.exists(socket), 20):
+        if not tree.wait_for(lambda: os.path.exists(socket), WAIT):
             raise RuntimeError("speech-dispatcher did not start")
 
     def orca(self):
         self.start("orca", "orca", "--debug-file", self.orca_log)
         if not tree.wait_for(lambda: "Screen reader on." in handed_to_speech(read(self.speech_log)),
-                             30):
+                             WAIT):
             raise RuntimeError("Orca did not speak through speech-dispatcher")
 
     def chat(self):
@@ -106,11 +110,11 @@ class Run:
         for marker in ("ZAX.INI", "PROGRAMS.DAT"):
             open(os.path.join(data, marker), "w").close()
         program = self.start("omnizax", self.omnizax, "--data", data, "--seed", "7")
-        window = lambda title: tree.wait_for(lambda: tree.window(program.pid, title), 20)
+        window = lambda title: tree.wait_for(lambda: tree.window(program.pid, title), WAIT)
         if not window("Omni ZAX"):
             raise RuntimeError("no main menu")
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Omni ZAX$",
-                        "windowactivate", "--sync"], capture_output=True, timeout=30)
+                        "windowactivate", "--sync"], capture_output=True, timeout=WAIT)
         keys("alt+n")
         if not window("Make New Person (File)"):
             raise RuntimeError("no new-person window")
@@ -134,11 +138,11 @@ class Run:
             return next((node for node in chat_nodes()
                          if node.role == "text" and "focused" in node.states), None)
 
-        if not tree.wait_for(input_focused, 10):
+        if not tree.wait_for(input_focused, WAIT):
             raise RuntimeError("the input line did not take the focus")
         # As a user of a screen reader does: once the input line is heard.
         heard = lambda: any("press Enter" in text for text in handed_to_speech(read(self.speech_log)))
-        if not tree.wait_for(heard, 20):
+        if not tree.wait_for(heard, WAIT):
             raise RuntimeError("Orca did not speak the input line")
         # The reply display shows the greeting first; the reply to the line
         # typed is the text that takes its place.
@@ -150,17 +154,17 @@ class Run:
             name = shown()
             return name if name != GREETING else None
 
-        if not tree.wait_for(lambda: shown() == GREETING, 30):
+        if not tree.wait_for(lambda: shown() == GREETING, WAIT):
             raise RuntimeError(f"the chat did not show its greeting {GREETING!r}: {shown()!r}")
         before = len(handed_to_speech(read(self.speech_log)))
         type_text("hello")
         keys("Return")
-        reply = tree.wait_for(reply_shown, 30)
+        reply = tree.wait_for(reply_shown, WAIT)
         if not reply:
             raise RuntimeError("no reply shown")
         print(f"reply shown: {reply!r}")
         said = tree.wait_for(lambda: next((text for text in handed_to_speech(read(self.speech_log))[before:]
-                                           if spoken(reply) in text), None), 15)
+                                           if spoken(reply) in text), None), WAIT)
         still_focused = input_focused()
         return reply, bool(said), still_focused
 
