@@ -7,7 +7,9 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QElapsedTimer>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -23,14 +25,15 @@ namespace {
 
 // A speech program on the bus, on a connection of its own: it owns the
 // speech program's name and, unless `withMethods` is false (an older speech
-// program), takes Speak and Quit. Asked to quit, it closes by choice unless
-// told to stay.
+// program), takes Speak and Quit; unless `answers` is false (a hung one), it
+// answers. Asked to quit, it closes by choice unless told to stay.
 class FakeSpeaker final : public QObject {
   Q_OBJECT
 
  public:
-  explicit FakeSpeaker(bool withMethods = true)
-      : name_(QString("speaker %1").arg(++made_)),
+  explicit FakeSpeaker(bool withMethods = true, bool answers = true)
+      : answers_(answers),
+        name_(QString("speaker %1").arg(++made_)),
         bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_)) {
     if (withMethods) {
       bus_->registerObject("/ClipTalk", "org.example.ClipTalk.Speech", this,
@@ -38,8 +41,6 @@ class FakeSpeaker final : public QObject {
     }
     bus_->registerService("org.example.ClipTalk");
   }
-  ~FakeSpeaker() override { die(); }
-
   /// It closes as the speech program does: it says so, then gives up its name.
   void closeByChoice() {
     bus_->send(QDBusMessage::createSignal("/ClipTalk", "org.example.ClipTalk.Speech", "Closing"));
@@ -50,17 +51,29 @@ class FakeSpeaker final : public QObject {
     bus_.reset();  // the connection closes with its last holder
     QDBusConnection::disconnectFromBus(name_);
   }
+  // The name is given back first, and the bus daemon has let it go when
+  // that returns: a connection closed with the name still on it lets it go
+  // only once the daemon has seen the close, which a text handed over
+  // meanwhile (the next test's) may overtake.
+  ~FakeSpeaker() override {
+    if (bus_) bus_->unregisterService("org.example.ClipTalk");
+    die();
+  }
 
   QStringList said;
   bool staysOnQuit = false;
 
  public slots:
-  Q_SCRIPTABLE void Speak(const QString& text) { said << text; }
+  Q_SCRIPTABLE void Speak(const QString& text, const QDBusMessage& call) {
+    said << text;
+    if (!answers_) call.setDelayedReply(true);  // and never given
+  }
   Q_SCRIPTABLE void Quit() {
     if (!staysOnQuit) QTimer::singleShot(0, this, &FakeSpeaker::closeByChoice);
   }
 
  private:
+  bool answers_;
   static inline int made_ = 0;
   QString name_;
   std::optional<QDBusConnection> bus_;
@@ -102,6 +115,21 @@ class SpeechHandOffTest : public QObject {
     SpeechHandOff handOff(std::move(clipboard));
     handOff.speak("hi bob");
     QTRY_COMPARE(copied.text, std::string("hi bob"));
+  }
+
+  // One that takes Speak but never answers holds a text for the bound, not
+  // for D-Bus's own 25 s: then the text goes to the clipboard.
+  void aSpeechProgramThatDoesNotAnswerIsHandedTheClipboardAfterTheBound() {
+    FakeSpeaker hung(true, false);
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    RecordingClipboard& copied = *clipboard;
+    SpeechHandOff handOff(std::move(clipboard));
+    QElapsedTimer waited;
+    waited.start();
+    handOff.speak("hi bob");
+    QTRY_COMPARE_WITH_TIMEOUT(copied.text, std::string("hi bob"), 4 * kSpeakAnswerWaitMs);
+    QVERIFY(waited.elapsed() >= kSpeakAnswerWaitMs * 9 / 10);
+    QCOMPARE(hung.said, QStringList{"hi bob"});
   }
 
   void withNoSpeechProgramTheClipboardIsLeftAlone() {
