@@ -31,6 +31,7 @@ if [ -n "${1:-}" ]; then
   [ -z "$(ls -A "$root")" ] || { echo "on-debian-13: $root is not empty" >&2; exit 2; }
 else
   root=$(mktemp -d "${TMPDIR:-/tmp}/zax-trixie.XXXXXX")
+  chmod 755 "$root"  # the root folder of a system: its plain users run programs below it
   keep=no
 fi
 
