@@ -26,6 +26,15 @@ any_window() {
   return 1
 }
 
+# Waits up to $2 seconds (default 10) until window $1 is no longer shown.
+vanishes() {
+  for _ in $(seq 1 $((${2:-10} * 10))); do
+    xdotool search --all --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits up to $2 seconds (default 20) until the active window is titled $1;
 # prints its id.
 active_window() {
