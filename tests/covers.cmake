@@ -47,15 +47,15 @@ zax_covers(tests_music platform/FluidSynthMusic.cpp platform/FluidSynthSetup.cpp
 zax_covers(ChatAccessibility_qtest ui/ChatWindow.cpp ui/FaceView.cpp ui/ReplyDisplay.cpp
   ui/Accessibility.cpp)
 zax_covers(ChatWindow_qtest ui/ChatWindow.cpp ui/ReplyDisplay.cpp ui/FaceView.cpp
-  ui/FaceSettingsWindow.cpp ui/ProgramSettings.cpp ui/QtDialogs.cpp ui/VoiceListener.cpp
-  ui/FaceTimingLog.cpp app/ChatPress.cpp desktop/FaceStep.cpp desktop/VoiceFollower.cpp
+  ui/FaceSettingsWindow.cpp ui/ProgramSettings.cpp ui/QtDialogs.cpp speechclient/VoiceListener.cpp
+  ui/FaceTimingLog.cpp app/ChatPress.cpp desktop/FaceStep.cpp speechclient/VoiceFollower.cpp
   desktop/FaceSettings.cpp ${window_session})
 zax_covers(FaceSettings_qtest ui/FaceSettingsWindow.cpp ui/ChatWindow.cpp ui/FaceView.cpp
   desktop/FaceSettings.cpp)
 zax_covers(HelpViewer_qtest ui/HelpViewer.cpp app/Help.cpp)
 zax_covers(KnowledgeEditorWindow_qtest ui/KnowledgeEditorWindow.cpp ui/ChatWindow.cpp)
 zax_covers(MainMenu_qtest ui/MainMenuWindow.cpp ui/AboutWindow.cpp ui/ChatWindow.cpp
-  desktop/MainMenuAnimation.cpp app/SpeechProgram.cpp ${window_session})
+  desktop/MainMenuAnimation.cpp speechclient/SpeechProgram.cpp ${window_session})
 zax_covers(PlayMusic_qtest ui/ChatWindow.cpp ui/MainMenuWindow.cpp ui/ProgramSettings.cpp
   platform/MusicSwitch.cpp)
 zax_covers(ProgramSeekerWindow_qtest ui/ProgramSeekerWindow.cpp ui/ChatWindow.cpp
@@ -75,17 +75,17 @@ zax_covers(DesktopMain_qtest ui/DesktopMain.cpp)
 zax_covers(FrontWindow_qtest ui/FrontWindow.cpp)
 zax_covers(ScreenReaders_qtest qtshared/ScreenReaders.cpp)
 zax_covers(WindowsToScreenReaders_qtest qtshared/ScreenReaders.cpp ui/Accessibility.cpp)
-zax_covers(SpeechHandOffWithoutBus_qtest ui/SpeechHandOff.cpp desktop/SpeechRoute.cpp)
+zax_covers(SpeechHandOffWithoutBus_qtest speechclient/SpeechHandOff.cpp speechclient/SpeechRoute.cpp)
 
 # On a session bus of their own.
 zax_covers(SpeechSignals_dbustest speech/SpeechSignals.cpp speech/ClipTalkWindow.cpp
   speech/SoundEvents.cpp)
-zax_covers(SpeechHandOff_dbustest ui/SpeechHandOff.cpp desktop/SpeechRoute.cpp)
-zax_covers(VoiceListener_dbustest ui/VoiceListener.cpp)
+zax_covers(SpeechHandOff_dbustest speechclient/SpeechHandOff.cpp speechclient/SpeechRoute.cpp)
+zax_covers(VoiceListener_dbustest speechclient/VoiceListener.cpp)
 zax_covers(RunningCopy_dbustest ui/RunningCopy.cpp)
 
 # On a real X display.
-zax_covers(SpeechProgram_x11test app/SpeechProgram.cpp platform/XdoWindowControl.cpp
+zax_covers(SpeechProgram_x11test speechclient/SpeechProgram.cpp platform/XdoWindowControl.cpp
   platform/SendKeys.cpp speech/ClipTalkWindow.cpp speech/main.cpp)
 zax_covers(TerminalProgram_x11test platform/LinuxShell.cpp launcher/TerminalCommand.cpp
   launcher/ProgramPath.cpp)
@@ -100,7 +100,7 @@ zax_covers(accessible_windows ui/Accessibility.cpp ui/FaceView.cpp ui/ReplyDispl
   ui/KnowledgeEditorWindow.cpp ui/ProgramSeekerWindow.cpp ui/TeachWindow.cpp
   qtshared/ScreenReaders.cpp speech/ClipTalkWindow.cpp speech/DictionaryEditor.cpp)
 zax_covers(reply_announced_by_orca ui/ReplyDisplay.cpp)
-zax_covers(speech_handoff_end_to_end ui/SpeechHandOff.cpp ui/QtClipboard.cpp)
+zax_covers(speech_handoff_end_to_end speechclient/SpeechHandOff.cpp ui/QtClipboard.cpp)
 zax_covers(desktop_end_to_end ui/DesktopMain.cpp)
 zax_covers(zip_times_everywhere setup/tools/zip_package.cpp setup/PackZip.cpp)
 # The desktop settings run alike but for the platform theme: the row whose

@@ -12,7 +12,7 @@
 
 #include "app/ChatPress.h"
 #include "app/ExitStatus.h"
-#include "app/SpeechProgram.h"
+#include "speechclient/SpeechProgram.h"
 #include "base/Text.h"
 #include "engine/ReplyPipeline.h"
 #include "persons/PersonFile.h"
@@ -24,7 +24,7 @@
 #include "ui/Pictures.h"
 #include "ui/ReplyDisplay.h"
 #include "ui/Twips.h"
-#include "ui/VoiceListener.h"
+#include "speechclient/VoiceListener.h"
 
 namespace zax {
 namespace {

@@ -9,7 +9,7 @@
 #include "desktop/FaceSettings.h"
 #include "desktop/FaceStep.h"
 #include "desktop/SteadyClock.h"
-#include "desktop/VoiceFollower.h"
+#include "speechclient/VoiceFollower.h"
 #include "engine/ChatModel.h"
 #include "engine/Random.h"
 #include "engine/ReplyPipeline.h"
@@ -20,7 +20,7 @@
 #include "ui/FaceTimingLog.h"
 #include "ui/Navigation.h"
 #include "ui/ProgramSettings.h"
-#include "ui/VoiceListener.h"
+#include "speechclient/VoiceListener.h"
 
 class QAction;
 class QLabel;

@@ -21,7 +21,7 @@
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
 #include "ui/RunningCopy.h"
-#include "ui/SpeechHandOff.h"
+#include "speechclient/SpeechHandOff.h"
 
 namespace zax {
 namespace {

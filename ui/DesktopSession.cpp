@@ -6,7 +6,7 @@
 
 #include "app/Help.h"
 #include "app/ProgramListBuild.h"
-#include "app/SpeechProgram.h"
+#include "speechclient/SpeechProgram.h"
 #include "desktop/SetupFiles.h"
 #include "knowledge/KnowledgeEditor.h"
 #include "persons/PersonFile.h"

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/ExitStatus.h"
-#include "app/SpeechProgram.h"
+#include "speechclient/SpeechProgram.h"
 #include "platform/Speech.h"
 #include "platform/StartupTiming.h"
 #include "qtshared/ScreenReaders.h"

@@ -12,7 +12,7 @@
 #include "ui/FaceSettingsWindow.h"
 #include "ui/QtDialogs.h"
 #include "ui/Twips.h"
-#include "ui/VoiceListener.h"
+#include "speechclient/VoiceListener.h"
 
 using namespace zax;
 using namespace zax::test;

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "Dictionary.h"
-#include "app/SpeechProgram.h"
+#include "speechclient/SpeechProgram.h"
 #include "platform/XdoWindowControl.h"
 #include "support/DesktopWait.h"  // last: Xlib's macros
 #include "support/TempFolder.h"

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "support/RecordingClipboard.h"
-#include "ui/SpeechHandOff.h"
+#include "speechclient/SpeechHandOff.h"
 
 using namespace zax;
 

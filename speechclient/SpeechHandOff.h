@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "desktop/SpeechRoute.h"
+#include "speechclient/SpeechRoute.h"
 #include "platform/Clipboard.h"
 #include "platform/Speech.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "support/RecordingClipboard.h"
-#include "ui/SpeechHandOff.h"
+#include "speechclient/SpeechHandOff.h"
 
 using namespace zax;
 
