@@ -75,7 +75,8 @@ zax_covers(DesktopMain_qtest ui/DesktopMain.cpp)
 zax_covers(FrontWindow_qtest ui/FrontWindow.cpp)
 zax_covers(ScreenReaders_qtest qtshared/ScreenReaders.cpp)
 zax_covers(WindowsToScreenReaders_qtest qtshared/ScreenReaders.cpp ui/Accessibility.cpp)
-zax_covers(SpeechHandOffWithoutBus_qtest speechclient/SpeechHandOff.cpp speechclient/SpeechRoute.cpp)
+zax_covers(SpeechHandOffWithoutBus_qtest speechclient/SpeechHandOff.cpp
+  speechclient/SpeechRoute.cpp)
 
 # On a session bus of their own.
 zax_covers(SpeechSignals_dbustest speech/SpeechSignals.cpp speech/ClipTalkWindow.cpp

@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "support/RecordingClipboard.h"
 #include "speechclient/SpeechHandOff.h"
+#include "support/RecordingClipboard.h"
 
 using namespace zax;
 

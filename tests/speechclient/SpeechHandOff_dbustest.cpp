@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "support/RecordingClipboard.h"
 #include "speechclient/SpeechHandOff.h"
+#include "support/RecordingClipboard.h"
 
 using namespace zax;
 
