@@ -11,8 +11,8 @@
 # TEST is a ctest test added in this folder (a Qt Test, D-Bus, X11, sound
 # or end-to-end test; an X11 test's _without_window_manager twin comes
 # with it), or a GoogleTest program (tests_app: all of its cases). A SOURCE
-# is a path from the top of the tree, or a folder ending in "/" for every
-# source in it. Name what a fault would make the test fail on: a test that
+# is a path from the top of the tree, in one of the source folders that
+# LAYERS.md lists, or such a folder ending in "/" for every source in it. Name what a fault would make the test fail on: a test that
 # only passes through a source (a window shown on the way to another) does
 # not name it. A new test gets its line here; `tools/mutate.py --list` shows
 # what each source is tried on, and which sources no test names.
@@ -26,6 +26,11 @@ function(zax_covers test)
   foreach(source ${ARGN})
     if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${source})
       message(FATAL_ERROR "tests/covers.cmake: ${test} names ${source}, which is not there")
+    endif()
+    string(REGEX REPLACE "/.*" "" folder ${source})
+    if(NOT folder IN_LIST ZAX_LAYER_FOLDERS)
+      message(FATAL_ERROR "tests/covers.cmake: ${test} names ${source}, "
+                          "which lies in no source folder of LAYERS.md")
     endif()
   endforeach()
   list(JOIN ARGN " " sources)
