@@ -11,8 +11,8 @@
 # TEST is a ctest test added in this folder (a Qt Test, D-Bus, X11, sound
 # or end-to-end test; an X11 test's _without_window_manager twin comes
 # with it), or a GoogleTest program (tests_app: all of its cases). A SOURCE
-# is a path from the top of the tree, or a folder ending in "/" for every
-# source in it. Name what a fault would make the test fail on: a test that
+# is a path from the top of the tree, in one of the source folders that
+# LAYERS.md lists, or such a folder ending in "/" for every source in it. Name what a fault would make the test fail on: a test that
 # only passes through a source (a window shown on the way to another) does
 # not name it. A new test gets its line here; `tools/mutate.py --list` shows
 # what each source is tried on, and which sources no test names.
@@ -26,6 +26,11 @@ function(zax_covers test)
   foreach(source ${ARGN})
     if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${source})
       message(FATAL_ERROR "tests/covers.cmake: ${test} names ${source}, which is not there")
+    endif()
+    string(REGEX REPLACE "/.*" "" folder ${source})
+    if(NOT folder IN_LIST ZAX_LAYER_FOLDERS)
+      message(FATAL_ERROR "tests/covers.cmake: ${test} names ${source}, "
+                          "which lies in no source folder of LAYERS.md")
     endif()
   endforeach()
   list(JOIN ARGN " " sources)
@@ -47,15 +52,15 @@ zax_covers(tests_music platform/FluidSynthMusic.cpp platform/FluidSynthSetup.cpp
 zax_covers(ChatAccessibility_qtest ui/ChatWindow.cpp ui/FaceView.cpp ui/ReplyDisplay.cpp
   ui/Accessibility.cpp)
 zax_covers(ChatWindow_qtest ui/ChatWindow.cpp ui/ReplyDisplay.cpp ui/FaceView.cpp
-  ui/FaceSettingsWindow.cpp ui/ProgramSettings.cpp ui/QtDialogs.cpp ui/VoiceListener.cpp
-  ui/FaceTimingLog.cpp app/ChatPress.cpp desktop/FaceStep.cpp desktop/VoiceFollower.cpp
+  ui/FaceSettingsWindow.cpp ui/ProgramSettings.cpp ui/QtDialogs.cpp speechclient/VoiceListener.cpp
+  ui/FaceTimingLog.cpp app/ChatPress.cpp desktop/FaceStep.cpp speechclient/VoiceFollower.cpp
   desktop/FaceSettings.cpp ${window_session})
 zax_covers(FaceSettings_qtest ui/FaceSettingsWindow.cpp ui/ChatWindow.cpp ui/FaceView.cpp
   desktop/FaceSettings.cpp)
 zax_covers(HelpViewer_qtest ui/HelpViewer.cpp app/Help.cpp)
 zax_covers(KnowledgeEditorWindow_qtest ui/KnowledgeEditorWindow.cpp ui/ChatWindow.cpp)
 zax_covers(MainMenu_qtest ui/MainMenuWindow.cpp ui/AboutWindow.cpp ui/ChatWindow.cpp
-  desktop/MainMenuAnimation.cpp app/SpeechProgram.cpp ${window_session})
+  desktop/MainMenuAnimation.cpp speechclient/SpeechProgram.cpp ${window_session})
 zax_covers(PlayMusic_qtest ui/ChatWindow.cpp ui/MainMenuWindow.cpp ui/ProgramSettings.cpp
   platform/MusicSwitch.cpp)
 zax_covers(ProgramSeekerWindow_qtest ui/ProgramSeekerWindow.cpp ui/ChatWindow.cpp
@@ -75,17 +80,18 @@ zax_covers(DesktopMain_qtest ui/DesktopMain.cpp)
 zax_covers(FrontWindow_qtest ui/FrontWindow.cpp)
 zax_covers(ScreenReaders_qtest qtshared/ScreenReaders.cpp)
 zax_covers(WindowsToScreenReaders_qtest qtshared/ScreenReaders.cpp ui/Accessibility.cpp)
-zax_covers(SpeechHandOffWithoutBus_qtest ui/SpeechHandOff.cpp desktop/SpeechRoute.cpp)
+zax_covers(SpeechHandOffWithoutBus_qtest speechclient/SpeechHandOff.cpp
+  speechclient/SpeechRoute.cpp)
 
 # On a session bus of their own.
 zax_covers(SpeechSignals_dbustest speech/SpeechSignals.cpp speech/ClipTalkWindow.cpp
   speech/SoundEvents.cpp)
-zax_covers(SpeechHandOff_dbustest ui/SpeechHandOff.cpp desktop/SpeechRoute.cpp)
-zax_covers(VoiceListener_dbustest ui/VoiceListener.cpp)
+zax_covers(SpeechHandOff_dbustest speechclient/SpeechHandOff.cpp speechclient/SpeechRoute.cpp)
+zax_covers(VoiceListener_dbustest speechclient/VoiceListener.cpp)
 zax_covers(RunningCopy_dbustest ui/RunningCopy.cpp)
 
 # On a real X display.
-zax_covers(SpeechProgram_x11test app/SpeechProgram.cpp platform/XdoWindowControl.cpp
+zax_covers(SpeechProgram_x11test speechclient/SpeechProgram.cpp platform/XdoWindowControl.cpp
   platform/SendKeys.cpp speech/ClipTalkWindow.cpp speech/main.cpp)
 zax_covers(TerminalProgram_x11test platform/LinuxShell.cpp launcher/TerminalCommand.cpp
   launcher/ProgramPath.cpp)
@@ -100,7 +106,7 @@ zax_covers(accessible_windows ui/Accessibility.cpp ui/FaceView.cpp ui/ReplyDispl
   ui/KnowledgeEditorWindow.cpp ui/ProgramSeekerWindow.cpp ui/TeachWindow.cpp
   qtshared/ScreenReaders.cpp speech/ClipTalkWindow.cpp speech/DictionaryEditor.cpp)
 zax_covers(reply_announced_by_orca ui/ReplyDisplay.cpp)
-zax_covers(speech_handoff_end_to_end ui/SpeechHandOff.cpp ui/QtClipboard.cpp)
+zax_covers(speech_handoff_end_to_end speechclient/SpeechHandOff.cpp ui/QtClipboard.cpp)
 zax_covers(desktop_end_to_end ui/DesktopMain.cpp)
 zax_covers(zip_times_everywhere setup/tools/zip_package.cpp setup/PackZip.cpp)
 # The desktop settings run alike but for the platform theme: the row whose

@@ -6,11 +6,11 @@
 
 #include "app/Help.h"
 #include "app/ProgramListBuild.h"
-#include "app/SpeechProgram.h"
 #include "desktop/SetupFiles.h"
 #include "knowledge/KnowledgeEditor.h"
 #include "persons/PersonFile.h"
 #include "platform/StartupTiming.h"
+#include "speechclient/SpeechProgram.h"
 #include "ui/AboutWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/ChatWindow.h"

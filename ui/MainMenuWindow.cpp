@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "app/ExitStatus.h"
-#include "app/SpeechProgram.h"
 #include "platform/Speech.h"
 #include "platform/StartupTiming.h"
 #include "qtshared/ScreenReaders.h"
+#include "speechclient/SpeechProgram.h"
 #include "ui/DesignLook.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "DesktopFixture.h"
+#include "speechclient/VoiceListener.h"
 #include "ui/FaceSettingsWindow.h"
 #include "ui/QtDialogs.h"
 #include "ui/Twips.h"
-#include "ui/VoiceListener.h"
 
 using namespace zax;
 using namespace zax::test;

@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "Dictionary.h"
-#include "app/SpeechProgram.h"
 #include "platform/XdoWindowControl.h"
+#include "speechclient/SpeechProgram.h"
 #include "support/DesktopWait.h"  // last: Xlib's macros
 #include "support/TempFolder.h"
 #include "support/WavFile.h"

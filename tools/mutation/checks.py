@@ -10,11 +10,17 @@ import subprocess
 from dataclasses import dataclass
 from pathlib import Path
 
-# The program's source folders; tests/, bench/ and fuzz/ are not mutated.
-SOURCE_FOLDERS = {
-    "base", "knowledge", "launcher", "engine", "persons", "platform", "app", "desktop", "ui",
-    "speech", "setup", "qtshared",
-}
+
+def layer_folders(root):
+    """The program's source folders, as the rows of LAYERS.md name them;
+    tests/, bench/ and fuzz/ have none and are not mutated."""
+    rows = re.findall(r"^\| `([a-z]+)/` \|", (root / "LAYERS.md").read_text(), re.MULTILINE)
+    if not rows:
+        raise SystemExit("LAYERS.md holds no folder's row")
+    return set(rows)
+
+
+SOURCE_FOLDERS = layer_folders(Path(__file__).resolve().parents[2])
 SOURCE_SUFFIXES = {".cpp", ".h"}
 DECLARATIONS = "tests/covered-sources.txt"  # in the build folder, written by tests/covers.cmake
 # An X11 test runs twice: on a desktop, and on a bare display.

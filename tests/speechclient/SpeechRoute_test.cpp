@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Omni ZAX developers
 
-#include "desktop/SpeechRoute.h"
+#include "speechclient/SpeechRoute.h"
 
 #include <gtest/gtest.h>
 

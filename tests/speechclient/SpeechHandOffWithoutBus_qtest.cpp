@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
+#include "speechclient/SpeechHandOff.h"
 #include "support/RecordingClipboard.h"
-#include "ui/SpeechHandOff.h"
 
 using namespace zax;
 

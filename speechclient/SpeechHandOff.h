@@ -5,7 +5,7 @@
 // Hands the persona's spoken texts to the speech program: over the session
 // D-Bus (its Speak method) when it answers there, else on the clipboard when
 // a speech program runs that takes texts from there, else nowhere (see
-// desktop/SpeechRoute.h). Nothing here waits on the bus: a Speak call is
+// speechclient/SpeechRoute.h). Nothing here waits on the bus: a Speak call is
 // answered later, and a text that must fall back to the clipboard goes
 // there then. It also closes the speech program (Quit), and starts again
 // one that went away without closing.
@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 
-#include "desktop/SpeechRoute.h"
 #include "platform/Clipboard.h"
 #include "platform/Speech.h"
+#include "speechclient/SpeechRoute.h"
 
 namespace zax {
 

@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "speechclient/SpeechHandOff.h"
 #include "support/RecordingClipboard.h"
-#include "ui/SpeechHandOff.h"
 
 using namespace zax;
 

@@ -1,4 +1,4 @@
-#include "app/SpeechProgram.h"
+#include "speechclient/SpeechProgram.h"
 
 #include "base/DataFiles.h"
 #include "base/SpeechBus.h"

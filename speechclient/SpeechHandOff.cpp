@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Omni ZAX developers
 
-#include "ui/SpeechHandOff.h"
+#include "speechclient/SpeechHandOff.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
