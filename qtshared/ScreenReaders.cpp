@@ -74,6 +74,13 @@ void presentToScreenReaders(QWidget& window) {
   // Installed once however many windows there are.
   QAccessible::installFactory(windowAccessible);
   window.setProperty(kPresented, true);
+  // Where a screen reader listens, Qt may have made the window's interface
+  // already, its own (setting a title tells the screen reader of it), and
+  // keeps it: that one gives way to ours.
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&window);
+  if (told && !dynamic_cast<InSightAccessible*>(told)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+  }
 }
 
 void keepFromScreenReaders(QWidget& widget) { widget.setProperty(kKept, true); }
