@@ -52,6 +52,9 @@ inline bool libraryBreaksDownOn(const std::string& text) {
   if (child == 0) {
     const rlimit noCoreFile{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCoreFile);
+    // A text it hangs on counts as one it breaks down on, as it does in
+    // the speech program.
+    ::alarm(30);
     struct Nowhere final : SynthesisListener {
       bool takeSamples(const std::int16_t*, int) override { return true; }
       void takeWord(int, int, int) override {}
