@@ -76,9 +76,8 @@ void presentToScreenReaders(QWidget& window) {
   window.setProperty(kPresented, true);
   // Where a screen reader listens, Qt may have made the window's interface
   // already, its own (setting a title tells the screen reader of it), and
-  // keeps it: that one gives way to ours.
-  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&window);
-  if (told && !dynamic_cast<InSightAccessible*>(told)) {
+  // keeps it: it is dropped, and the next one asked for is ours.
+  if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&window)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
   }
 }
