@@ -72,9 +72,11 @@ class Tests:
         shown = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1"],
                                capture_output=True, text=True, check=True).stdout
         self.commands = {test["name"]: test.get("command", []) for test in json.loads(shown)["tests"]}
-        listing = subprocess.run(["cmake", "--build", str(build), "--target", "help"],
+        # Every target ninja can build by name: the phony ones, and a program
+        # made in the top of the build folder (omnizax), which has no alias.
+        listing = subprocess.run(["ninja", "-C", str(build), "-t", "targets", "all"],
                                  capture_output=True, text=True, check=True).stdout
-        self.targets = set(re.findall(r"^(\w[\w-]*): phony$", listing, re.MULTILINE))
+        self.targets = set(re.findall(r"^(\w[\w-]*): ", listing, re.MULTILINE))
         self.declared = read_declarations(build)
 
     def folder_programs(self, path):
