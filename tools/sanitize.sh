@@ -21,7 +21,10 @@ if [ ! -f build-sanitize/CMakeCache.txt ]; then
 fi
 cmake --build build-sanitize --parallel "$(nproc)" >&2
 
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+# The speech tests preload a module that breaks the voice (LD_PRELOAD) into
+# the processes they start: it comes before the sanitizer's runtime in their
+# library list, which is harmless, as it replaces no allocation function.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:verify_asan_link_order=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-sanitize
 ctest --output-on-failure --timeout 1200 "$@"
