@@ -65,6 +65,13 @@ ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, zax::KeptSettings& voiceSet
   volumeSlider_ = slider("volumeSlider", 0, 200, settings_.get(kept::volume), this);
   keepWhenSet(rateSlider_, kept::rate);
   keepWhenSet(volumeSlider_, kept::volume);
+  // No button is a default one, and the focus starts on the rate: Enter
+  // presses only a button the user has moved to (qtshared/EnterKey.h), never
+  // one that an Enter sent to the window as it comes up would meet.
+  setTabOrder(rateSlider_, volumeSlider_);
+  setTabOrder(volumeSlider_, replayButton_);
+  setTabOrder(replayButton_, dictionaryButton);
+  rateSlider_->setFocus();
 
   auto* settings = new QFormLayout;
   settings->addRow(tr("Rate"), rateSlider_);

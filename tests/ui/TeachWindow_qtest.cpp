@@ -59,6 +59,7 @@ class TeachWindowTest : public QObject {
   void aTaughtPhraseAnswersALongerSentence();
   void anEmptiedUserLineStoresAnEmptyTrigger();
   void cancelWritesNothingAndGivesTheLineBack();
+  void enterPressesTheFocusedButtonElseOk();
   void anUnwritableFileClosesTheWindowAllTheSame();
   void helpShowsItsTwentyOneLines();
   void theEditButtonOpensTheEditorAndClosesTheWindow();
@@ -74,6 +75,9 @@ void TeachWindowTest::opensWithTheInputLineAndNoKindChosen() {
     QVERIFY(!control<QRadioButton>(window, kSentence).isChecked());
     QVERIFY(!control<QRadioButton>(window, kPhrase).isChecked());
     QVERIFY(control<QPushButton>(window, kOk).isDefault());
+    // The heading stops where the sentence would follow; to a screen
+    // reader it names the sentence.
+    QCOMPARE(control<QLabel>(window, "Label1").accessibleDescription(), QString("Rover ran away"));
   });
 }
 
@@ -136,6 +140,28 @@ void TeachWindowTest::cancelWritesNothingAndGivesTheLineBack() {
   QCOMPARE(chatDisplay(chat), QString());
   QCOMPARE(chatInput(chat).text(), QString("Rover ran away"));
   QCOMPARE(chatInput(chat).selectedText(), QString("Rover ran away"));
+}
+
+void TeachWindowTest::enterPressesTheFocusedButtonElseOk() {
+  struct Row {
+    const char* focused;
+    bool stored;  // LEARN.DAT holds the record afterwards
+    bool helpShown;
+  };
+  for (const Row& row : {Row{kCancel, false, false}, Row{kHelp, false, true}, Row{kOk, true, false},
+                         Row{kZaxTypes, true, false}, Row{kPhrase, true, false}}) {
+    DesktopFixture fixture;
+    ChatWindow& chat = openChatFor(fixture);
+    teach(chat, "Rover ran away", [&](TeachWindow& window) {
+      typeReply(window, "That's too bad", nullptr);
+      QWidget& focused = control<QWidget>(window, row.focused);
+      focused.setFocus();
+      QTest::keyClick(&focused, Qt::Key_Return);
+      QVERIFY2(window.isVisible() == row.helpShown, row.focused);
+    });
+    QVERIFY2(std::filesystem::exists(fixture.folder / "LEARN.DAT") == row.stored, row.focused);
+    QVERIFY2(fixture.dialogs->messages.size() == (row.helpShown ? 1u : 0u), row.focused);
+  }
 }
 
 void TeachWindowTest::anUnwritableFileClosesTheWindowAllTheSame() {
