@@ -19,6 +19,7 @@
 #include "platform/Speech.h"
 #include "ui/FaceTimingLog.h"
 #include "ui/Navigation.h"
+#include "ui/PersonaWords.h"
 #include "ui/ProgramSettings.h"
 #include "ui/VoiceListener.h"
 
@@ -39,7 +40,7 @@ struct ChatWindowUses {
   Engine& engine;   ///< the replies, the working folder, and the state the face shows
   ChatModel& chat;  ///< the names and switches the window shows
   Dialogs& dialogs;
-  SpeechOutput& speech;
+  PersonaWords& words;  ///< who says the replies: the persona's voice or a screen reader
   MusicSwitch& music;
   const FaceSettings& faceSettings;  ///< the face and the talking speed in force
   Random& animationRandom;           ///< the face's draws
@@ -61,8 +62,9 @@ class ChatWindow final : public QMainWindow {
   /// three name labels, the save item's caption and the Learning ticks.
   void showChat();
 
-  /// Shows a text in the reply display; "\r" breaks the line.
-  void showDisplay(std::string_view text);
+  /// Shows a text in the reply display; "\r" breaks the line. A screen
+  /// reader is told of it when `announced`.
+  void showDisplay(std::string_view text, bool announced = true);
   /// The OK button: the reply pipeline for the input line.
   void pressOk();
   /// Puts the focus in the input box.
@@ -84,10 +86,20 @@ class ChatWindow final : public QMainWindow {
   /// empty, and the face stops.
   void deactivated();
 
+  /// The reply being given started a program. Its window takes the focus
+  /// while a screen reader may still be saying the reply: once the chat
+  /// window is back in front, the reply is announced again.
+  void programStarted();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  /// Selects the whole input line for the next typing, without telling a
+  /// screen reader: it would read the line again as selected right after
+  /// the reply, and say "Selection deleted." at the next key.
+  void selectInputQuietly();
   void buildControls();
   void buildFace(QWidget& background);
   void buildMenus();
@@ -143,6 +155,10 @@ class ChatWindow final : public QMainWindow {
   QPointer<QAction> lipSyncItem_;                 // MenuLipSync
   QPointer<QAction> restartMusicItem_;            // MenuMusic
   QPointer<QAction> playMusicItem_;               // MenuPlayMusic
+  // A program started for the reply shown, which a screen reader spoke;
+  // and whether its window has taken the focus from this one since.
+  bool replyCutByProgram_ = false;
+  bool leftForProgram_ = false;
   QPointer<VoiceListener> voiceListener_;
   VoiceFollower voiceFollower_;
   FaceTimingLog faceTiming_;

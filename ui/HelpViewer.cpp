@@ -107,6 +107,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   text_ = new HelpBrowser(this);
   text_->setObjectName("helpText");
   text_->setAccessibleName(tr("Help text"));
+  // A caret the arrow keys move, line by line, for a screen reader to read
+  // what it passes; Tab still goes from link to link, and Enter follows one.
+  text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contents);

@@ -11,8 +11,8 @@
 
 #include "app/ExitStatus.h"
 #include "app/SpeechProgram.h"
-#include "platform/Speech.h"
 #include "platform/StartupTiming.h"
+#include "qtshared/Notices.h"
 #include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/FormControls.h"
@@ -38,11 +38,11 @@ QRectF boxRect(const TwipsBox& box) {
 }  // namespace
 
 MainMenuWindow::MainMenuWindow(Music& music, ConversationState& state, Random& animationRandom,
-                               SpeechOutput& speech, WindowControl& windows, Navigation& navigation)
+                               PersonaWords& words, WindowControl& windows, Navigation& navigation)
     : music_(music),
       state_(state),
       animationRandom_(animationRandom),
-      speech_(speech),
+      words_(words),
       windows_(windows),
       navigation_(navigation) {
   presentToScreenReaders(*this);
@@ -93,6 +93,9 @@ MainMenuWindow::MainMenuWindow(Music& music, ConversationState& state, Random& a
   setDesignFont(*omniLabel_, {DesignFace::serif, 48, true, true});
   setDesignColors(*omniLabel_, Qt::black);
   omniLabel_->hide();
+  notice_ = new NoticeLabel(this);
+  notice_->setObjectName("Notice");
+  notice_->hide();
 
   introTimer_ = formTimer(this, "Timer1", kIntroMs);
   connect(introTimer_, &QTimer::timeout, this, &MainMenuWindow::introTick);
@@ -146,7 +149,8 @@ void MainMenuWindow::introTick() {
   if (!tick.finished) return;
   introTimer_->stop();
   if (isVisible() && isEnabled()) {
-    speakAsIs(speech_, introGreeting(firstRun_));
+    words_.greet(introGreeting(firstRun_), *notice_,
+                 QString::fromLatin1(introGreetingForKeys(firstRun_)));
   }
   labelFade_ = 0;
   fadeTimer_->start();
@@ -154,6 +158,9 @@ void MainMenuWindow::introTick() {
 
 void MainMenuWindow::fadeTick() {
   omniLabel_->hide();
+  notice_ = new NoticeLabel(this);
+  notice_->setObjectName("Notice");
+  notice_->hide();
   if (zax::fadeTick(labelFade_)) fadeTimer_->stop();
   setDesignColors(*omniLabel_, QColor(labelFade_, 0, 0));
   omniLabel_->show();

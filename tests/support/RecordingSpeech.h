@@ -10,12 +10,17 @@
 
 namespace zax {
 
-/// Keeps the last text handed over, and how often a speech program was started.
+/// Keeps the last text handed over, how many were, and how often a speech
+/// program was started.
 class RecordingSpeech final : public SpeechOutput {
  public:
-  void speak(std::string_view utf8) override { text = utf8; }
+  void speak(std::string_view utf8) override {
+    text = utf8;
+    ++texts;
+  }
   void speechProgramStarted() override { ++starts; }
   std::string text;
+  int texts = 0;
   int starts = 0;
 };
 
