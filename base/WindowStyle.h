@@ -1,8 +1,9 @@
 #pragma once
 // How a started program shows its window, and how it is told: Omni ZAX
-// starts the speech program's installer with a style, and the installer
-// reads it from its environment.
+// starts the speech program and its installer with a style, and they read
+// it from their environment.
 
+#include <string>
 #include <string_view>
 
 namespace zax {
@@ -12,7 +13,7 @@ enum class ShowStyle { normal, maximised, minimisedNoFocus };
 
 /// The environment variable through which a started program learns how to
 /// show its window: "normal", "maximised" or "minimised-no-focus". Our own
-/// installer honours it; other programs may ignore it.
+/// speech program and its installer honour it; other programs may ignore it.
 inline constexpr const char* kWindowStyleVariable = "ZAX_WINDOW_STYLE";
 
 struct WindowStyleName {
@@ -31,6 +32,11 @@ constexpr std::string_view windowStyleName(ShowStyle style) {
     if (row.style == style) return row.name;
   }
   return "normal";
+}
+
+/// The environment entry ("NAME=value") that asks a started program for `style`.
+inline std::string windowStyleEntry(ShowStyle style) {
+  return std::string(kWindowStyleVariable) + "=" + std::string(windowStyleName(style));
 }
 
 /// The style a value of kWindowStyleVariable names; normal for anything else.

@@ -7,6 +7,11 @@
 // holds the dictionary's words about as often as any other word; a tenth of
 // the entries are two words long.
 //
+// Then the memory a dictionary takes at its bounds, each loaded in a process
+// of its own (its peak resident memory): the most entries, short; the most
+// bytes, of the longest words, each new to the trie; and a 60 MB file of
+// such words, cut at the bounds.
+//
 // Then the worst cases a planted dictionary can make of a text of "a."
 // repeated 100,000 times, where a word starts at every other byte:
 //   - one entry of "a." repeated 300,000 times, which once took 15 s;
@@ -14,6 +19,9 @@
 //   - a trie as wide as it can be along that entry's whole path: at each of
 //     its bytes, an entry for every other byte, so every step of every walk
 //     has the most branches to choose from.
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -90,6 +98,59 @@ std::string repeated(std::string_view part, std::size_t times) {
   return text;
 }
 
+long peakResidentKilobytes() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// Loads `file` in a child process and prints its peak memory.
+void measureMemory(const char* name, const std::filesystem::path& file) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    const long before = peakResidentKilobytes();
+    cliptalk::Dictionary dictionary;
+    bool cut = false;
+    static_cast<void>(cliptalk::loadDictionary(file, dictionary, &cut));
+    std::printf("%s: %zu entries%s, peak memory %.1f MB (%.1f MB before the load)\n", name,
+                dictionary.entries().size(), cut ? " (cut)" : "", peakResidentKilobytes() / 1024.0,
+                before / 1024.0);
+    std::fflush(stdout);
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+void measureMemoryAtTheBounds() {
+  const auto file = std::filesystem::temp_directory_path() / "bench_dictionary_bounds.txt";
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> letter('a', 'z');
+  const auto randomWord = [&](std::size_t length) {
+    std::string word;
+    for (std::size_t i = 0; i < length; ++i) word += static_cast<char>(letter(random));
+    return word;
+  };
+  const auto write = [&](std::size_t bytes, std::size_t wordLength, std::size_t sayingLength) {
+    std::ofstream out(file, std::ios::binary);
+    for (std::size_t written = 0; written < bytes;) {
+      const std::string line = randomWord(wordLength) + "\t" + randomWord(sayingLength) + "\n";
+      out << line;
+      written += line.size();
+    }
+  };
+  write(cliptalk::kMostDictionaryEntries * 17, 8, 7);
+  measureMemory("the most entries, of 8 bytes", file);
+  write(cliptalk::kMostDictionaryBytes, cliptalk::kLongestWord, 0);
+  measureMemory("the most bytes, of the longest words", file);
+  write(std::size_t{60} << 20, cliptalk::kLongestWord, 0);
+  measureMemory("a 60 MB file of the longest words", file);
+  std::filesystem::remove(file);
+}
+
 void timeWorstCases() {
   const std::string text = repeated("a.", 100000);
   timeWorstCase(
@@ -160,6 +221,7 @@ int main(int argc, char** argv) {
   std::printf("apply %zu entries to %zu kB: %s (%zu bytes out, digest %zx)\n",
               dictionary.entries().size(), text.size() / 1024, applyTime.c_str(), said.size(),
               std::hash<std::string>{}(said));
+  measureMemoryAtTheBounds();
   timeWorstCases();
   return 0;
 }

@@ -1,7 +1,11 @@
 // How quickly the speech program starts speaking a text that another
 // process put on the clipboard, and what it costs while it waits.
 //
-//   speech_latency CLIPTALK [TEXTS]      (on an X display: bench_speech.sh)
+//   speech_latency CLIPTALK [TEXTS [OTHER_CLIPTALK...]]   (on an X display:
+//                                                          bench_speech.sh)
+//
+// With other speech programs (an older build, say) each is measured in
+// turns with the first, in the same run.
 //
 // The speech program notes on the steady clock, which all processes share,
 // when each clipboard text arrived and when its first sample came out of
@@ -13,6 +17,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -81,16 +86,18 @@ long residentKilobytes(qint64 pid) {
   return 0;
 }
 
-}  // namespace
+// What one speech program showed: for each way a text comes, the times from
+// putting it on the clipboard to its arrival and to its first sample (ms).
+struct Latencies {
+  std::vector<double> toFirstSample[2];  // after silence, cutting in
+  std::vector<double> toArrival[2];
+  double idleCpuPercent = 0;
+  long residentKilobytes = 0;
+};
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  QGuiApplication application(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: speech_latency CLIPTALK [TEXTS]\n");
-    return 2;
-  }
-  const int texts = argc > 2 ? std::atoi(argv[2]) : 20;
+// Runs `program` and puts `texts` texts on the clipboard each way, adding
+// what it measured to `into`; false when a text was not spoken.
+bool measure(const QString& program, int texts, bool idle, Latencies& into) {
   QTemporaryDir work;
   const QString log = work.filePath("timing.log");
   QProcess speaker;
@@ -98,8 +105,8 @@ int main(int argc, char** argv) {
   environment.insert("XDG_CONFIG_HOME", work.filePath("config"));
   speaker.setProcessEnvironment(environment);
   // Sound written to files: the first sample is the same, no device needed.
-  speaker.start(argv[1], {"--wav-dir", work.filePath("said"), "--timing-log", log});
-  if (!speaker.waitForStarted()) return 1;
+  speaker.start(program, {"--wav-dir", work.filePath("said"), "--timing-log", log});
+  if (!speaker.waitForStarted()) return false;
   pause(std::chrono::milliseconds(1500));
 
   // Each text once after the last has been spoken to its end, as a reply
@@ -107,8 +114,7 @@ int main(int argc, char** argv) {
   // answers quickly.
   const QString said = work.filePath("said");
   int number = 0;
-  for (const bool cutIn : {false, true}) {
-    std::vector<double> toFirstSample, toArrival;
+  for (const int cutIn : {0, 1}) {
     for (int i = 0; i < texts; ++i) {
       ++number;
       const std::size_t before = moments(log, "first-sample").size();
@@ -122,11 +128,11 @@ int main(int argc, char** argv) {
       const auto samples = moments(log, "first-sample");
       const auto arrivals = moments(log, "clipboard");
       if (samples.size() <= before || arrivals.size() <= before) {
-        std::fprintf(stderr, "text %d was not spoken\n", number);
-        return 1;
+        std::fprintf(stderr, "%s: text %d was not spoken\n", qPrintable(program), number);
+        return false;
       }
-      toFirstSample.push_back((samples[before] - put) / 1e6);
-      toArrival.push_back((arrivals[before] - put) / 1e6);
+      into.toFirstSample[cutIn].push_back((samples[before] - put) / 1e6);
+      into.toArrival[cutIn].push_back((arrivals[before] - put) / 1e6);
       if (cutIn) {
         pause(std::chrono::milliseconds(300));
       } else {
@@ -136,25 +142,65 @@ int main(int argc, char** argv) {
         pause(std::chrono::milliseconds(200));
       }
     }
-    std::printf("%s, %d texts\n", cutIn ? "cutting into the text before" : "after silence", texts);
-    std::printf("  clipboard to first synthesized sample, median: %.2f ms (min %.2f, max %.2f)\n",
-                median(toFirstSample),
-                *std::min_element(toFirstSample.begin(), toFirstSample.end()),
-                *std::max_element(toFirstSample.begin(), toFirstSample.end()));
-    std::printf("  of which the clipboard hand-over, median: %.2f ms\n", median(toArrival));
   }
 
-  // Idle: nothing on the clipboard changes for ten seconds.
-  pause(std::chrono::seconds(4));
-  const qint64 pid = speaker.processId();
-  const long long ticksBefore = cpuTicks(pid);
-  const auto idleStart = Clock::now();
-  pause(std::chrono::seconds(10));
-  const double seconds = std::chrono::duration<double>(Clock::now() - idleStart).count();
-  const double cpu = (cpuTicks(pid) - ticksBefore) / static_cast<double>(sysconf(_SC_CLK_TCK));
-  std::printf("idle CPU: %.3f %% of one core over %.0f s\n", 100 * cpu / seconds, seconds);
-  std::printf("resident memory: %.1f MB\n", residentKilobytes(pid) / 1024.0);
+  if (idle) {
+    // Idle: nothing on the clipboard changes for ten seconds.
+    pause(std::chrono::seconds(4));
+    const qint64 pid = speaker.processId();
+    const long long ticksBefore = cpuTicks(pid);
+    const auto idleStart = Clock::now();
+    pause(std::chrono::seconds(10));
+    const double seconds = std::chrono::duration<double>(Clock::now() - idleStart).count();
+    const double cpu = (cpuTicks(pid) - ticksBefore) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    into.idleCpuPercent = 100 * cpu / seconds;
+    into.residentKilobytes = residentKilobytes(pid);
+  }
   speaker.terminate();
   speaker.waitForFinished(3000);
+  return true;
+}
+
+void printSpread(const char* what, const std::vector<double>& values) {
+  std::printf("  %s, median: %.2f ms (min %.2f, max %.2f)\n", what, median(values),
+              *std::min_element(values.begin(), values.end()),
+              *std::max_element(values.begin(), values.end()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QGuiApplication application(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: speech_latency CLIPTALK [TEXTS [OTHER_CLIPTALK...]]\n");
+    return 2;
+  }
+  const int texts = argc > 2 ? std::atoi(argv[2]) : 20;
+  QStringList programs{argv[1]};
+  for (int i = 3; i < argc; ++i) programs << argv[i];
+  // Several programs are compared in turns, half of the texts at a time,
+  // so that whatever else the machine does meets each alike.
+  std::vector<Latencies> measured(programs.size());
+  const int rounds = programs.size() > 1 ? 2 : 1;
+  for (int round = 0; round < rounds; ++round) {
+    for (int p = 0; p < programs.size(); ++p) {
+      const bool last = round == rounds - 1;
+      if (!measure(programs[p], texts / rounds, last, measured[p])) return 1;
+    }
+  }
+  for (int p = 0; p < programs.size(); ++p) {
+    const Latencies& m = measured[p];
+    if (programs.size() > 1) std::printf("%s\n", qPrintable(programs[p]));
+    for (const int cutIn : {0, 1}) {
+      std::printf("%s, %zu texts\n", cutIn ? "cutting into the text before" : "after silence",
+                  m.toFirstSample[cutIn].size());
+      printSpread("clipboard to first synthesized sample", m.toFirstSample[cutIn]);
+      std::printf("  of which the clipboard hand-over, median: %.2f ms\n",
+                  median(m.toArrival[cutIn]));
+    }
+    std::printf("idle CPU: %.3f %% of one core over 10 s\n", m.idleCpuPercent);
+    std::printf("resident memory: %.1f MB\n", m.residentKilobytes / 1024.0);
+  }
   return 0;
 }

@@ -56,11 +56,8 @@ std::vector<ProgramRecord> readProgramRecords(const std::filesystem::path& file)
 
 std::optional<std::string> findProgramPath(const std::filesystem::path& file,
                                            std::string_view keyWord) {
-  const auto bytes = readWholeFile(file);
-  if (!bytes) return std::nullopt;
-  const auto fields = readProgramFields(*bytes);
-  for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
-    if (toUpper(fields[i]).find(keyWord) != std::string::npos) return fields[i + 1];
+  for (const ProgramRecord& record : readProgramRecords(file)) {
+    if (toUpper(record.displayName).find(keyWord) != std::string::npos) return record.shortcutPath;
   }
   return std::nullopt;
 }

@@ -26,8 +26,9 @@ std::vector<std::string> readProgramFields(std::string_view bytes);
 /// missing or unreadable file gives no records; a lone last field is dropped.
 std::vector<ProgramRecord> readProgramRecords(const std::filesystem::path& file);
 
-/// Field search: the field after the first field whose upper-cased text
-/// contains `keyWord` (upper case), if any.
+/// The path of the first record whose display name, upper-cased, contains
+/// `keyWord` (upper case), if any. Only names are searched: a path that
+/// holds the word is no match.
 [[nodiscard]] std::optional<std::string> findProgramPath(const std::filesystem::path& file,
                                                          std::string_view keyWord);
 

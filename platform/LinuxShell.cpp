@@ -142,7 +142,7 @@ OpenResult LinuxShell::openWithResult(const std::string& file, const std::string
 }
 
 OpenOutcome LinuxShell::openProgram(const std::string& fileText, const std::string& directoryText,
-                                    ShowStyle) {
+                                    ShowStyle style) {
   const std::string file = cp1252ToUtf8(fileText);
   const auto showsInside = [this](const std::string& path) { return openerFor(path) != nullptr; };
   const OpenPlan plan = planOpen(file, cp1252ToUtf8(directoryText), showsInside);
@@ -159,7 +159,9 @@ OpenOutcome LinuxShell::openProgram(const std::string& fileText, const std::stri
   if (!plan.folder.empty() && !fs::is_directory(plan.folder, error)) {
     return {failed(file, "the folder " + plan.folder + " does not exist")};
   }
-  const SpawnedProcess started = spawnDetached(plan.arguments, plan.folder);
+  // The style is offered as our own programs take it; others pass it over.
+  const SpawnedProcess started =
+      spawnDetached(plan.arguments, plan.folder, {windowStyleEntry(style)});
   if (started.pid <= 0) return {failed(file, plan.arguments.front() + ": " + started.error)};
   return {OpenResult::opened, started.pid};
 }

@@ -1,9 +1,20 @@
 #pragma once
 // Handing the persona's spoken texts to the speech program.
 
+#include <functional>
 #include <string_view>
 
 namespace zax {
+
+/// What became of asking the speech program to close.
+enum class QuitOutcome {
+  closed,    ///< it closed: its name left the bus
+  refused,   ///< no speech program took the request (none on the bus, or one without Quit)
+  timedOut,  ///< it took the request but was still there after kQuitWaitMs
+};
+
+/// How long the program waits for a speech program that took Quit to go.
+inline constexpr int kQuitWaitMs = 3000;
 
 /// Where the persona's spoken texts go: to the speech program, by whatever
 /// way it takes them.
@@ -15,6 +26,17 @@ class SpeechOutput {
   /// The program has just started a speech program, which may take a
   /// moment to be ready.
   virtual void speechProgramStarted() {}
+  /// Whether a speech program answers already (one the user started).
+  virtual bool speechProgramAnswers() { return false; }
+  /// How a speech program that went away is started again: `start`
+  /// returns whether it started one.
+  virtual void restartWith(std::function<bool()> start) { static_cast<void>(start); }
+  /// Asks the speech program to close; `done` is told what came of it, at
+  /// once or later, never after kQuitWaitMs (without a speech program that
+  /// takes the request: refused, at once).
+  virtual void quitSpeechProgram(std::function<void(QuitOutcome)> done) {
+    done(QuitOutcome::refused);
+  }
 };
 
 /// No speech program at all (the console): nothing is spoken, and nothing

@@ -9,10 +9,8 @@ namespace zax {
 std::optional<TaskId> ProcessTaskLauncher::startTask(const std::vector<std::string>& commandLine,
                                                      const std::filesystem::path& workingFolder,
                                                      ShowStyle style) {
-  const std::string styleEntry =
-      std::string(kWindowStyleVariable) + "=" + std::string(windowStyleName(style));
-  const SpawnedProcess started =
-      spawnDetached(commandLine, workingFolder.string(), {styleEntry}, ErrorOutput::kept);
+  const SpawnedProcess started = spawnDetached(commandLine, workingFolder.string(),
+                                               {windowStyleEntry(style)}, ErrorOutput::kept);
   if (started.pid <= 0) {
     std::cerr << "omnizax: cannot start "
               << (commandLine.empty() ? std::string("nothing") : commandLine.front()) << ": "

@@ -25,10 +25,10 @@ class WindowControl {
  public:
   virtual ~WindowControl() = default;
 
-  /// Brings to the front the visible window whose whole title is `title`,
-  /// without regard to case (a title that merely holds it is another
-  /// program's). The window; nothing when there is none or it could not be
-  /// brought to the front.
+  /// Brings to the front the visible (or minimised) window whose whole
+  /// title is `title`, without regard to case (a title that merely holds it
+  /// is another program's). The window; nothing when there is none or it
+  /// could not be brought to the front.
   virtual std::optional<WindowId> activateTitle(std::string_view title) = 0;
 
   /// activateTitle() among the windows of `owner` alone: a window of that

@@ -80,15 +80,27 @@ bool windowExists(Display* display, Window window) {
   return window != None && XGetWindowAttributes(display, window, &attributes) != 0;
 }
 
-std::string windowName(xdo* handle, Window window) {
-  unsigned char* name = nullptr;
-  int length = 0, type = 0;
+// The bytes of a window's text property `name` (of any type); "" when it
+// has none or the window is gone.
+std::string textProperty(Display* display, Window window, const char* name) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
   std::string text;
-  if (xdo_get_window_name(handle, window, &name, &length, &type) == XDO_SUCCESS && name) {
-    text.assign(reinterpret_cast<char*>(name), static_cast<std::size_t>(length));
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False,
+                         AnyPropertyType, &actualType, &format, &count, &after, &data) == Success &&
+      data && format == 8) {
+    text.assign(reinterpret_cast<char*>(data), count);
   }
-  if (name) XFree(name);
+  if (data) XFree(data);
   return text;
+}
+
+// A window's title as a window manager shows it: _NET_WM_NAME, else WM_NAME.
+std::string windowName(Display* display, Window window) {
+  std::string title = textProperty(display, window, "_NET_WM_NAME");
+  return title.empty() ? textProperty(display, window, "WM_NAME") : title;
 }
 
 // Whether a window's title is the wanted one; case does not count.
@@ -112,6 +124,29 @@ unsigned long windowProcess(Display* display, Window window) {
   return pid;
 }
 
+// Whether the window manager holds `window` minimised (WM_STATE Iconic).
+bool isMinimised(Display* display, Window window) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom state = XInternAtom(display, "WM_STATE", False);
+  bool iconic = false;
+  if (XGetWindowProperty(display, window, state, 0, 1, False, state, &actualType, &format, &count,
+                         &after, &data) == Success &&
+      data && count > 0 && format == 32) {
+    iconic = reinterpret_cast<unsigned long*>(data)[0] == IconicState;
+  }
+  if (data) XFree(data);
+  return iconic;
+}
+
+bool isViewable(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
+}
+
 // The class part of a window's WM_CLASS; "" when it has none.
 std::string windowClass(Display* display, Window window) {
   XClassHint hint{};
@@ -122,6 +157,24 @@ std::string windowClass(Display* display, Window window) {
     if (hint.res_class) XFree(hint.res_class);
   }
   return text;
+}
+
+// Every window below `parent` that `wanted` takes, in the order libxdo's
+// search gives them: a window's children first, then each child's own. A
+// window that has closed meanwhile has nothing below it.
+template <typename Wanted>
+void collectBelow(Display* display, Window parent, const Wanted& wanted,
+                  std::vector<unsigned long>& found) {
+  Window root = None, above = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, parent, &root, &above, &children, &count) == 0) return;
+  const std::vector<Window> below(children, children + count);
+  if (children) XFree(children);
+  for (const Window child : below) {
+    if (wanted(child)) found.push_back(child);
+  }
+  for (const Window child : below) collectBelow(display, child, wanted, found);
 }
 
 }  // namespace
@@ -144,14 +197,14 @@ XdoWindowControl::~XdoWindowControl() {
 }
 
 std::optional<WindowId> XdoWindowControl::activateTitle(std::string_view title) {
-  const auto windows = visibleWindowsTitled(title);
+  const auto windows = windowsTitled(title);
   if (windows.empty()) return std::nullopt;
   return activateWindow(windows.front()) ? std::optional<WindowId>(windows.front()) : std::nullopt;
 }
 
 std::optional<WindowId> XdoWindowControl::activateOwnedTitle(std::string_view title,
                                                              const WindowOwner& owner) {
-  for (const auto window : visibleWindowsTitled(title)) {
+  for (const auto window : windowsTitled(title)) {
     if (ownedBy(window, owner)) {
       return activateWindow(window) ? std::optional<WindowId>(window) : std::nullopt;
     }
@@ -159,11 +212,15 @@ std::optional<WindowId> XdoWindowControl::activateOwnedTitle(std::string_view ti
   return std::nullopt;
 }
 
-std::vector<unsigned long> XdoWindowControl::visibleWindowsTitled(std::string_view title) {
+// A minimised window counts too: activating it brings it back, as a click
+// on its task bar button does (Omni ZAX starts its speech program so).
+std::vector<unsigned long> XdoWindowControl::windowsTitled(std::string_view title) {
   std::vector<unsigned long> titled;
   if (!xdo_ || title.empty()) return titled;
-  for (const auto window : visibleWindows(0)) {
-    if (titleIs(windowName(xdo_, window), title)) titled.push_back(window);
+  Display* display = displayOf(xdo_);
+  for (const auto window : windowsOf(0, false)) {
+    if (!titleIs(windowName(display, window), title)) continue;
+    if (isViewable(display, window) || isMinimised(display, window)) titled.push_back(window);
   }
   return titled;
 }
@@ -180,7 +237,7 @@ bool XdoWindowControl::ownedBy(unsigned long window, const WindowOwner& owner) {
 
 std::optional<WindowId> XdoWindowControl::activateTask(TaskId task) {
   if (!xdo_ || !processRunning(task)) return std::nullopt;
-  for (const auto window : visibleWindows(task)) {
+  for (const auto window : windowsOf(task, true)) {
     if (activateWindow(window)) return window;
   }
   return std::nullopt;
@@ -210,10 +267,11 @@ bool XdoWindowControl::sendKeys(WindowId target, std::string_view keys) {
 // calls active; without a window manager, the top-level window that has
 // the keyboard. None when there is none.
 unsigned long XdoWindowControl::frontWindow() {
-  Window window = None;
   if (windowManagerActivates()) {
-    if (xdo_get_active_window(xdo_, &window) != XDO_SUCCESS) return None;
-  } else if (xdo_get_focused_window_sane(xdo_, &window) != XDO_SUCCESS) {
+    return rootProperty(displayOf(xdo_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  }
+  Window window = None;
+  if (xdo_get_focused_window_sane(xdo_, &window) != XDO_SUCCESS) {
     return None;
   }
   return window;
@@ -286,25 +344,17 @@ bool XdoWindowControl::windowManagerActivates() {
   return supported;
 }
 
-std::vector<unsigned long> XdoWindowControl::visibleWindows(int task) {
-  xdo_search_t search{};
-  search.only_visible = 1;
-  search.max_depth = -1;
-  search.require = xdo_search::SEARCH_ALL;
-  if (task > 0) {
-    search.pid = task;
-    search.searchmask = SEARCH_PID | SEARCH_ONLYVISIBLE;
-  } else {
-    search.winname = "^";  // any name at all
-    search.searchmask = SEARCH_NAME | SEARCH_ONLYVISIBLE;
-  }
-  Window* found = nullptr;
-  unsigned int count = 0;
+// libxdo's own search is not used: it frees a list twice when a window
+// closes while it walks the tree, and windows close on a desktop at any time.
+std::vector<unsigned long> XdoWindowControl::windowsOf(int task, bool onlyVisible) {
   std::vector<unsigned long> windows;
-  if (xdo_search_windows(xdo_, &search, &found, &count) == XDO_SUCCESS && found) {
-    windows.assign(found, found + count);
-  }
-  std::free(found);
+  Display* display = displayOf(xdo_);
+  if (!display) return windows;
+  const auto wanted = [&](Window window) {
+    return (!onlyVisible || isViewable(display, window)) &&
+           (task <= 0 || windowProcess(display, window) == static_cast<unsigned long>(task));
+  };
+  collectBelow(display, DefaultRootWindow(display), wanted, windows);
   return windows;
 }
 

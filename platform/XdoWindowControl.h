@@ -37,8 +37,11 @@ class XdoWindowControl final : public WindowControl {
 
  private:
   bool focusWindow(unsigned long window);
-  std::vector<unsigned long> visibleWindows(int task);
-  std::vector<unsigned long> visibleWindowsTitled(std::string_view title);
+  // The windows of the process `task` (0: of any), only the visible ones
+  // when asked.
+  std::vector<unsigned long> windowsOf(int task, bool onlyVisible);
+  // The windows whose whole title is `title`, shown or minimised.
+  std::vector<unsigned long> windowsTitled(std::string_view title);
   bool ownedBy(unsigned long window, const WindowOwner& owner);
   bool windowManagerActivates();
   unsigned long frontWindow();

@@ -1,5 +1,7 @@
 #include "ClipTalkOptions.h"
 
+#include "SynthesisChild.h"
+
 namespace cliptalk {
 
 std::string clipTalkUsage() {
@@ -32,6 +34,8 @@ std::variant<ClipTalkOptions, ClipTalkUsageError> parseClipTalkOptions(
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == kSynthesisChildOption) {
+      options.synthesisChild = true;
     } else if (arg == "--write-desktop-entries") {
       options.desktopEntries = hasValue ? args[++i] : "";
     } else if (arg == "--wav-dir" || arg == "--timing-log") {

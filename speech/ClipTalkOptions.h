@@ -16,6 +16,9 @@ struct ClipTalkOptions {
   std::optional<std::string> desktopEntries;  ///< --write-desktop-entries [DIR]
   bool help = false;
   bool version = false;  ///< --version: the name and version
+  /// --synthesis-child: the speech program's own voice process
+  /// (SynthesisChild.h), not for users.
+  bool synthesisChild = false;
 };
 
 struct ClipTalkUsageError {

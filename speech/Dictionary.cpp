@@ -138,16 +138,24 @@ std::string Dictionary::apply(std::string_view text) const {
   return result;
 }
 
-std::optional<std::string> loadDictionary(const std::filesystem::path& file, Dictionary& into) {
+std::optional<std::string> loadDictionary(const std::filesystem::path& file, Dictionary& into,
+                                          bool* cut) {
   into = Dictionary();
+  if (cut) *cut = false;
   std::error_code error;
-  const auto bytes = zax::readFileBytes(file, error);
+  const auto bytes = zax::readFilePrefix(file, kMostDictionaryBytes + 1, error);
   if (!bytes) {
     if (error == std::errc::no_such_file_or_directory) return std::nullopt;
     return "Cannot read " + file.string() + ": " + error.message();
   }
-  std::vector<DictionaryEntry> entries;
   std::string_view rest = *bytes;
+  bool passedOver = false;
+  if (rest.size() > kMostDictionaryBytes) {
+    // Only whole lines of the part that is read count.
+    rest = rest.substr(0, rest.find_last_of('\n', kMostDictionaryBytes - 1) + 1);
+    passedOver = true;
+  }
+  std::vector<DictionaryEntry> entries;
   while (!rest.empty()) {
     const auto lineEnd = rest.find('\n');
     std::string_view line = rest.substr(0, lineEnd);
@@ -155,9 +163,14 @@ std::optional<std::string> loadDictionary(const std::filesystem::path& file, Dic
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos) continue;
+    if (entries.size() == kMostDictionaryEntries) {
+      passedOver = true;
+      break;
+    }
     entries.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
   }
   into.assign(entries);
+  if (cut) *cut = passedOver;
   return std::nullopt;
 }
 

@@ -30,6 +30,15 @@ inline constexpr std::size_t kLongestWord = 100;
 /// The longest saying, in bytes. Longer ones are refused.
 inline constexpr std::size_t kLongestSaying = 500;
 
+/// The most of a dictionary file that is read, and the most entries taken
+/// from it; the rest of a larger file is passed over. Far more than any
+/// real dictionary (a user's own holds some hundreds of words, espeak-ng's
+/// whole English list about 30,000 in 800 KB), and little enough that a
+/// dictionary takes at most about 150 MB of memory, whatever the file
+/// holds (its words' every byte costs a place in the trie).
+inline constexpr std::size_t kMostDictionaryBytes = std::size_t{2} << 20;
+inline constexpr std::size_t kMostDictionaryEntries = 100'000;
+
 struct DictionaryEntry {
   std::string word;
   std::string saying;
@@ -67,10 +76,12 @@ class Dictionary {
 
 /// Reads a dictionary file; a missing file is an empty dictionary. Lines
 /// without a tab, with an empty word, or with a side longer than its bound
-/// are passed over. An error message
-/// when the file is there but cannot be read.
+/// are passed over, and so is what lies past the first
+/// kMostDictionaryBytes bytes or kMostDictionaryEntries entries (`cut`,
+/// when given, tells whether anything did). An error message when the file
+/// is there but cannot be read.
 [[nodiscard]] std::optional<std::string> loadDictionary(const std::filesystem::path& file,
-                                                        Dictionary& into);
+                                                        Dictionary& into, bool* cut = nullptr);
 
 /// Writes the dictionary completely beside `file` and renames it into place,
 /// so a failure leaves the old file whole. An error message on failure.

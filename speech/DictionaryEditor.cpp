@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,10 +45,10 @@ DictionaryEditor::DictionaryEditor(std::filesystem::path file, QWidget* parent)
   buttons->addWidget(removeButton_);
   buttons->addStretch();
   buttons->addWidget(closeButton);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(entries_, 1);
-  layout->addLayout(fields);
-  layout->addLayout(buttons);
+  layout_ = new QVBoxLayout(this);
+  layout_->addWidget(entries_, 1);
+  layout_->addLayout(fields);
+  layout_->addLayout(buttons);
   resize(420, 360);
 
   connect(setButton_, &QPushButton::clicked, this, &DictionaryEditor::setEntry);
@@ -61,10 +62,37 @@ DictionaryEditor::DictionaryEditor(std::filesystem::path file, QWidget* parent)
 }
 
 void DictionaryEditor::reload() {
-  if (const auto error = loadDictionary(file_, dictionary_)) {
+  if (const auto error = loadDictionary(file_, dictionary_, &cut_)) {
     QMessageBox::warning(this, kEditorTitle, QString::fromStdString(*error));
   }
+  showCutNotice(cut_);
   showEntries();
+}
+
+// The notice is there only while it is true: a hidden label would still be
+// in the window as a screen reader sees it.
+void DictionaryEditor::showCutNotice(bool cut) {
+  delete cutNotice_;
+  cutNotice_ = nullptr;
+  entries_->setAccessibleDescription(QString());
+  if (!cut) return;
+  cutNotice_ = new QLabel(
+      tr("This file holds more than a dictionary may (%1 entries, %2 MB): only its first %3 "
+         "entries are read. A change saved here keeps the whole file as %4.")
+          .arg(kMostDictionaryEntries)
+          .arg(kMostDictionaryBytes >> 20)
+          .arg(dictionary_.entries().size())
+          .arg(QString::fromStdString(backupFile().filename().string())),
+      this);
+  cutNotice_->setObjectName("cutNotice");
+  cutNotice_->setWordWrap(true);
+  layout_->insertWidget(0, cutNotice_);
+  // A screen reader says it as the list takes the focus.
+  entries_->setAccessibleDescription(cutNotice_->text());
+}
+
+std::filesystem::path DictionaryEditor::backupFile() const {
+  return std::filesystem::path(file_).concat(".bak");
 }
 
 void DictionaryEditor::setEntry() {
@@ -109,8 +137,23 @@ void DictionaryEditor::entryChosen() {
 }
 
 // A failed save keeps the old file whole; the entry stays on screen so the
-// user can try again.
+// user can try again. A file that was cut is kept whole first, by its new
+// name: nothing the user had is lost for being past the bound.
 void DictionaryEditor::save() {
+  if (cut_) {
+    std::error_code error;
+    std::filesystem::rename(file_, backupFile(), error);
+    if (error) {
+      QMessageBox::warning(this, kEditorTitle,
+                           tr("The dictionary could not be saved: its whole file could not be "
+                              "kept as %1 first.\n%2")
+                               .arg(QString::fromStdString(backupFile().string()),
+                                    QString::fromStdString(error.message())));
+      return;
+    }
+    cut_ = false;
+    showCutNotice(false);
+  }
   if (const auto error = saveDictionary(file_, dictionary_)) {
     QMessageBox::warning(
         this, kEditorTitle,

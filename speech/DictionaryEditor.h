@@ -8,9 +8,11 @@
 
 #include "Dictionary.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace cliptalk {
 
@@ -24,6 +26,9 @@ class DictionaryEditor final : public QWidget {
   explicit DictionaryEditor(std::filesystem::path file, QWidget* parent = nullptr);
 
   /// Reads the file again (it may have changed since), showing its entries.
+  /// A file larger than a dictionary may be is cut, and the window says so;
+  /// the first change saved then keeps the whole file beside it as
+  /// FILE.bak.
   void reload();
 
  private:
@@ -32,9 +37,14 @@ class DictionaryEditor final : public QWidget {
   void entryChosen();
   void save();
   void showEntries();
+  void showCutNotice(bool cut);
+  std::filesystem::path backupFile() const;
 
   std::filesystem::path file_;
   Dictionary dictionary_;
+  bool cut_ = false;  // the file holds more than was read: keep it before a save
+  QVBoxLayout* layout_;
+  QLabel* cutNotice_ = nullptr;  // only while the file read was cut
   QTreeWidget* entries_;
   QLineEdit* word_;
   QLineEdit* saying_;

@@ -1,16 +1,13 @@
 #include "SpeechEngine.h"
 
-#include <espeak-ng/speak_lib.h>
-
 #include <algorithm>
 #include <chrono>
+#include <iostream>
+
+#include "SpokenText.h"
 
 namespace cliptalk {
 namespace {
-
-// The synthesizer hands over sound in pieces this long, so the first
-// sound comes out at once and a new text cuts in between pieces.
-constexpr int kPieceMilliseconds = 20;
 
 // The synthesizer's pieces come out longer than asked (about 50 ms); they
 // go to the sink in slices this long, so a new text cuts in after at most
@@ -27,40 +24,20 @@ constexpr auto kHearingPoll = std::chrono::milliseconds(5);
 // real time.
 constexpr auto kCountStands = std::chrono::milliseconds(20);
 
-// The events come before the samples they lie in, with the position of each
-// in milliseconds from the utterance's start.
-int receive(short* samples, int count, espeak_EVENT* events) {
-  auto* engine = static_cast<SpeechEngine*>(events->user_data);
-  for (const espeak_EVENT* event = events; event->type != espeakEVENT_LIST_TERMINATED; ++event) {
-    if (event->type == espeakEVENT_WORD) {
-      engine->takeWord(event->audio_position, event->text_position, event->length);
-    }
-  }
-  return engine->takeSamples(samples, count);
-}
-
-// espeak-ng holds one synthesizer for the whole process, and cannot be
-// started again once ended: it is started once, on first use, and left to
-// end with the process. The lock keeps two engines from using it at once.
-std::mutex synthesizerLock;
-
-int startSynthesizer() {
-  static const int sampleRate = [] {
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kPieceMilliseconds, nullptr, 0);
-    if (rate > 0) {
-      espeak_SetSynthCallback(receive);
-      espeak_SetVoiceByName("en");
-    }
-    return rate;
-  }();
-  return sampleRate;
+// A text's length in characters, for the message about it.
+std::size_t charactersOf(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 }  // namespace
 
 SpeechEngine::SpeechEngine(std::unique_ptr<SoundSink> sink, std::function<void()> firstSample,
-                           TextPreparation prepare, SoundEventHandler heard)
+                           TextPreparation prepare, SoundEventHandler heard,
+                           std::unique_ptr<Synthesis> synthesis)
     : sink_(std::move(sink)),
+      synthesis_(synthesis ? std::move(synthesis) : std::make_unique<EspeakSynthesis>()),
       firstSample_(std::move(firstSample)),
       prepare_(std::move(prepare)),
       heard_(std::move(heard)),
@@ -98,13 +75,10 @@ void SpeechEngine::waitUntilQuiet() {
   changed_.wait(lock, [this] { return !speaking_ && !pending_; });
 }
 
-// espeak-ng keeps one synthesizer for the whole process; this thread is
-// the only one that talks to it.
+// This thread is the only one that talks to the synthesis. It starts it at
+// once, so the first text does not wait for it.
 void SpeechEngine::run() {
-  {
-    std::lock_guard synthesizer(synthesizerLock);
-    sampleRate_ = startSynthesizer();
-  }
+  synthesis_->sampleRate();
   std::unique_lock lock(mutex_);
   for (;;) {
     speaking_ = false;
@@ -116,6 +90,7 @@ void SpeechEngine::run() {
     speaking_ = true;
     lock.unlock();
     if (prepare_) next.text = prepare_(next.text);
+    next.text = speakableText(next.text);
     // A newer text, or a stop, that came while this one was prepared
     // replaces it before it is heard.
     if (generation_ == next.generation) speak(next);
@@ -124,18 +99,20 @@ void SpeechEngine::run() {
 }
 
 void SpeechEngine::speak(const Utterance& utterance) {
+  sampleRate_ = synthesis_->sampleRate();
   if (sampleRate_ <= 0) return;
-  std::lock_guard synthesizer(synthesizerLock);
   speakingGeneration_ = utterance.generation;
   heardFirstSample_ = false;
   cutOff_ = false;
   writtenSamples_ = 0;
   heard_.begin(utterance.generation);
-  espeak_SetParameter(espeakRATE, utterance.voice.wordsPerMinute, 0);
-  espeak_SetParameter(espeakVOLUME, utterance.voice.volume, 0);
   sink_->begin(sampleRate_, utterance.text);
-  espeak_Synth(utterance.text.c_str(), utterance.text.size() + 1, 0, POS_CHARACTER, 0,
-               espeakCHARS_UTF8, nullptr, this);
+  if (synthesis_->synthesize(utterance.text, utterance.voice, *this) == SynthesisEnd::failed) {
+    // The text that broke the synthesizer is not tried again.
+    std::cerr << "cliptalk: the voice failed on a text of " << charactersOf(utterance.text)
+              << " characters; it was skipped\n";
+    cutOff_ = true;
+  }
   if (!cutOff_) hearOut(utterance.generation);
   const bool completed = !cutOff_ && generation_ == utterance.generation;
   sink_->end(completed);
@@ -174,13 +151,13 @@ void SpeechEngine::takeWord(int audioMs, int textPosition, int length) {
                  static_cast<unsigned>(std::max(length, 0)));
 }
 
-// Returning 1 tells the synthesizer to give up the rest of the text.
-int SpeechEngine::takeSamples(const short* samples, int count) {
+// Returning false tells the synthesis to give up the rest of the text.
+bool SpeechEngine::takeSamples(const std::int16_t* samples, int count) {
   if (generation_ != speakingGeneration_) {
     cutOff_ = true;
-    return 1;
+    return false;
   }
-  if (!samples || count <= 0) return 0;
+  if (!samples || count <= 0) return true;
   if (!heardFirstSample_) {
     heardFirstSample_ = true;
     if (firstSample_) firstSample_();
@@ -189,14 +166,14 @@ int SpeechEngine::takeSamples(const short* samples, int count) {
   for (int done = 0; done < count; done += slice) {
     if (generation_ != speakingGeneration_) {
       cutOff_ = true;
-      return 1;
+      return false;
     }
     const int length = std::min(slice, count - done);
-    sink_->write(reinterpret_cast<const std::int16_t*>(samples) + done, length);
+    sink_->write(samples + done, length);
     writtenSamples_ += length;
     if (const auto heard = sink_->heardSamples()) heard_.heard(*heard);
   }
-  return 0;
+  return true;
 }
 
 }  // namespace cliptalk

@@ -1,6 +1,6 @@
 #pragma once
-// Speaking texts with libespeak-ng on a thread of its own. A new text cuts
-// off the one being spoken; the sound goes to a SoundSink.
+// Speaking texts on a thread of its own. A new text cuts off the one being
+// spoken; the sound, made by a Synthesis, goes to a SoundSink.
 
 #include <atomic>
 #include <condition_variable>
@@ -14,19 +14,14 @@
 
 #include "SoundEvents.h"
 #include "SoundSink.h"
+#include "Synthesis.h"
 
 namespace cliptalk {
-
-/// How a text is spoken.
-struct Voice {
-  int wordsPerMinute = 175;  ///< 80 to 450
-  int volume = 100;          ///< 0 to 200, 100 the voice's own loudness
-};
 
 /// What turns a text into the words said (the dictionary applied).
 using TextPreparation = std::function<std::string(std::string_view)>;
 
-class SpeechEngine {
+class SpeechEngine final : public SynthesisListener {
  public:
   /// `firstSample`, when given, is called on the speaking thread as each
   /// utterance's first samples come out of the synthesizer. `prepare`, when
@@ -34,10 +29,14 @@ class SpeechEngine {
   /// the caller of say() never waits for it. `heard`, when given, is told on
   /// the speaking thread when each utterance's sound reaches the listener,
   /// each word as it is heard and when the sound has ended (sinks that
-  /// cannot tell what is heard tell nothing).
+  /// cannot tell what is heard tell nothing). Every text is made speakable
+  /// (SpokenText.h) after it is prepared. `synthesis` makes the sound:
+  /// espeak-ng in this process when none is given. A text on which the
+  /// synthesis fails is dropped, and said so on standard error.
   explicit SpeechEngine(std::unique_ptr<SoundSink> sink, std::function<void()> firstSample = {},
-                        TextPreparation prepare = {}, SoundEventHandler heard = {});
-  ~SpeechEngine();
+                        TextPreparation prepare = {}, SoundEventHandler heard = {},
+                        std::unique_ptr<Synthesis> synthesis = {});
+  ~SpeechEngine() override;
   SpeechEngine(const SpeechEngine&) = delete;
   SpeechEngine& operator=(const SpeechEngine&) = delete;
 
@@ -49,11 +48,11 @@ class SpeechEngine {
   /// Blocks until nothing is being said or waiting (for tests).
   void waitUntilQuiet();
 
-  /// The synthesizer's callback: takes its samples; 1 when it should stop.
-  int takeSamples(const short* samples, int count);
-  /// The synthesizer tells that a word of `length` characters from
-  /// character `textPosition` (from 1) begins `audioMs` into the utterance.
-  void takeWord(int audioMs, int textPosition, int length);
+  /// The synthesis hands over its samples; false when it should stop.
+  bool takeSamples(const std::int16_t* samples, int count) override;
+  /// The synthesis tells that a word of `length` characters from character
+  /// `textPosition` (from 1) begins `audioMs` into the utterance.
+  void takeWord(int audioMs, int textPosition, int length) override;
 
  private:
   struct Utterance {
@@ -69,9 +68,10 @@ class SpeechEngine {
   void hearOut(unsigned generation);
 
   std::unique_ptr<SoundSink> sink_;
+  std::unique_ptr<Synthesis> synthesis_;
   std::function<void()> firstSample_;
   TextPreparation prepare_;
-  int sampleRate_ = 0;  // 0 until espeak-ng is ready, -1 when it could not start
+  int sampleRate_ = 0;  // of the utterance being spoken
 
   std::mutex mutex_;
   std::condition_variable changed_;

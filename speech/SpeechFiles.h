@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/SpeechBus.h"
+
 namespace cliptalk {
 
 /// The user's home folder ($HOME), else the current folder.
@@ -28,8 +30,8 @@ std::filesystem::path dictionaryFile();
 /// ~/.local/share/applications.
 std::filesystem::path userApplicationsFolder();
 
-/// The program's desktop entry, named with "Clip&Talk".
-inline constexpr const char* kProgramEntryFile = "cliptalk.desktop";
+// The program's desktop entry, named with "Clip&Talk", is
+// kProgramEntryFile of base/SpeechBus.h.
 /// The dictionary editor's, without "Clip&Talk" in its name or file name, so
 /// that a search for that word finds the program's entry first.
 inline constexpr const char* kEditorEntryFile = "speech-dictionary-editor.desktop";

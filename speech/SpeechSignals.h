@@ -26,10 +26,17 @@ class SpeechSignals final : public QObject {
   /// sent from this object's thread.
   void announce(const SoundEvent& event);
 
+  /// The program closes by choice: tells so (Closing), then gives up its
+  /// name, before it returns.
+  void leave();
+
  signals:
   /// A program handed `text` over the bus to be spoken (its Speak call has
-  /// been answered already).
+  /// been answered already). A text longer than bus::kLongestSpokenText is
+  /// refused instead, with bus::kTextTooLong.
   void textHanded(const QString& text);
+  /// A program asked the speech program to close (Quit, answered already).
+  void quitAsked();
 
  private:
   void send(const SoundEvent& event);

@@ -14,8 +14,10 @@
 #include "ClipTalkWindow.h"
 #include "Dictionary.h"
 #include "DictionaryEditor.h"
+#include "ShowAsAsked.h"
 #include "SpeechFiles.h"
 #include "SpeechSignals.h"
+#include "SynthesisChild.h"
 #include "WavFileSink.h"
 #include "base/SingleInstance.h"
 
@@ -96,7 +98,10 @@ int runSpeaker(const ClipTalkOptions& options) {
         if (timing && event.kind == SoundEvent::Kind::started) timing->note("sound-started");
         if (timing && event.kind == SoundEvent::Kind::ended) timing->note("sound-ended");
         busSignals.announce(event);
-      });
+      },
+      // The voice is made in a process of its own, this program run again:
+      // a text that crashes the library costs that text alone.
+      std::make_unique<ChildSynthesis>("/proc/self/exe"));
   zax::KeptSettings settings(clipTalkSettingsFile());
   ClipTalkWindow window(engine, settings);
   // A text handed over the bus is spoken as one put on the clipboard.
@@ -112,11 +117,16 @@ int runSpeaker(const ClipTalkOptions& options) {
     editor->raise();
     editor->activateWindow();
   });
-  // Closing the speaker ends the program, the editor's window with it: the
-  // editor saves every change as it is made.
+  // Closing the speaker, or a program's Quit, ends the program, the editor's
+  // window with it: the editor saves every change as it is made.
   QApplication::setQuitOnLastWindowClosed(false);
-  QObject::connect(&window, &ClipTalkWindow::closed, qApp, &QCoreApplication::quit);
-  window.show();
+  QObject::connect(&busSignals, &SpeechSignals::quitAsked, &window, &QWidget::close);
+  QObject::connect(&window, &ClipTalkWindow::closed, qApp, [&busSignals] {
+    busSignals.leave();
+    QCoreApplication::quit();
+  });
+  // Out of sight it can still be closed, when it is on the bus (Quit).
+  showAsAsked(window, busSignals.onBus());
   return QApplication::exec();
 }
 
@@ -139,6 +149,7 @@ int main(int argc, char** argv) {
     std::cout << cliptalk::clipTalkVersion();
     return 0;
   }
+  if (options.synthesisChild) return cliptalk::runSynthesisChild();
   if (options.desktopEntries) return cliptalk::writeEntries(*options.desktopEntries);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Clip&Talk");

@@ -5,7 +5,7 @@
 #   tools/fuzz.sh [-t SECONDS] [HARNESS...] [-- LIBFUZZER OPTIONS...]
 #
 # HARNESS is one of: text knowledge person_file program_list desktop_entry
-# press midi_file (default: all of them). Each runs SECONDS (default 600).
+# press midi_file speech (default: all of them). Each runs SECONDS (default 600).
 # Inputs that found new paths go to build-fuzz/corpus/HARNESS, inputs that
 # broke a property or crashed to build-fuzz/findings/HARNESS, the log with
 # the number of runs to build-fuzz/logs/HARNESS.log. Copy a finding into
@@ -18,7 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all=(text knowledge person_file program_list desktop_entry press midi_file)
+all=(text knowledge person_file program_list desktop_entry press midi_file speech)
 seconds=600
 harnesses=()
 extra=()
@@ -52,12 +52,19 @@ mkdir -p build-fuzz/logs
 for name in "${harnesses[@]}"; do
   mkdir -p "build-fuzz/corpus/$name" "build-fuzz/findings/$name"
   echo "fuzz.sh: $name for ${seconds}s" >&2
+  # espeak-ng breaks down on inputs of its corpus already (the speech
+  # program survives them in its synthesis child): its run goes on past
+  # each crash, in a process of its own, keeping every one in findings/.
+  past_crashes=()
+  [ "$name" = speech ] && past_crashes=(-fork=1 -ignore_crashes=1)
   status=0
   "build-fuzz/fuzz/fuzz_$name" "build-fuzz/corpus/$name" "fuzz/corpus/$name" \
     -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/findings/$name/" "${extra[@]}" \
+    -artifact_prefix="build-fuzz/findings/$name/" "${past_crashes[@]}" "${extra[@]}" \
     >"build-fuzz/logs/$name.log" 2>&1 || status=$?
   grep -E "^(stat::number_of_executed_units|stat::new_units_added|Done )" \
     "build-fuzz/logs/$name.log" >&2 || true
+  # A run that goes on past crashes tells its progress line by line instead.
+  [ ${#past_crashes[@]} -gt 0 ] && { grep -E "^#[0-9]+: cov" "build-fuzz/logs/$name.log" | tail -1 >&2 || true; }
   [ "$status" -eq 0 ] || echo "fuzz.sh: $name stopped with status $status: see build-fuzz/logs/$name.log" >&2
 done

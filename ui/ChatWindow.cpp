@@ -13,19 +13,19 @@
 
 #include "app/ChatPress.h"
 #include "app/ExitStatus.h"
-#include "app/SpeechProgram.h"
 #include "base/Text.h"
 #include "engine/ReplyPipeline.h"
 #include "persons/PersonFile.h"
 #include "platform/Speech.h"
 #include "qtshared/ScreenReaders.h"
+#include "speechclient/SpeechProgram.h"
+#include "speechclient/VoiceListener.h"
 #include "ui/ClickableLabel.h"
 #include "ui/DesignLook.h"
 #include "ui/FaceView.h"
 #include "ui/Pictures.h"
 #include "ui/ReplyDisplay.h"
 #include "ui/Twips.h"
-#include "ui/VoiceListener.h"
 
 namespace zax {
 namespace {

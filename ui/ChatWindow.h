@@ -9,7 +9,6 @@
 #include "desktop/FaceSettings.h"
 #include "desktop/FaceStep.h"
 #include "desktop/SteadyClock.h"
-#include "desktop/VoiceFollower.h"
 #include "engine/ChatModel.h"
 #include "engine/Random.h"
 #include "engine/ReplyPipeline.h"
@@ -17,11 +16,12 @@
 #include "platform/MusicSwitch.h"
 #include "platform/Shell.h"
 #include "platform/Speech.h"
+#include "speechclient/VoiceFollower.h"
+#include "speechclient/VoiceListener.h"
 #include "ui/FaceTimingLog.h"
 #include "ui/Navigation.h"
 #include "ui/PersonaWords.h"
 #include "ui/ProgramSettings.h"
-#include "ui/VoiceListener.h"
 
 class QAction;
 class QLabel;

@@ -13,6 +13,7 @@
 #include "platform/TaskLauncher.h"
 #include "platform/WorkingFolder.h"
 #include "platform/XdoWindowControl.h"
+#include "speechclient/SpeechHandOff.h"
 #include "ui/FirstPaint.h"
 #include "ui/FontPreload.h"
 #include "ui/FrontWindow.h"
@@ -21,7 +22,6 @@
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
 #include "ui/RunningCopy.h"
-#include "ui/SpeechHandOff.h"
 
 namespace zax {
 namespace {

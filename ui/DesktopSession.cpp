@@ -6,11 +6,11 @@
 
 #include "app/Help.h"
 #include "app/ProgramListBuild.h"
-#include "app/SpeechProgram.h"
 #include "desktop/SetupFiles.h"
 #include "knowledge/KnowledgeEditor.h"
 #include "persons/PersonFile.h"
 #include "platform/StartupTiming.h"
+#include "speechclient/SpeechProgram.h"
 #include "ui/AboutWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/ChatWindow.h"
@@ -98,10 +98,16 @@ void DesktopSession::loadBehindMainMenu() {
   startupMark("chat window built");
   faceSettingsWindow();
   startupMark("face settings built");
-  if (const auto started = openSpeechProgramPart(*services_.shell, folder(), kSpeechProgramWord)) {
-    services_.speech->speechProgramStarted();
-    mainMenu().speechProgramStarted(*started);
+  // Only our own speech program is started, and only when none answers yet
+  // (one the user started); it is started again should it go away.
+  if (!services_.speech->speechProgramAnswers()) {
+    if (const auto started = startOwnSpeechProgram(*services_.shell, folder())) {
+      services_.speech->speechProgramStarted();
+      mainMenu().speechProgramStarted(*started);
+    }
   }
+  services_.speech->restartWith(
+      [this] { return startOwnSpeechProgram(*services_.shell, folder()).has_value(); });
   startupMark("speech program started");
   loadedBehindMainMenu_ = true;
 }

@@ -10,10 +10,11 @@
 #include <utility>
 
 #include "app/ExitStatus.h"
-#include "app/SpeechProgram.h"
+#include "platform/Speech.h"
 #include "platform/StartupTiming.h"
 #include "qtshared/Notices.h"
 #include "qtshared/ScreenReaders.h"
+#include "speechclient/SpeechProgram.h"
 #include "ui/DesignLook.h"
 #include "ui/FormControls.h"
 #include "ui/Pictures.h"
@@ -108,8 +109,8 @@ MainMenuWindow::MainMenuWindow(Music& music, ConversationState& state, Random& a
   exitTimer_->setSingleShot(true);
   exitTimer_->setTimerType(Qt::PreciseTimer);
   connect(exitTimer_, &QTimer::timeout, this, [this] {
-    closeSpeechProgram(windows_, speechWindow_);
-    navigation_.endProgram(kExitNormal);
+    exitTimerRan_ = true;
+    finishExit();
   });
 }
 
@@ -185,7 +186,8 @@ void MainMenuWindow::paintEvent(QPaintEvent*) {
 void MainMenuWindow::closeEvent(QCloseEvent* event) {
   // Closing the main menu is leaving the program, the Exit button's way.
   event->ignore();
-  if (isEnabled() && !exitTimer_->isActive()) exitProgram();
+  const bool exiting = !findChild<QPushButton*>("Command3")->isEnabled();
+  if (isEnabled() && !exiting) exitProgram();
 }
 
 void MainMenuWindow::newPerson() { navigation_.openNewPerson(); }
@@ -196,13 +198,28 @@ void MainMenuWindow::about() { navigation_.showAbout(*this); }
 
 void MainMenuWindow::help() { navigation_.openHelp(); }
 
+// Our speech program is asked to close, over the bus. Only one that does not
+// take the request (an outside one) is closed with the keys of old: its
+// window brought forward now, the keys typed when the exit timer runs.
 void MainMenuWindow::exitProgram() {
   music_.stopMusic();
   for (const char* name : {"COMMAND1", "Command2", "Command3", "Command5", "Command6"}) {
     findChild<QPushButton*>(name)->setEnabled(false);
   }
   exitTimer_->start();
-  speechWindow_ = bringSpeechProgramForward(windows_, speechProcess_);
+  words_.voice().quitSpeechProgram([this](QuitOutcome outcome) {
+    speechQuit_ = outcome;
+    if (outcome == QuitOutcome::refused) {
+      speechWindow_ = bringSpeechProgramForward(windows_, speechProcess_);
+    }
+    finishExit();
+  });
+}
+
+void MainMenuWindow::finishExit() {
+  if (!exitTimerRan_ || !speechQuit_) return;
+  if (*speechQuit_ == QuitOutcome::refused) closeSpeechProgram(windows_, speechWindow_);
+  navigation_.endProgram(kExitNormal);
 }
 
 }  // namespace zax

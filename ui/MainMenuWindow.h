@@ -29,8 +29,8 @@ class MainMenuWindow final : public QWidget {
  public:
   /// The window over the conversation `state`, which each activation
   /// starts afresh; its stars are drawn with `animationRandom`, its
-  /// greeting is said in `words`, and Exit closes the speech program
-  /// through `windows`.
+  /// greeting is said in `words`, and Exit asks the speech program behind
+  /// `words` to close (an outside one is closed through `windows`).
   MainMenuWindow(Music& music, ConversationState& state, Random& animationRandom,
                  PersonaWords& words, WindowControl& windows, Navigation& navigation);
 
@@ -59,6 +59,9 @@ class MainMenuWindow final : public QWidget {
  private:
   void introTick();
   void fadeTick();
+  /// The last step of Exit, once its timer has run and the speech program
+  /// has answered whether it closes.
+  void finishExit();
   void draw(const Strokes& strokes);
   /// Takes the title and the lens from the thread that drew them, once.
   void takePictures();
@@ -84,8 +87,10 @@ class MainMenuWindow final : public QWidget {
   QPointer<QTimer> fadeTimer_;
   QPointer<QTimer> bringBackTimer_;
   QPointer<QTimer> exitTimer_;
-  TaskId speechProcess_ = 0;              // the speech program we started
-  std::optional<WindowId> speechWindow_;  // brought forward at Exit, closed by the exit timer
+  TaskId speechProcess_ = 0;               // the speech program we started
+  std::optional<WindowId> speechWindow_;   // brought forward at Exit, closed by the exit timer
+  std::optional<QuitOutcome> speechQuit_;  // what the speech program answered at Exit
+  bool exitTimerRan_ = false;
 };
 
 }  // namespace zax

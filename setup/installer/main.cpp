@@ -9,24 +9,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "base/WindowStyle.h"
+#include "ShowAsAsked.h"
 #include "setup/installer/InstallerWindow.h"
-
-namespace {
-
-void showAsAsked(QWidget& window) {
-  const char* asked = std::getenv(zax::kWindowStyleVariable);
-  switch (zax::windowStyleNamed(asked ? asked : "")) {
-    case zax::ShowStyle::maximised: window.showMaximized(); break;
-    case zax::ShowStyle::minimisedNoFocus:
-      window.setAttribute(Qt::WA_ShowWithoutActivating);
-      window.showMinimized();
-      break;
-    case zax::ShowStyle::normal: window.show(); break;
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -42,6 +26,6 @@ int main(int argc, char** argv) {
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   const auto source = error ? std::filesystem::current_path() : self.parent_path();
   cliptalk::InstallerWindow window(cliptalk::planForThisUser(source));
-  showAsAsked(window);
+  cliptalk::showAsAsked(window);
   return QApplication::exec();
 }

@@ -5,9 +5,10 @@
 chat's input line: Orca runs on the test's desktop and speaks through
 speech-dispatcher, whose dummy output plays on a null sink and whose log
 shows each text it was handed. Ends with 77 (skipped) where Orca or
-speech-dispatcher is not installed.
+speech-dispatcher is not installed, or where another Orca of the user is in
+sight (with-own-processes.sh keeps those of the rest of the machine out).
 
-    with-null-sink.sh with-desktop.sh dbus-run-session -- \\
+    with-own-processes.sh with-null-sink.sh with-desktop.sh dbus-run-session -- \\
         with-accessibility-bus.sh reply_announced.py OMNIZAX"""
 
 import html
@@ -22,6 +23,12 @@ import time
 import at_spi_tree as tree
 
 SKIPPED = 77
+# How long anything waited for may take: Orca, a Python program that here
+# logs every event it handles, falls behind by tens of seconds on a machine
+# busy with a build, and catches up later.
+WAIT = 90
+# What the chat shows as a new person begins.
+GREETING = "HI!  TYPE TO ME."
 
 
 def keys(*names):
@@ -88,13 +95,13 @@ class Run:
                    "--log-dir", os.path.dirname(self.speech_log), "--config-dir", config,
                    "--timeout", "0")
         socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-        if not tree.wait_for(lambda: os.path.exists(socket), 20):
+        if not tree.wait_for(lambda: os.path.exists(socket), WAIT):
             raise RuntimeError("speech-dispatcher did not start")
 
     def orca(self):
         self.start("orca", "orca", "--debug-file", self.orca_log)
         if not tree.wait_for(lambda: "Screen reader on." in handed_to_speech(read(self.speech_log)),
-                             30):
+                             WAIT):
             raise RuntimeError("Orca did not speak through speech-dispatcher")
 
     def chat(self):
@@ -103,11 +110,11 @@ class Run:
         for marker in ("ZAX.INI", "PROGRAMS.DAT"):
             open(os.path.join(data, marker), "w").close()
         program = self.start("omnizax", self.omnizax, "--data", data, "--seed", "7")
-        window = lambda title: tree.wait_for(lambda: tree.window(program.pid, title), 20)
+        window = lambda title: tree.wait_for(lambda: tree.window(program.pid, title), WAIT)
         if not window("Omni ZAX"):
             raise RuntimeError("no main menu")
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Omni ZAX$",
-                        "windowactivate", "--sync"], capture_output=True, timeout=30)
+                        "windowactivate", "--sync"], capture_output=True, timeout=WAIT)
         keys("alt+n")
         if not window("Make New Person (File)"):
             raise RuntimeError("no new-person window")
@@ -131,25 +138,35 @@ class Run:
             return next((node for node in chat_nodes()
                          if node.role == "text" and "focused" in node.states), None)
 
-        if not tree.wait_for(input_focused, 10):
+        if not tree.wait_for(input_focused, WAIT):
             raise RuntimeError("the input line did not take the focus")
         # As a user of a screen reader does: once the input line is heard.
         heard = lambda: any("press Enter" in text for text in handed_to_speech(read(self.speech_log)))
-        if not tree.wait_for(heard, 20):
+        if not tree.wait_for(heard, WAIT):
             raise RuntimeError("Orca did not speak the input line")
+        # The reply display shows the greeting first; the reply to the line
+        # typed is the text that takes its place.
+        def shown():
+            return next((node.name for node in chat_nodes()
+                         if node.role == "notification" and node.name), None)
+
+        def reply_shown():
+            name = shown()
+            return name if name != GREETING else None
+
+        if not tree.wait_for(lambda: shown() == GREETING, WAIT):
+            raise RuntimeError(f"the chat did not show its greeting {GREETING!r}: {shown()!r}")
         before = len(handed_to_speech(read(self.speech_log)))
         type_text("hello")
         keys("Return")
-        reply = tree.wait_for(lambda: next((node for node in chat_nodes()
-                                            if node.role == "notification" and node.name), None),
-                              10)
+        reply = tree.wait_for(reply_shown, WAIT)
         if not reply:
             raise RuntimeError("no reply shown")
-        print(f"reply shown: {reply.name!r}")
+        print(f"reply shown: {reply!r}")
         said = tree.wait_for(lambda: next((text for text in handed_to_speech(read(self.speech_log))[before:]
-                                           if spoken(reply.name) in text), None), 15)
+                                           if spoken(reply) in text), None), WAIT)
         still_focused = input_focused()
-        return reply.name, bool(said), still_focused
+        return reply, bool(said), still_focused
 
     def close(self):
         for process in reversed(self.processes):
@@ -163,11 +180,23 @@ class Run:
         shutil.rmtree(self.work, ignore_errors=True)
 
 
+def other_orcas():
+    """The Orcas of this user that this process can see: Orca will not start
+    beside one (with-own-processes.sh hides those of the rest of the machine)."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          capture_output=True, text=True).stdout.split()
+
+
 def main():
     for program in ("orca", "speech-dispatcher"):
         if not shutil.which(program):
             print(f"reply_announced: skipped, {program} is not installed")
             return SKIPPED
+    if other_orcas():
+        print(f"reply_announced: skipped, another Orca of this user runs (process "
+              f"{', '.join(other_orcas())}), beside which Orca will not start, and the test "
+              "runs among the machine's processes (see with-own-processes.sh)")
+        return SKIPPED
     run = Run(os.path.realpath(sys.argv[1]))
     try:
         run.speech_dispatcher()

@@ -19,7 +19,7 @@ launcher_pid=$!
 trap 'kill "$launcher_pid" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 
 session() { dbus-send --session --print-reply "$@" 2>/dev/null; }
-for _ in $(seq 1 100); do
+for _ in $(seq 1 1200); do  # up to a minute on a busy machine
   session --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus |
     grep -q 'boolean true' && break
   sleep 0.05

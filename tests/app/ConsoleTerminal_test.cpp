@@ -251,9 +251,11 @@ TEST(ConsoleTerminal, AHistoryThatIsNoPlainFileIsToldOnceAndLeftAlone) {
       fs::remove(history);
       row.plant(folder, history);
     }
-    for (int line = 0; line < 2; ++line) {
-      ASSERT_TRUE(session.typeAtPrompt("/help\r"));
-      ASSERT_TRUE(session.waitFor("Commands:")) << session.output();
+    // Two lines unlike each other and the one before: each would be added.
+    for (const auto& [typed, answer] :
+         {std::pair{"/help\r", "Commands:"}, std::pair{"what is your name?\r", "MY NAME IS"}}) {
+      ASSERT_TRUE(session.typeAtPrompt(typed));
+      ASSERT_TRUE(session.waitFor(answer)) << session.output();
     }
     ASSERT_TRUE(session.typeAtPrompt(kEndOfInput));
     EXPECT_EQ(session.exitStatus(), 0);

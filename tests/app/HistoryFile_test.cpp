@@ -198,5 +198,47 @@ TEST(HistoryFile, ALongOrHugeFileIsCutDownToItsLatestLines) {
   }
 }
 
+// Of a file larger than what is read, the tail begins inside a line: the
+// piece before its first line end is the end of a line, not a line. Each of
+// these lines is long enough that the tail holds fewer than are kept, so a
+// piece kept would be the oldest line.
+TEST(HistoryFile, TheLineThatTheReadLimitCutsIsNotKept) {
+  constexpr std::size_t kLineBytes = 8000;
+  constexpr int kLines = 600;
+  TempFolder folder;
+  std::string text;
+  for (int i = 0; i < kLines; ++i) {
+    const std::string number = std::to_string(1000 + i).substr(1);
+    text += "line " + number + " " + std::string(kLineBytes - 10, 'x') + "\n";
+  }
+  ASSERT_GT(text.size(), kHistoryReadLimit);
+  ASSERT_NE((text.size() - kHistoryReadLimit) % kLineBytes, 0u) << "the cut falls inside a line";
+  folder.write("history", text);
+  std::string problem;
+  const auto history = HistoryFile::open(folder / "history", problem);
+  ASSERT_TRUE(history) << problem;
+  const std::size_t whole = kHistoryReadLimit / kLineBytes;  // the lines wholly in the tail
+  ASSERT_EQ(history->lines().size(), whole);
+  const std::string oldest = std::to_string(1000 + kLines - whole).substr(1);
+  EXPECT_EQ(history->lines().front().substr(0, 9), "line " + oldest + " ");
+  EXPECT_EQ(folder.read("history"), text.substr(text.size() - whole * kLineBytes));
+}
+
+// The thousandth line is kept with all before it; only the next pushes out
+// the oldest.
+TEST(HistoryFile, TheThousandthLineIsKeptAndOnlyTheNextPushesOutTheOldest) {
+  TempFolder folder;
+  folder.write("history", numberedLines(0, kHistoryLines - 1));
+  std::string problem;
+  auto history = HistoryFile::open(folder / "history", problem);
+  ASSERT_TRUE(history) << problem;
+  EXPECT_EQ(history->append("thousandth"), "");
+  EXPECT_EQ(history->lines().size(), static_cast<std::size_t>(kHistoryLines));
+  EXPECT_EQ(folder.read("history"), numberedLines(0, kHistoryLines - 1) + "thousandth\n");
+  EXPECT_EQ(history->append("next"), "");
+  EXPECT_EQ(history->lines().size(), static_cast<std::size_t>(kHistoryLines));
+  EXPECT_EQ(folder.read("history"), numberedLines(1, kHistoryLines - 1) + "thousandth\nnext\n");
+}
+
 }  // namespace
 }  // namespace zax

@@ -82,7 +82,9 @@ TEST(SingleInstanceTest, ALockFileThatCannotBeMadeDoesNotKeepTheProgramFromStart
     EXPECT_TRUE(SingleInstance::acquire(folder.path(), "zax.lock").held()) << row.name;
     EXPECT_EQ(std::filesystem::exists(elsewhere / row.target), row.contentNow != nullptr)
         << row.name;
-    if (row.contentNow) EXPECT_EQ(elsewhere.read(row.target), row.contentNow) << row.name;
+    if (row.contentNow) {
+      EXPECT_EQ(elsewhere.read(row.target), row.contentNow) << row.name;
+    }
   }
 }
 

@@ -118,9 +118,11 @@ for file in "${files[@]}"; do
   grep -qx "./usr/$file" "$work/contents" || fail "the package lacks /usr/$file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
+# A library's package may carry Debian 13's "t64" (64-bit time) in its name.
 for package in libqt6widgets6 qt6-qpa-plugins libespeak-ng1 libfluidsynth3 timgm6mb-soundfont \
                libarchive13 libxdo3 libpulse0 fonts-liberation libreadline8; do
-  grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package: $depends"
+  grep -Eq "(^|[ ,|])$package(t64)?([ ,|(]|$)" <<<"$depends" ||
+    fail "the package does not depend on $package: $depends"
 done
 # A terminal program stays optional.
 grep -Eq "x-terminal-emulator|xterm" <<<"$depends" && fail "the package depends on a terminal: $depends"

@@ -55,10 +55,13 @@ TEST(ProgramDatabaseFile, EveryDisplayNameReadsBackIntact) {
   EXPECT_TRUE(readProgramRecords(folder / "MISSING.DAT").empty());
 }
 
-TEST(ProgramDatabaseFile, FieldSearchTakesTheFieldAfterTheKeyWord) {
+// Only names are searched: a path that holds the word (here the first
+// record's) is no match, and would have given the next record's name.
+TEST(ProgramDatabaseFile, TheSearchTakesThePathOfTheFirstRecordNamedWithTheWord) {
   test::TempFolder folder;
   folder.write("PROGRAMS.DAT",
-               "Paint\r\n\"/a/paint.desktop\"\r\nClip&Talk 2.0\r\n\"/b/clip.lnk\"\r\n");
+               "Paint\r\n\"/opt/clip&talk/paint.desktop\"\r\nClip&Talk 2.0\r\n"
+               "\"/b/clip.lnk\"\r\nSpeech\r\n\"/c/dictionary editor.desktop\"\r\n");
   EXPECT_EQ(findProgramPath(folder / "PROGRAMS.DAT", "CLIP&TALK"), "/b/clip.lnk");
   EXPECT_EQ(findProgramPath(folder / "PROGRAMS.DAT", "DICTIONARY EDITOR"), std::nullopt);
 }

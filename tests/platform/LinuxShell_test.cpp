@@ -115,23 +115,57 @@ fs::path workingFolderOf(int pid) {
   return fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd", error);
 }
 
+// A $HOME whose folder is gone does not keep a program from starting: it
+// starts in the folder the program was started from.
 TEST(LinuxShell, AStartedProgramRunsInTheHomeFolderAndItsProcessIsTold) {
   TempFolder folder;
   fs::create_directories(folder / "home");
   fs::create_directories(folder / "apps");
-  test::ScopedEnvironment environment;
-  environment.set("HOME", (folder / "home").string());
   folder.write("apps/wait.desktop", "[Desktop Entry]\nType=Application\nExec=sleep 30\n");
   folder.write("apps/wait.sh", "#!/bin/sh\nexec sleep 30\n");
   fs::permissions(folder / "apps/wait.sh", fs::perms::owner_all);
+  struct Row {
+    fs::path home;
+    fs::path runsIn;
+  };
+  const Row rows[] = {
+      {folder / "home", folder / "home"},
+      {folder / "gone", fs::current_path()},
+  };
+  test::ScopedEnvironment environment;
   LinuxShell shell;
-  for (const char* file : {"wait.desktop", "wait.sh"}) {
-    const OpenOutcome started =
-        shell.openProgram(file, (folder / "apps").string(), ShowStyle::normal);
-    ASSERT_EQ(started.result, OpenResult::opened) << file;
-    ASSERT_GT(started.process, 0) << file;
-    EXPECT_EQ(workingFolderOf(started.process), folder / "home") << file;
-    ::kill(started.process, SIGTERM);
+  for (const Row& row : rows) {
+    environment.set("HOME", row.home.string());
+    for (const char* file : {"wait.desktop", "wait.sh"}) {
+      SCOPED_TRACE(std::string(file) + " with HOME=" + row.home.string());
+      const OpenOutcome started =
+          shell.openProgram(file, (folder / "apps").string(), ShowStyle::normal);
+      ASSERT_EQ(started.result, OpenResult::opened);
+      ASSERT_GT(started.process, 0);
+      EXPECT_EQ(workingFolderOf(started.process), row.runsIn);
+      ::kill(started.process, SIGTERM);
+    }
+  }
+}
+
+// A program is told how its window is asked to show, as our speech program
+// takes it: Omni ZAX starts that minimised without the focus.
+TEST(LinuxShell, AStartedProgramIsToldItsWindowStyle) {
+  TempFolder folder;
+  fs::create_directories(folder / "home");
+  test::ScopedEnvironment environment;
+  environment.set("HOME", (folder / "home").string());
+  folder.write("tell.sh",
+               "#!/bin/sh\nprintf %s \"$ZAX_WINDOW_STYLE\" > \"$HOME/told.part\"\n"
+               "mv \"$HOME/told.part\" \"$HOME/told\"\n");
+  fs::permissions(folder / "tell.sh", fs::perms::owner_all);
+  LinuxShell shell;
+  for (const ShowStyle style : {ShowStyle::minimisedNoFocus, ShowStyle::normal}) {
+    fs::remove(folder / "home/told");
+    ASSERT_EQ(shell.openProgram("tell.sh", folder.path().string(), style).result,
+              OpenResult::opened);
+    ASSERT_TRUE(test::appears(folder / "home/told")) << "the program did not run";
+    EXPECT_EQ(folder.read("home/told"), windowStyleName(style));
   }
 }
 

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "support/TempFolder.h"
@@ -505,6 +507,53 @@ TEST(UnpackHereTest, ANameLongerThanTheSystemAllowsIsRefusedAndPastACapNothingSt
     EXPECT_EQ(result.error, "it unpacks to more than 5 bytes; nothing of it is kept");
     EXPECT_TRUE(fs::is_empty(fs::current_path()));
   }
+}
+
+// The longest names the system takes are unpacked, and a byte more is
+// refused: a path under PATH_MAX bytes, each part at most NAME_MAX.
+TEST(UnpackHereTest, NamesAreTakenUpToTheSystemsLimitsExactly) {
+  // Folders of 250 bytes, then a file's name to make `bytes` in all.
+  const auto pathOf = [](std::size_t bytes) {
+    std::string path;
+    while (bytes - path.size() > 251) path += std::string(250, 'p') + "/";
+    return path + std::string(bytes - path.size(), 'f');
+  };
+  struct Row {
+    const char* name;
+    std::string entry;
+    bool taken;
+  };
+  const Row rows[] = {
+      {"a path of PATH_MAX - 1 bytes", pathOf(PATH_MAX - 1), true},
+      {"a path of PATH_MAX bytes", pathOf(PATH_MAX), false},
+      {"a part of NAME_MAX bytes", std::string(NAME_MAX, 'n'), true},
+      {"a part of NAME_MAX + 1 bytes", std::string(NAME_MAX + 1, 'n'), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    UnpackHere here;
+    const UnpackResult result = here.unpack(archiveBytes({{row.entry, "2"}}), {});
+    if (row.taken) {
+      EXPECT_TRUE(result.ok()) << result.error;
+      EXPECT_EQ(result.written, std::vector<std::string>{row.entry});
+      std::ifstream written(row.entry);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "2");
+      // Taken down by names relative to here: the whole path is too long.
+      fs::remove_all(row.entry.substr(0, row.entry.find('/')));
+    } else {
+      ASSERT_EQ(result.refused.size(), 1u);
+      EXPECT_EQ(result.refused[0].reason, "its name is longer than this system allows");
+    }
+  }
+}
+
+// libarchive's own messages quote names as they are (here the archive's,
+// which it could not open): they are shown with control characters escaped.
+TEST(UnpackHereTest, LibarchivesMessagesAreShownWithControlCharactersEscaped) {
+  UnpackHere here;
+  const UnpackResult result = unpackHere("no such\x1b[31m.zip");
+  EXPECT_NE(result.error.find("no such\\x1B[31m.zip"), std::string::npos) << result.error;
+  EXPECT_EQ(result.error.find('\x1b'), std::string::npos) << "a raw escape";
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr int kRate = 22050;
+// However slowly a busy machine loads the soundfont or the voice, the sound
+// comes well within this.
+constexpr auto kSoundWait = std::chrono::seconds(60);
 
 // What plays on the null sink, from the moment it is made until stopped.
 class Recording {
@@ -48,18 +51,17 @@ class Recording {
   }
 
   /// Loudness from `from` seconds on, in decibels below full scale.
-  double rmsDecibels(double from = 0) const {
-    std::ifstream in(file_, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t first = static_cast<std::size_t>(from * kRate) * 2;
-    double sum = 0;
-    std::size_t count = 0;
-    for (std::size_t i = first; i + 1 < bytes.size(); i += 2, ++count) {
-      const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                    static_cast<unsigned char>(bytes[i + 1]) << 8);
-      sum += (sample / 32768.0) * (sample / 32768.0);
+  double rmsDecibels(double from = 0) const { return loudness(recorded(), from, 1e9); }
+
+  /// Whether half a second from `from` seconds on, or any later half
+  /// second recorded by now, is louder than -35 dB: sound was heard.
+  bool heardSince(double from) const {
+    const std::string bytes = recorded();
+    const double recordedSeconds = static_cast<double>(bytes.size()) / 2 / kRate;
+    for (double at = from; at + 0.5 <= recordedSeconds; at += 0.1) {
+      if (loudness(bytes, at, at + 0.5) > -35) return true;
     }
-    return count ? 10 * std::log10(sum / count + 1e-20) : -200;
+    return false;
   }
 
   double seconds() const {
@@ -68,6 +70,25 @@ class Recording {
   }
 
  private:
+  std::string recorded() const {
+    std::ifstream in(file_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // The loudness of the 16-bit samples in `bytes` from `from` to `to` seconds.
+  static double loudness(const std::string& bytes, double from, double to) {
+    const std::size_t first = static_cast<std::size_t>(from * kRate) * 2;
+    const std::size_t last = std::min(bytes.size(), static_cast<std::size_t>(to * kRate) * 2);
+    double sum = 0;
+    std::size_t count = 0;
+    for (std::size_t i = first; i + 1 < last; i += 2, ++count) {
+      const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                    static_cast<unsigned char>(bytes[i + 1]) << 8);
+      sum += (sample / 32768.0) * (sample / 32768.0);
+    }
+    return count ? 10 * std::log10(sum / count + 1e-20) : -200;
+  }
+
   fs::path file_;
   QProcess parec_;
 };
@@ -93,8 +114,7 @@ TEST_F(SoundHeardTest, TheMenuMusicIsHeard) {
     EXPECT_LT(recording.rmsDecibels(), -60) << "silence before the music";
     const double start = recording.seconds();
     music.playMusic("zax2.mid");
-    std::this_thread::sleep_for(3s);
-    EXPECT_GT(recording.rmsDecibels(start), -35);
+    EXPECT_TRUE(test::waitWithEvents([&] { return recording.heardSince(start); }, kSoundWait));
     music.stopMusic();
   }
 }
@@ -109,13 +129,12 @@ TEST_F(SoundHeardTest, ASpokenTextIsHeard) {
   speaker.start(CLIPTALK_BINARY, {});
   ASSERT_TRUE(test::waitWithEvents(
       [&] { return test::windowShown(display, DefaultRootWindow(display), "Clip&Talk 2.0"); },
-      10s));
+      kSoundWait));
   test::waitWithEvents([] { return false; }, 500ms);
   EXPECT_LT(recording.rmsDecibels(), -60) << "silence before the text";
   const double start = recording.seconds();
   QGuiApplication::clipboard()->setText("Hello, I am Omni Zax, and I talk.");
-  test::waitWithEvents([] { return false; }, 3s);
-  EXPECT_GT(recording.rmsDecibels(start), -35);
+  EXPECT_TRUE(test::waitWithEvents([&] { return recording.heardSince(start); }, kSoundWait));
   speaker.terminate();
   speaker.waitForFinished(3000);
   XCloseDisplay(display);

@@ -1,10 +1,12 @@
 // The dictionary editor on the offscreen platform: each change is in the file at once.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "Dictionary.h"
 #include "DictionaryEditor.h"
 #include "support/TempFolder.h"
 
@@ -64,6 +66,36 @@ class DictionaryEditorTest : public QObject {
     auto* list = editor.findChild<QTreeWidget*>("entryList");
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(0), QString("PC"));
+  }
+
+  // A file with more entries than a dictionary may hold shows what was read
+  // and says it was cut; the first change saved keeps the whole file first.
+  void aCutFileIsSaidSoAndKeptWholeBeforeASave() {
+    zax::test::TempFolder folder;
+    std::string text;
+    for (std::size_t i = 0; i <= kMostDictionaryEntries; ++i) {
+      text += "w" + std::to_string(i) + "\tx\n";
+    }
+    folder.write("dictionary.txt", text);
+    DictionaryEditor editor(folder / "dictionary.txt");
+    editor.show();
+    auto* notice = editor.findChild<QLabel*>("cutNotice");
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY2(notice->text().contains("100000 entries"), qPrintable(notice->text()));
+    QVERIFY(notice->text().contains("dictionary.txt.bak"));
+    QCOMPARE(editor.findChild<QTreeWidget*>("entryList")->topLevelItemCount(),
+             static_cast<int>(kMostDictionaryEntries));
+
+    editor.findChild<QLineEdit*>("wordEdit")->setText("ZAX");
+    editor.findChild<QLineEdit*>("sayingEdit")->setText("zacks");
+    editor.findChild<QPushButton*>("setButton")->click();
+    QCOMPARE(folder.read("dictionary.txt.bak"), text);
+    QVERIFY(folder.read("dictionary.txt").find("ZAX\tzacks\n") != std::string::npos);
+    QVERIFY(!editor.findChild<QLabel*>("cutNotice"));
+
+    folder.write("dictionary.txt", "PC\tpee see\n");  // a file within the bounds
+    editor.reload();
+    QVERIFY(!editor.findChild<QLabel*>("cutNotice"));
   }
 };
 

@@ -244,5 +244,52 @@ TEST(Dictionary, EntriesPastTheirBoundsAreRefused) {
   EXPECT_EQ(dictionary.apply(planted.substr(0, 20) + " zax"), planted.substr(0, 20) + " zacks");
 }
 
+// A file past the dictionary's bounds (in entries, in bytes) is read up to
+// them, at a line's end, and said to be cut; one just within is whole.
+TEST(Dictionary, AFileLargerThanADictionaryMayBeIsCutAtALineEnd) {
+  const auto numbered = [](std::size_t i, std::size_t width) {
+    std::string word = std::to_string(i);
+    return std::string(width - word.size(), 'w') + word;
+  };
+  const std::string saying(kLongestSaying - 1, 's');
+  const std::size_t longLine = kLongestWord + 1 + saying.size() + 1;
+  const std::size_t longLinesThatFit = kMostDictionaryBytes / longLine;
+  struct Row {
+    const char* name;
+    std::size_t lines;
+    bool longLines;  // words of kLongestWord bytes and long sayings, else short ones
+    std::size_t kept;
+    bool cut;
+  };
+  const Row rows[] = {
+      {"as many entries as it may hold", kMostDictionaryEntries, false, kMostDictionaryEntries,
+       false},
+      {"one entry more", kMostDictionaryEntries + 1, false, kMostDictionaryEntries, true},
+      {"as many bytes as it may hold", longLinesThatFit, true, longLinesThatFit, false},
+      {"one line more, read up to the bound", longLinesThatFit + 1, true, longLinesThatFit, true},
+  };
+  for (const Row& row : rows) {
+    std::string text;
+    for (std::size_t i = 0; i < row.lines; ++i) {
+      text += row.longLines ? numbered(i, kLongestWord) + "\t" + saying + "\n"
+                            : numbered(i, 7) + "\tx\n";
+    }
+    zax::test::TempFolder folder;
+    folder.write("dictionary.txt", text);
+    Dictionary dictionary;
+    bool cut = !row.cut;
+    ASSERT_FALSE(loadDictionary(folder / "dictionary.txt", dictionary, &cut)) << row.name;
+    EXPECT_EQ(cut, row.cut) << row.name;
+    ASSERT_EQ(dictionary.entries().size(), row.kept) << row.name;
+    const auto holds = [&](std::size_t i) {
+      const std::string word = numbered(i, row.longLines ? kLongestWord : 7);
+      return std::any_of(dictionary.entries().begin(), dictionary.entries().end(),
+                         [&](const DictionaryEntry& entry) { return entry.word == word; });
+    };
+    EXPECT_TRUE(holds(row.kept - 1)) << row.name << ": the entries read are the file's first";
+    EXPECT_FALSE(holds(row.kept)) << row.name << ": none past the bound, not even a part";
+  }
+}
+
 }  // namespace
 }  // namespace cliptalk

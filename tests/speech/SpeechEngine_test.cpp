@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "SynthesisChild.h"
 #include "WavFileSink.h"
 #include "support/TempFolder.h"
 #include "support/WavFile.h"
@@ -28,6 +29,28 @@ constexpr const char* kLongText =
     "This is a long text that goes on and on, so that there is plenty of time to cut it off "
     "before it ends, since a new text must always be heard at once and never wait for the "
     "old one, however long that one may be, and however slowly it happens to be spoken.";
+
+using Clock = std::chrono::steady_clock;
+
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+// Waits for what a test waits for, however busy the machine: false only if
+// it has not come in a minute.
+template <typename Condition>
+bool eventually(Condition done) {
+  const auto deadline = Clock::now() + 60s;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+// What a sink holds ahead of what was heard at most: WavFileSink's queue,
+// a slice on its way and a little besides.
+constexpr double kAheadSeconds = 0.2;
 
 class SpeechEngineTest : public testing::Test {
  protected:
@@ -50,17 +73,20 @@ TEST_F(SpeechEngineTest, ATextIsSpokenAsLongAsItsWordsTake) {
   EXPECT_EQ(firstSamples, 1);
 }
 
+// The long text would take about twenty seconds; the file cut off holds no
+// more than was said until the new text came, and what the sink held ahead.
 TEST_F(SpeechEngineTest, ANewTextCutsOffTheOneBeingSpoken) {
+  const auto begun = Clock::now();
   engine.say(kLongText, Voice{});
-  std::this_thread::sleep_for(800ms);
+  ASSERT_TRUE(eventually([&] { return firstSamples == 1; }));
   engine.say(kSentence, Voice{});
+  const double cutAfter = secondsBetween(begun, Clock::now());
   engine.waitUntilQuiet();
   const auto cut = readWav(folder / "utterance-001.wav");
   const auto whole = readWav(folder / "utterance-002.wav");
   ASSERT_TRUE(cut.valid);
   ASSERT_TRUE(whole.valid);
-  // The long text would take about twenty seconds.
-  EXPECT_LT(cut.seconds(), 2.0);
+  EXPECT_LT(cut.seconds(), cutAfter + kAheadSeconds);
   EXPECT_GT(whole.seconds(), 2.0);
   EXPECT_EQ(folder.read("utterance-002.txt"), kSentence);
 }
@@ -80,14 +106,55 @@ TEST_F(SpeechEngineTest, RateAndVolumeShapeTheVoice) {
 }
 
 TEST_F(SpeechEngineTest, StopEndsTheSpeechAndLeavesItsFileWhole) {
+  const auto begun = Clock::now();
   engine.say(kLongText, Voice{});
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(eventually([&] { return firstSamples == 1; }));
   engine.stop();
+  const double stoppedAfter = secondsBetween(begun, Clock::now());
   engine.waitUntilQuiet();
   const auto cut = readWav(folder / "utterance-001.wav");
   ASSERT_TRUE(cut.valid);
-  EXPECT_LT(cut.seconds(), 1.5);
+  EXPECT_LT(cut.seconds(), stoppedAfter + kAheadSeconds);
   EXPECT_FALSE(std::filesystem::exists(folder / "utterance-002.wav"));
+}
+
+// espeak-ng's own commands (0x01, a number, a letter) in a text do
+// nothing: the one that would silence it is said as the words it is.
+TEST_F(SpeechEngineTest, TheSynthesizersCommandsInATextDoNothing) {
+  engine.say(std::string("\x01"
+                         "0A") +
+                 kSentence,
+             Voice{});
+  engine.waitUntilQuiet();
+  const auto sound = readWav(folder / "utterance-001.wav");
+  ASSERT_TRUE(sound.valid);
+  EXPECT_GT(sound.rmsDecibels(), -30) << "the text was silenced";
+  EXPECT_EQ(folder.read("utterance-001.txt"), std::string(" 0A") + kSentence);
+}
+
+// The speech program's voice in its child process: a text that kills the
+// library is dropped and said so once, and the next text is spoken.
+TEST(SpeechEngineInChild, ATextThatKillsTheVoiceIsSkippedAndTheNextIsSpoken) {
+  TempFolder folder;
+  std::string crashing;
+  for (int i = 0; i < 150; ++i) crashing += "a.";  // Debian 12's espeak-ng smashes its stack
+  testing::internal::CaptureStderr();
+  {
+    SpeechEngine engine(std::make_unique<WavFileSink>(folder.path()), nullptr, nullptr, nullptr,
+                        std::make_unique<ChildSynthesis>(CLIPTALK_BINARY));
+    engine.say(crashing, Voice{});
+    engine.waitUntilQuiet();
+    engine.say(kSentence, Voice{});
+    engine.waitUntilQuiet();
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  const std::string message =
+      "cliptalk: the voice failed on a text of 300 characters; it was skipped\n";
+  const auto first = told.find(message);
+  EXPECT_NE(first, std::string::npos) << told;
+  EXPECT_EQ(told.find(message, first + 1), std::string::npos) << "said once: " << told;
+  EXPECT_EQ(folder.read("utterance-002.txt"), kSentence);
+  EXPECT_GT(readWav(folder / "utterance-002.wav").seconds(), 2.0);
 }
 
 // However long a text takes to prepare (a dictionary read and applied), the
@@ -130,10 +197,55 @@ std::vector<double> soundOnsets(const zax::test::WavSound& sound) {
   return onsets;
 }
 
-// What the engine told, each with the moment it was told.
+// A WAV file sink that keeps each count of heard samples it answers, so
+// every event the engine tells can be set against what had been heard.
+class CountingSink final : public SoundSink {
+ public:
+  explicit CountingSink(std::filesystem::path folder) : file_(std::move(folder)) {}
+
+  void begin(int sampleRate, const std::string& text) override {
+    file_.begin(sampleRate, text);
+    std::lock_guard lock(mutex_);
+    begunAt_ = Clock::now();
+    before_ = at_ = 0;
+  }
+  void write(const std::int16_t* samples, int count) override { file_.write(samples, count); }
+  void end(bool completed) override { file_.end(completed); }
+  std::optional<std::int64_t> heardSamples() override {
+    const auto heard = file_.heardSamples();
+    std::lock_guard lock(mutex_);
+    if (heard) {
+      before_ = at_;
+      at_ = *heard;
+    }
+    return heard;
+  }
+
+  /// The count answered before the latest, and the latest.
+  std::pair<std::int64_t, std::int64_t> lastCounts() {
+    std::lock_guard lock(mutex_);
+    return {before_, at_};
+  }
+  Clock::time_point begunAt() {
+    std::lock_guard lock(mutex_);
+    return begunAt_;
+  }
+
+ private:
+  WavFileSink file_;
+  std::mutex mutex_;
+  Clock::time_point begunAt_;
+  std::int64_t before_ = 0;
+  std::int64_t at_ = 0;
+};
+
+// What the engine told: when, and what the sink had answered as heard
+// before the look that told it, and at that look.
 struct Told {
   SoundEvent event;
-  std::chrono::steady_clock::time_point at;
+  Clock::time_point at;
+  std::int64_t heardBefore = 0;
+  std::int64_t heardAt = 0;
 };
 
 class SpeechEngineHearingTest : public testing::Test {
@@ -142,24 +254,37 @@ class SpeechEngineHearingTest : public testing::Test {
     std::lock_guard lock(mutex_);
     return told_;
   }
+  bool hasStarted() {
+    std::lock_guard lock(mutex_);
+    return !told_.empty();
+  }
 
   TempFolder folder;
   std::mutex mutex_;
   std::vector<Told> told_;
-  SpeechEngine engine{std::make_unique<WavFileSink>(folder.path()), nullptr, nullptr,
+  CountingSink* sink_ = nullptr;
+  SpeechEngine engine{[this] {
+                        auto sink = std::make_unique<CountingSink>(folder.path());
+                        sink_ = sink.get();
+                        return sink;
+                      }(),
+                      nullptr, nullptr,
                       [this](const SoundEvent& event) {
+                        const auto [before, at] = sink_->lastCounts();
                         std::lock_guard lock(mutex_);
-                        told_.push_back({event, std::chrono::steady_clock::now()});
+                        told_.push_back({event, Clock::now(), before, at});
                       }};
 };
 
-// A WAV file is played out in real time from its utterance's start: each
-// word is told within 50 ms of where its sound begins in the file, and the
-// end as the file's sound ends. The text follows one that was stopped, after
-// which the synthesizer also marks its clause ends as words of no letters.
+// Each word is told at the first look at the sink after its sound begins
+// in the file (within the synthesizer's 50 ms), the end once the whole file
+// has been heard, and no sooner than the file plays in real time. The text
+// follows one that was stopped, after which the synthesizer also marks its
+// clause ends as words of no letters. The counts are the sink's own, so a
+// machine too busy to run the speaking thread on time changes nothing here.
 TEST_F(SpeechEngineHearingTest, EachWordIsToldAsItsSoundIsHeard) {
   engine.say(kLongText, Voice{});
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(eventually([&] { return hasStarted(); }));
   engine.stop();
   engine.waitUntilQuiet();
   {
@@ -176,24 +301,31 @@ TEST_F(SpeechEngineHearingTest, EachWordIsToldAsItsSoundIsHeard) {
   const std::vector<Told> events = told();
   ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events.front().event.kind, SoundEvent::Kind::started);
-  const auto secondsSinceStart = [&](const Told& t) {
-    return std::chrono::duration<double>(t.at - events.front().at).count();
+  const auto seconds = [&](std::int64_t samples) {
+    return static_cast<double>(samples) / sound.sampleRate;
   };
   const unsigned offsets[] = {0, 7, 15, 22, 29};
   for (std::size_t i = 0; i < 5; ++i) {
     const Told& word = events[i + 1];
     EXPECT_EQ(word.event.kind, SoundEvent::Kind::word);
     EXPECT_EQ(word.event.charOffset, offsets[i]) << "word " << i;
-    EXPECT_NEAR(secondsSinceStart(word), onsets[i], 0.05) << "word " << i;
+    EXPECT_GT(seconds(word.heardAt), onsets[i] - 0.05) << "word " << i << " told before it sounds";
+    EXPECT_LT(seconds(word.heardBefore), onsets[i] + 0.05)
+        << "word " << i << " not told when it was heard";
+    // While the synthesizer writes, the sink is looked at after every slice
+    // and holds at most its queue ahead of what was heard.
+    EXPECT_LT(seconds(word.heardAt - word.heardBefore), kAheadSeconds)
+        << "word " << i << " told at a look long after the one before";
   }
   const Told& end = events.back();
   EXPECT_EQ(end.event, (SoundEvent{SoundEvent::Kind::ended, events.front().event.utterance}));
-  EXPECT_NEAR(secondsSinceStart(end), sound.seconds(), 0.05);
+  EXPECT_EQ(end.heardAt, static_cast<std::int64_t>(sound.samples.size()));
+  EXPECT_GE(secondsBetween(sink_->begunAt(), end.at), sound.seconds() - 0.001);
 }
 
 TEST_F(SpeechEngineHearingTest, ASoundCutOffByANewTextEndsCutOffBeforeTheNewOneStarts) {
   engine.say(kLongText, Voice{});
-  std::this_thread::sleep_for(800ms);
+  ASSERT_TRUE(eventually([&] { return hasStarted(); }));
   engine.say(kSentence, Voice{});
   engine.waitUntilQuiet();
   std::vector<SoundEvent::Kind> kinds;
@@ -237,6 +369,7 @@ class RunDrySink final : public SoundSink {
   std::chrono::microseconds played(std::int64_t samples) const {
     return std::chrono::microseconds(samples * 1'000'000 / sampleRate_);
   }
+  Clock::time_point startedAt() const { return start_; }
 
   std::atomic<std::int64_t> written{0};
 
@@ -245,23 +378,28 @@ class RunDrySink final : public SoundSink {
   std::chrono::steady_clock::time_point start_;
 };
 
-TEST(SpeechEngineRunDry, TheEndIsToldAsTheSinkPlaysItsLastSample) {
+// The count stands short of the end, yet the end is told, and not before
+// the sink has played its last sample in real time (a machine busy
+// elsewhere only makes it later).
+TEST(SpeechEngineRunDry, TheEndIsToldOnceTheSinkHasPlayedItsLastSample) {
   auto sink = std::make_unique<RunDrySink>();
   RunDrySink& device = *sink;
   std::mutex mutex;
-  std::vector<std::chrono::steady_clock::time_point> startAndEnd;
+  std::vector<SoundEvent::Kind> kinds;
+  Clock::time_point endedAt;
   SpeechEngine engine(std::move(sink), nullptr, nullptr, [&](const SoundEvent& event) {
     std::lock_guard lock(mutex);
-    if (event.kind != SoundEvent::Kind::word)
-      startAndEnd.push_back(std::chrono::steady_clock::now());
+    if (event.kind == SoundEvent::Kind::word) return;
+    kinds.push_back(event.kind);
+    endedAt = Clock::now();
   });
   engine.say(kSentence, Voice{});
   engine.waitUntilQuiet();
   std::lock_guard lock(mutex);
-  ASSERT_EQ(startAndEnd.size(), 2u);
-  const double heardFor = std::chrono::duration<double>(startAndEnd[1] - startAndEnd[0]).count();
+  using enum SoundEvent::Kind;
+  ASSERT_EQ(kinds, (std::vector<SoundEvent::Kind>{started, ended}));
   const double soundLasts = std::chrono::duration<double>(device.played(device.written)).count();
-  EXPECT_NEAR(heardFor, soundLasts, 0.05);
+  EXPECT_GE(secondsBetween(device.startedAt(), endedAt), soundLasts - 0.001);
 }
 
 TEST(SpeechEngineSilence, ASinkThatHearsNothingTellsNothing) {

@@ -8,6 +8,7 @@
 #include <QDBusPendingCall>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,15 @@ class BusEar final : public QObject {
   void soundEnded(uint utterance, bool cutOff) {
     heard << QString("ended %1 %2").arg(utterance).arg(cutOff ? "cut off" : "whole");
   }
+  void closing() { heard << "closing"; }
 };
+
+QDBusMessage speakCall(const QString& text) {
+  QDBusMessage speak = QDBusMessage::createMethodCall("org.example.ClipTalk", "/ClipTalk",
+                                                      "org.example.ClipTalk.Speech", "Speak");
+  speak << text;
+  return speak;
+}
 
 class SpeechSignalsTest : public QObject {
   Q_OBJECT
@@ -124,6 +133,60 @@ class SpeechSignalsTest : public QObject {
     QVERIFY(refused.isError());
     engine.waitUntilQuiet();
     QVERIFY(!std::filesystem::exists(folder / "said" / "utterance-002.txt"));
+  }
+
+  // A text longer than Speak takes is refused with its own error, and the
+  // program answers the next call: a call of 64 MiB once left it deaf.
+  void aTextPastTheBoundIsRefusedAndTheNextCallAnswered() {
+    SpeechSignals speaker;
+    QStringList handed;
+    connect(&speaker, &SpeechSignals::textHanded, this, [&handed](const QString& text) {
+      handed << text.left(10) + QString::number(text.size());
+    });
+    QDBusConnection caller = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "long");
+    struct Row {
+      const char* name;
+      int characters;
+      bool taken;
+    };
+    const Row rows[] = {
+        {"as long as a text may be", 65'536, true},
+        {"one character more", 65'537, false},
+        {"64 MiB", 64 << 20, false},
+        {"a short one after it", 5, true},
+    };
+    for (const Row& row : rows) {
+      // Answered by this process's event loop, as the test waits.
+      const QDBusPendingCall call = caller.asyncCall(speakCall(QString(row.characters, 'a')));
+      QTRY_VERIFY_WITH_TIMEOUT(call.isFinished(), 30000);
+      const QDBusMessage answer = call.reply();
+      if (row.taken) {
+        QVERIFY2(answer.type() == QDBusMessage::ReplyMessage,
+                 qPrintable(QString(row.name) + ": " + answer.errorName()));
+      } else {
+        QCOMPARE(answer.errorName(), QString("org.example.ClipTalk.Error.TextTooLong"));
+      }
+    }
+    QCOMPARE(handed, QStringList({"aaaaaaaaaa65536", "aaaaa5"}));
+  }
+
+  // Quit is answered, and then the program is asked to close; it tells so
+  // (Closing) and gives up its name as it leaves.
+  void quitAsksTheProgramToCloseAndItSaysSoAsItLeaves() {
+    SpeechSignals speaker;
+    QDBusConnection caller = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "quit");
+    BusEar ear;
+    QVERIFY(caller.connect("org.example.ClipTalk", "/ClipTalk", "org.example.ClipTalk.Speech",
+                           "Closing", &ear, SLOT(closing())));
+    QSignalSpy asked(&speaker, &SpeechSignals::quitAsked);
+    const QDBusPendingCall quit = caller.asyncCall(QDBusMessage::createMethodCall(
+        "org.example.ClipTalk", "/ClipTalk", "org.example.ClipTalk.Speech", "Quit"));
+    QTRY_VERIFY(quit.isFinished());
+    QVERIFY2(!quit.isError(), qPrintable(quit.error().message()));
+    QTRY_COMPARE(asked.count(), 1);
+    speaker.leave();
+    QVERIFY(!caller.interface()->isServiceRegistered("org.example.ClipTalk").value());
+    QTRY_COMPARE(ear.heard, QStringList{"closing"});
   }
 };
 

@@ -12,8 +12,9 @@ namespace zax::test {
 
 class RecordingShell final : public Shell {
  public:
-  bool open(const std::string& file, const std::string& directory, ShowStyle) override {
+  bool open(const std::string& file, const std::string& directory, ShowStyle style) override {
     opened.push_back(directory + file);
+    styles.push_back(style);
     return true;
   }
   OpenOutcome openProgram(const std::string& file, const std::string& directory,
@@ -23,6 +24,7 @@ class RecordingShell final : public Shell {
   }
   /// What was opened, its folder before its name.
   std::vector<std::string> opened;
+  std::vector<ShowStyle> styles;  ///< how each was asked to show
   /// The process a start reports.
   int process = 0;
 };

@@ -5,6 +5,8 @@
 // test's own, plain Xlib windows made on it that say which process and
 // class they belong to, and the events that reach them.
 
+#include <gtest/gtest.h>  // before Xlib, whose macros (None, Bool) it would trip over
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -58,12 +60,31 @@ class Desktop {
     waitFor([&](const XEvent& event) {
       return event.type == MapNotify && event.xmap.window == window;
     });
+    // The window manager makes a new window active as it maps it, and says
+    // so only later: a window activated before it has would lose the front
+    // to this one midway.
+    if (hasWindowManager() && !becomesActive(window)) {
+      ADD_FAILURE() << "the window manager did not make the new window " << title << " active";
+    }
     return window;
   }
 
-  /// Waits up to two seconds for an event that `wanted` accepts.
-  bool waitFor(const std::function<bool(const XEvent&)>& wanted) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  /// Whether the window manager calls `window` active within ten seconds.
+  bool becomesActive(Window window) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (activeWindow() != window) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  /// Waits for an event that `wanted` accepts, up to `limit`: by default
+  /// long enough for the busiest machine, since an event that comes at all
+  /// comes well within it; a shorter watch where an event must not come.
+  bool waitFor(const std::function<bool(const XEvent&)>& wanted,
+               std::chrono::milliseconds limit = kEventWait) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
       while (XPending(display_) > 0) {
         XEvent event;
@@ -76,11 +97,12 @@ class Desktop {
   }
 
   bool keyArrives(Window window, KeySym key, unsigned int modifier = 0) {
-    return waitFor([&](const XEvent& event) {
-      return event.type == KeyPress && event.xkey.window == window &&
-             XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0) == key &&
-             (event.xkey.state & modifier) == modifier;
-    });
+    return waitFor(keyPress(window, key, modifier));
+  }
+
+  /// Whether no such key comes within a short watch.
+  bool keyStaysAway(Window window, KeySym key) {
+    return !waitFor(keyPress(window, key, 0), kQuietWatch);
   }
 
   /// The window the window manager calls active; without one, the window
@@ -129,6 +151,18 @@ class Desktop {
     }
     if (data) XFree(data);
     return value;
+  }
+
+  static constexpr std::chrono::milliseconds kEventWait = std::chrono::seconds(20);
+  static constexpr std::chrono::milliseconds kQuietWatch = std::chrono::seconds(2);
+
+  static std::function<bool(const XEvent&)> keyPress(Window window, KeySym key,
+                                                     unsigned int modifier) {
+    return [=](const XEvent& event) {
+      return event.type == KeyPress && event.xkey.window == window &&
+             XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0) == key &&
+             (event.xkey.state & modifier) == modifier;
+    };
   }
 
   Display* display_;

@@ -142,6 +142,23 @@ class ChatAccessibilityTest : public QObject {
     }));
   }
 
+  // A screen reader tells a dialog as a dialog and a window as a frame: the
+  // face settings are a dialog of the chat window.
+  void windowsAreFramesAndDialogsDialogs() {
+    DesktopFixture fixture;
+    ChatWindow& chat = fixture.startChat();
+    QVERIFY(QTest::qWaitForWindowActive(&chat));
+    const std::pair<QWidget*, QAccessible::Role> windows[] = {
+        {&chat, QAccessible::Window},
+        {&fixture.session->faceSettingsWindow(), QAccessible::Dialog},
+    };
+    for (const auto& [window, role] : windows) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+      QVERIFY(accessible);
+      QCOMPARE(accessible->role(), role);
+    }
+  }
+
   // Each reply is held as text, at the places it is painted at: every
   // character that is not blank has ink in its box, and there is ink
   // nowhere else; a second reply is told where it is, not where the first was.

@@ -11,11 +11,11 @@
 
 #include "DesktopFixture.h"
 #include "qtshared/Notices.h"
+#include "speechclient/VoiceListener.h"
 #include "ui/FaceSettingsWindow.h"
 #include "ui/QtDialogs.h"
 #include "ui/ReplyDisplay.h"
 #include "ui/Twips.h"
-#include "ui/VoiceListener.h"
 
 using namespace zax;
 using namespace zax::test;

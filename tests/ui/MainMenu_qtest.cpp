@@ -194,22 +194,44 @@ class MainMenuTest : public QObject {
     QVERIFY(qAbs(aboutGeometry.center().y() - menu.frameGeometry().center().y()) <= 3);
   }
 
+  // Only our own speech program is started (the entry its installer
+  // writes), minimised without the focus, and only when none answers yet.
   void theSpeechProgramIsStartedAndTheMenuBroughtBackInFront() {
     struct Row {
       const char* name;
       const char* programs;  // PROGRAMS.DAT
       const char* started;   // what the shell opened, nullptr: nothing
+      bool oneAnswers = false;
     };
+    const char* ours =
+        "Clip&Talk 2.0\r\n\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n";
+    const std::string pathHoldsTheWord =
+        std::string("Paint\r\n\"/opt/clip&talk/paint.desktop\"\r\n") + ours;
+    const std::string lookAlikeFirst =
+        std::string(
+            "Clip&Talk voices\r\n\"/home/u/.local/share/applications/voices.desktop\"\r\n") +
+        ours;
+    const std::string extraRecordAfter =
+        std::string(ours) +
+        "Speech synthesizer\r\n"
+        "\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n";
     const Row rows[] = {
         {"found",
          "Paint\r\n\"/apps/paint.desktop\"\r\nClip&Talk 2.0\r\n"
          "\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n",
          "/home/u/.local/share/applications/cliptalk.desktop"},
         {"not installed", "Paint\r\n\"/apps/paint.desktop\"\r\n", nullptr},
+        {"a path that holds the word is no name", pathHoldsTheWord.c_str(),
+         "/home/u/.local/share/applications/cliptalk.desktop"},
+        {"another program named like it, first", lookAlikeFirst.c_str(), nullptr},
+        {"more records of the speech program after its own", extraRecordAfter.c_str(),
+         "/home/u/.local/share/applications/cliptalk.desktop"},
+        {"one answers already", ours, nullptr, true},
     };
     for (const Row& row : rows) {
       DesktopFixture fixture;
       fixture.folder.write("PROGRAMS.DAT", row.programs);
+      fixture.speech->answers = row.oneAnswers;
       MainMenuWindow& menu = fixture.start().mainMenu();
       auto* timer3 = menu.findChild<QTimer*>("Timer3");
       QCOMPARE(timer3->interval(), 600);
@@ -221,6 +243,7 @@ class MainMenuTest : public QObject {
         continue;
       }
       QCOMPARE(fixture.shell->opened, std::vector<std::string>{row.started});
+      QCOMPARE(fixture.shell->styles, std::vector<ShowStyle>{ShowStyle::minimisedNoFocus});
       QVERIFY2(fixture.windows->calls.empty(), row.name);
       QTRY_COMPARE(fixture.windows->calls, std::vector<std::string>{"activate title Omni ZAX"});
     }
@@ -295,6 +318,63 @@ class MainMenuTest : public QObject {
     QCOMPARE(fixture.windows->calls,
              (std::vector<std::string>{brought[0], brought[1], "keys ~ to Clip&Talk 2.0",
                                        "keys %({F4}) to Clip&Talk 2.0"}));
+  }
+
+  // Our speech program is asked to close over the bus: the program ends
+  // once its exit timer has run and the speech program has gone (or the wait
+  // for it is over), and no key is typed anywhere.
+  void exitAsksOurSpeechProgramToQuitAndTypesNoKeys() {
+    for (const QuitOutcome outcome : {QuitOutcome::closed, QuitOutcome::timedOut}) {
+      DesktopFixture fixture;
+      fixture.speech->quitOutcome = outcome;
+      MainMenuWindow& menu = fixture.start().mainMenu();
+      fixture.windows->activeTitles = {"Clip&Talk 2.0"};
+      fixture.windows->calls.clear();
+      QElapsedTimer clock;
+      clock.start();
+      button(menu, "Command3")->click();
+      QCOMPARE(fixture.speech->quits, 1);
+      QTRY_VERIFY_WITH_TIMEOUT(!fixture.endings.empty(), 4000);
+      QVERIFY(clock.elapsed() >= 1862);
+      QCOMPARE(fixture.endings, std::vector<int>{0});
+      QCOMPARE(fixture.windows->calls, std::vector<std::string>{});
+    }
+  }
+
+  // A speech program slow to answer holds the end until it has answered.
+  // Closing the main menu is Exit too, and once Exit runs, it runs once.
+  void exitWaitsForTheSpeechProgramsAnswer() {
+    DesktopFixture fixture;
+    fixture.speech->quitOutcome.reset();
+    MainMenuWindow& menu = fixture.start().mainMenu();
+    menu.close();
+    QVERIFY(!button(menu, "Command3")->isEnabled());
+    button(menu, "Command3")->click();
+    menu.close();
+    QCOMPARE(fixture.speech->quits, 1);
+    QTest::qWait(2300);
+    QVERIFY(fixture.endings.empty());
+    fixture.speech->pendingQuit(QuitOutcome::closed);
+    QCOMPARE(fixture.endings, std::vector<int>{0});
+  }
+
+  // The start-up leaves the way to start the speech program again, should
+  // it go away: our own, looked up afresh, minimised.
+  void aSpeechProgramThatWentAwayIsStartedAgainAsAtTheStart() {
+    DesktopFixture fixture;
+    fixture.folder.write(
+        "PROGRAMS.DAT",
+        "Clip&Talk 2.0\r\n\"/home/u/.local/share/applications/cliptalk.desktop\"\r\n");
+    fixture.start();
+    QVERIFY(fixture.speech->restart);
+    fixture.shell->opened.clear();
+    fixture.shell->styles.clear();
+    QVERIFY(fixture.speech->restart());
+    QCOMPARE(fixture.shell->opened,
+             std::vector<std::string>{"/home/u/.local/share/applications/cliptalk.desktop"});
+    QCOMPARE(fixture.shell->styles, std::vector<ShowStyle>{ShowStyle::minimisedNoFocus});
+    fixture.folder.write("PROGRAMS.DAT", "");
+    QVERIFY(!fixture.speech->restart());
   }
 
   // Exit looks for the speech program's windows among those of the process

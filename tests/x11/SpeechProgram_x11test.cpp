@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "Dictionary.h"
-#include "app/SpeechProgram.h"
 #include "platform/XdoWindowControl.h"
+#include "speechclient/SpeechProgram.h"
 #include "support/DesktopWait.h"  // last: Xlib's macros
 #include "support/TempFolder.h"
 #include "support/WavFile.h"
@@ -263,6 +263,36 @@ TEST_F(SpeechProgramExitTest, ExitClosesTheOneStartedAndLeavesLookAlikesAlone) {
 // One the user started from the menu is known by its window class.
 TEST_F(SpeechProgramExitTest, ExitClosesOneStartedElsewhereByItsWindowClass) {
   exitBesideLookAlikes(0);
+}
+
+// Started minimised without the focus, as Omni ZAX starts it, on a desktop
+// without a session bus: the window is out of the way (minimised, where a
+// window manager minimises) yet there for Exit's keys, which close it.
+TEST(SpeechProgramStartedMinimised, WithoutABusExitsKeysStillCloseIt) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  zax::test::TempFolder folder;
+  auto environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_CONFIG_HOME", QString::fromStdString((folder / "config").string()));
+  environment.insert("ZAX_WINDOW_STYLE", "minimised-no-focus");
+  environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/omnizax-no-bus");
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(CLIPTALK_BINARY, {"--wav-dir", QString::fromStdString((folder / "said").string())});
+  ASSERT_TRUE(program.waitForStarted());
+  zax::XdoWindowControl control;
+  const zax::WindowOwner owner{static_cast<zax::TaskId>(program.processId()), ""};
+  // Past the moment in which it would have been taken out of sight.
+  waitFor([] { return false; }, 1500ms);
+  ASSERT_EQ(program.state(), QProcess::Running);
+  const bool managed = haveWindowManager(display);
+  EXPECT_EQ(windowShown(display, "Clip&Talk 2.0"), !managed)
+      << "minimised where a window manager minimises, shown where none does";
+  const auto window = zax::bringSpeechProgramForward(control, owner.process);
+  ASSERT_TRUE(window) << "Exit cannot bring it forward";
+  zax::closeSpeechProgram(control, window);
+  EXPECT_TRUE(program.waitForFinished(5000)) << "Exit's keys did not close it";
+  XCloseDisplay(display);
 }
 
 }  // namespace

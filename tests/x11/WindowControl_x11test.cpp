@@ -9,6 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -17,6 +22,7 @@ namespace zax {
 namespace {
 
 using test::Desktop;
+using namespace std::chrono_literals;
 
 class WindowControlTest : public testing::Test {
  protected:
@@ -37,6 +43,35 @@ TEST_F(WindowControlTest, OnlyAWholeTitleIsFound) {
   EXPECT_EQ(control.activateTitle("omni zax"), menu);
   EXPECT_EQ(desktop.activeWindow(), menu);
   EXPECT_FALSE(control.activateTitle("FREEWARE VERSION"));
+}
+
+// Omni ZAX starts its speech program minimised: Exit brings it back by
+// its title to type into it, as a click on its task bar button would.
+TEST_F(WindowControlTest, AMinimisedWindowIsBroughtBackByItsTitle) {
+  if (!desktop.hasWindowManager()) GTEST_SKIP() << "without a window manager nothing minimises";
+  const Window speaker = desktop.openWindow("Clip&Talk 2.0");
+  desktop.openWindow("Omni ZAX");
+  XIconifyWindow(desktop.display(), speaker, DefaultScreen(desktop.display()));
+  XSync(desktop.display(), False);
+  ASSERT_TRUE(desktop.waitFor([&](const XEvent& event) {
+    return event.type == UnmapNotify && event.xunmap.window == speaker;
+  })) << "the window manager did not minimise it";
+  EXPECT_EQ(control.activateOwnedTitle("Clip&Talk 2.0", WindowOwner{::getpid(), ""}), speaker);
+  EXPECT_EQ(desktop.activeWindow(), speaker);
+}
+
+// A title is the one a window manager shows: the UTF-8 _NET_WM_NAME where
+// a window has one (as Qt's have), not its WM_NAME beside it.
+TEST_F(WindowControlTest, ATitleIsTheOneTheWindowManagerShows) {
+  const Window window = desktop.openWindow("Old title");
+  const std::string title = "Clip&Talk 2.0";
+  XChangeProperty(desktop.display(), window, desktop.atom("_NET_WM_NAME"),
+                  desktop.atom("UTF8_STRING"), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()),
+                  static_cast<int>(title.size()));
+  XSync(desktop.display(), False);
+  EXPECT_EQ(control.activateTitle(title), window);
+  EXPECT_FALSE(control.activateTitle("Old title"));
 }
 
 TEST_F(WindowControlTest, ATaskIsBroughtToTheFrontUntilItHasEnded) {
@@ -83,7 +118,7 @@ TEST_F(WindowControlTest, KeysAreTypedOnlyIntoTheTargetsProgram) {
   ASSERT_TRUE(control.activateWindow(editor));
   EXPECT_FALSE(control.sendKeys(speaker, "~"));
   EXPECT_FALSE(control.sendKeys(speaker, "%({F4})"));
-  EXPECT_FALSE(desktop.keyArrives(editor, XK_Return)) << "Enter reached the editor";
+  EXPECT_TRUE(desktop.keyStaysAway(editor, XK_Return)) << "Enter reached the editor";
 
   const Window reminder = desktop.openWindow("FREEWARE VERSION");
   ASSERT_TRUE(control.activateWindow(reminder));
@@ -95,7 +130,7 @@ TEST_F(WindowControlTest, KeysAreTypedOnlyIntoTheTargetsProgram) {
   const Window unnamedOther = desktop.openWindow("Says no process either", 0);
   ASSERT_TRUE(control.activateWindow(unnamedOther));
   EXPECT_FALSE(control.sendKeys(unnamedTarget, "~"));
-  EXPECT_FALSE(desktop.keyArrives(unnamedOther, XK_Return)) << "Enter reached the other window";
+  EXPECT_TRUE(desktop.keyStaysAway(unnamedOther, XK_Return)) << "Enter reached the other window";
 }
 
 // The window in front is asked again before each key: another program that
@@ -120,8 +155,9 @@ TEST_F(WindowControlTest, KeysStopWhenAnotherProgramComesInFrontMidway) {
     if (sawFirstKey) own.bringToFront(editor);
   });
   watching.get_future().wait();
-  // Long enough to outlast the click by far: 150 keys, 12 ms apart.
-  const bool allSent = control.sendKeys(speaker, std::string(150, 'x'));
+  // Long enough to outlast the click on the busiest machine: 1000 keys,
+  // 12 ms apart, though the click follows the first key in a few.
+  const bool allSent = control.sendKeys(speaker, std::string(1000, 'x'));
   user.join();
   EXPECT_TRUE(sawFirstKey);
   EXPECT_FALSE(allSent) << "the keys went on after the editor came in front";
@@ -137,6 +173,38 @@ TEST_F(WindowControlTest, FailuresAreReportedAndSurvived) {
   EXPECT_FALSE(control.activateWindow(0x7FFFFFF));
   EXPECT_FALSE(control.activateTitle("Soon gone"));
   EXPECT_TRUE(control.taskRunning(::getpid()));
+}
+
+// Windows open and close on a desktop all the time: one that closes while
+// the windows are being looked through is passed over, and the search goes
+// on (a window gone between the listing of its parent's children and the
+// listing of its own used to make libxdo's search free memory twice).
+TEST_F(WindowControlTest, WindowsClosingDuringASearchArePassedOver) {
+  std::atomic<bool> searching{true};
+  std::thread others([&] {
+    Desktop own;
+    std::deque<Window> open;
+    while (searching) {
+      const Window parent = XCreateSimpleWindow(own.display(), DefaultRootWindow(own.display()), 0,
+                                                0, 50, 50, 0, 0, 0);
+      for (int child = 0; child < 3; ++child) {
+        XMapWindow(own.display(),
+                   XCreateSimpleWindow(own.display(), parent, child, child, 5, 5, 0, 0, 0));
+      }
+      XMapWindow(own.display(), parent);
+      open.push_back(parent);
+      if (open.size() > 8) {
+        XDestroyWindow(own.display(), open.front());
+        open.pop_front();
+      }
+      XSync(own.display(), False);
+    }
+  });
+  for (int search = 0; search < 300; ++search) {
+    EXPECT_FALSE(control.activateTitle("No window is titled so"));
+  }
+  searching = false;
+  others.join();
 }
 
 // Xlib has one error handler for the whole process: the one that was there

@@ -82,8 +82,8 @@ xdotool windowactivate --sync "$menu" key alt+a
 about=$(window "About Omni ZAX") || fail "no about window"
 sleep 0.3
 shot "$about" about
-xdotool key Return
-sleep 0.3
+xdotool windowactivate --sync "$about" key Return
+vanishes "$about" || fail "the about window stayed after Return"
 
 # New Person, a male person BOB, and a chat.
 xdotool windowactivate --sync "$menu" key alt+n
@@ -133,8 +133,12 @@ question=$(window "Exit Omni ZAX") || fail "no exit question"
 sleep 0.3
 shot "$question" exit-question
 xdotool key alt+y
-sleep 0.5
-xdotool key Return  # the summary
+# The summary after saving shares the main menu's title; the menu comes
+# back only once the summary is answered, so Return waits for the summary
+# and the menu is looked for only after it has gone.
+summary=$(window "Omni ZAX") || fail "no summary after saving"
+xdotool windowactivate --sync "$summary" key Return
+vanishes "$summary" || fail "the summary stayed after Return"
 menu=$(window "Omni ZAX") || fail "no main menu after the chat"
 wait_for_text "$data/BOB.ZAX" "^BOB" || fail "BOB.ZAX was not saved"
 xdotool windowactivate --sync "$menu" key alt+x

@@ -132,7 +132,7 @@ grep -qF "\"$XDG_DATA_HOME/applications/cliptalk.desktop\"" "$data/PROGRAMS.DAT"
 xdotool key Return
 
 # The main menu starts the installed speech program and comes back in front.
-speaker_window=$(window "Clip&Talk 2.0") || fail "the main menu did not start the speech program"
+speaker_window=$(any_window "Clip&Talk 2.0") || fail "the main menu did not start the speech program"
 speaker_pid=$(xdotool getwindowpid "$speaker_window")
 [ "$(readlink "/proc/$speaker_pid/exe")" = "$speaker" ] || fail "not the installed speech program"
 menu=$(active_window "Omni ZAX" 10) || fail "the main menu did not come back in front"

@@ -38,21 +38,14 @@ loudness() {
 }
 
 # The speech program as its desktop entry starts it, writing what it says.
-cat > "$data/cliptalk.desktop" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Clip&Talk 2.0
-Exec="$cliptalk" --wav-dir "$said"
-ENTRY
-printf 'Clip&Talk 2.0\r\n"%s"\r\n' "$data/cliptalk.desktop" > "$data/PROGRAMS.DAT"
-: >"$data/ZAX.INI"  # the first-run setup is done
+own_speech_program "$data" "$cliptalk"
 
 parec --device=omnizax_null.monitor --format=s16le --rate=22050 --channels=1 > "$data/heard.raw" &
 recorder=$!
 
 "$program" --data "$data" 2>"$data/first.err" &
 first=$!
-window "Clip&Talk 2.0" >/dev/null || fail "the speech program was not started"
+any_window "Clip&Talk 2.0" >/dev/null || fail "the speech program was not started"
 menu=$(window "Omni ZAX") || fail "no main menu"
 sleep 3
 [ "$(loudness "$data/heard.raw" 22050)" -gt 100 ] || fail "the menu music is not heard"

@@ -114,7 +114,7 @@ reply="hi bob"
 # 1. Our speech program, on the bus.
 data="$work/bus"
 start "$data" "\"$cliptalk\" --wav-dir \"$data/said\""
-window "Clip&Talk 2.0" 20 >/dev/null || fail "the speech program was not started"
+any_window "Clip&Talk 2.0" 20 >/dev/null || fail "the speech program was not started"
 speaker=$(speech_program "$data")
 wait_said "$data/said" "Hello, I am Omni zax." 20 || fail "the greeting was not spoken"
 grep -q 'string "Hello, I am Omni zax."' "$data/bus.log" || fail "the greeting did not go on the bus"
@@ -130,7 +130,7 @@ stop_all
 # clipboard, the greeting once it has had its moment to come onto the bus.
 data="$work/clipboard"
 start "$data" "env DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \"$cliptalk\" --wav-dir \"$data/said\""
-window "Clip&Talk 2.0" 20 >/dev/null || fail "the outside speech program was not started"
+any_window "Clip&Talk 2.0" 20 >/dev/null || fail "the outside speech program was not started"
 speaker=$(speech_program "$data")
 wait_said "$data/said" "Hello, I am Omni zax." 20 || fail "the greeting was not spoken from the clipboard"
 copy "my own words"

@@ -39,8 +39,15 @@ start_xvfb() {
   xvfb_pid=$!
   display=""
   for _ in $(seq 1 100); do
-    if read -r -t 0.1 -u "$display_fd" display && [ -n "$display" ]; then return 0; fi
+    # The line is read only once it is there: a read that runs out of time
+    # midway keeps what it has read, and the next would take the number's
+    # last digits for the whole (another server's display).
+    if read -r -t 0 -u "$display_fd"; then
+      read -r -u "$display_fd" display
+      [ -n "$display" ] && return 0
+    fi
     kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
@@ -60,13 +67,19 @@ export XDG_RUNTIME_DIR="$work/runtime"
 unset WAYLAND_DISPLAY
 
 if [ "$window_manager" = yes ]; then
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  # The window manager is ready once it has started up and runs the command
+  # given it for then. It claims the screen well before: a window mapped in
+  # between is taken over as one that was there before it (never made
+  # active), and a busy machine can stretch that time to seconds.
+  openbox --sm-disable --startup "touch $work/window-manager-ready" >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  # The window manager is ready once it has claimed the screen.
-  for _ in $(seq 1 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+  for _ in $(seq 1 1200); do
+    [ -e "$work/window-manager-ready" ] && break
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.05
   done
+  [ -e "$work/window-manager-ready" ] ||
+    { echo "with-desktop: openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 fi
 
 "$@"

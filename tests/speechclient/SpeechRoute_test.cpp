@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Omni ZAX developers
 
-#include "desktop/SpeechRoute.h"
+#include "speechclient/SpeechRoute.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,10 @@ struct Desktop {
   milliseconds ownerFrom = milliseconds::max();
   milliseconds ownerUntil = milliseconds::max();
   bool ownerTakesSpeak = true;  // false: an older speech program, without Speak
+  // When the program is told of that owner (its bus signal can come late).
+  std::optional<milliseconds> ownerToldAt;
+  std::optional<milliseconds> startedAgain;            // a speech program started once more
+  milliseconds secondOwnerFrom = milliseconds::max();  // and on the bus from then on
 };
 
 // Where the texts handed over at the given times went, in 100 ms steps:
@@ -36,7 +40,7 @@ std::string whereTextsWent(const Desktop& desktop,
   SpeechRoute route(desktop.onBus);
   std::string trace;
   auto ownerAt = [&](milliseconds at) {
-    return desktop.ownerFrom <= at && at < desktop.ownerUntil;
+    return (desktop.ownerFrom <= at && at < desktop.ownerUntil) || desktop.secondOwnerFrom <= at;
   };
   // The bus answers at once, as the bus daemon does for a name without owner.
   auto deliver = [&](SpeechDelivery delivery, milliseconds at, auto& again) -> void {
@@ -49,8 +53,10 @@ std::string whereTextsWent(const Desktop& desktop,
     again(route.busAnswered(answer, delivery.text, zero + at), at, again);
   };
   for (milliseconds at = 0ms; at <= 8000ms; at += 100ms) {
-    if (desktop.started == at) route.speechProgramStarted(zero + at);
-    if (desktop.ownerFrom == at) deliver(route.speakerAppeared(), at, deliver);
+    if (desktop.started == at || desktop.startedAgain == at) route.speechProgramStarted(zero + at);
+    if (desktop.ownerToldAt.value_or(desktop.ownerFrom) == at || desktop.secondOwnerFrom == at) {
+      deliver(route.speakerAppeared(), at, deliver);
+    }
     if (auto text = texts.find(at); text != texts.end()) {
       deliver(route.textToSpeak(text->second), at, deliver);
     }
@@ -96,10 +102,44 @@ TEST(SpeechRouteTest, ATextGoesOverTheBusOnTheClipboardOrNowhere) {
        {{1000ms, "hi"}, {4000ms, "ho"}}, "bus hi@1000"},
       {"the started one came on the bus and left before any text: nowhere",
        {.started = 0ms, .ownerFrom = 300ms, .ownerUntil = 600ms}, {{1000ms, "hi"}}, ""},
+      {"a newer text spoken on the bus while an older one waits: the older one is dropped",
+       {.started = 0ms, .ownerFrom = 1000ms, .ownerToldAt = 6000ms},
+       {{500ms, "hi"}, {1500ms, "ho"}}, "bus ho@1500"},
+      {"one started again after the first has left: its texts wait for it",
+       {.started = 0ms, .ownerFrom = 300ms, .ownerUntil = 1000ms, .startedAgain = 2000ms,
+        .secondOwnerFrom = 3000ms},
+       {{2500ms, "ho"}}, "bus ho@3000"},
   };
   // clang-format on
   for (const Row& row : rows)
     EXPECT_EQ(whereTextsWent(row.desktop, row.texts), row.went) << row.name;
+}
+
+// A speech program heard on the bus that leaves without saying it closes
+// (killed) is started again at the next text, three times a session; one
+// that closed by choice, or was never heard, is not.
+TEST(SpeechRouteTest, ASpeechProgramThatDiedIsStartedAgainThreeTimesASession) {
+  const SpeechRoute::Time zero{};
+  const auto textAfterLeaving = [&](SpeechRoute& route, bool byChoice) {
+    route.speakerLeft(byChoice);
+    return route.textToSpeak("hi").way;
+  };
+  SpeechRoute route(true);
+  route.speechProgramStarted(zero);
+  route.speakerAppeared();
+  for (int restart = 1; restart <= kMostSpeechProgramRestarts; ++restart) {
+    EXPECT_EQ(textAfterLeaving(route, false), SpeechWay::restart) << "restart " << restart;
+    EXPECT_EQ(route.textToSpeak("ho").way, SpeechWay::bus) << "once is enough";
+    route.speechProgramStarted(zero);
+    route.speakerAppeared();
+  }
+  EXPECT_EQ(textAfterLeaving(route, false), SpeechWay::bus) << "no more restarts";
+
+  SpeechRoute closed(true);
+  closed.speakerAppeared();
+  EXPECT_EQ(textAfterLeaving(closed, true), SpeechWay::bus);
+  SpeechRoute neverHeard(true);
+  EXPECT_EQ(textAfterLeaving(neverHeard, false), SpeechWay::bus);
 }
 
 }  // namespace

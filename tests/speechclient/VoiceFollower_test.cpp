@@ -1,4 +1,4 @@
-#include "desktop/VoiceFollower.h"
+#include "speechclient/VoiceFollower.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/VoiceListener.h"
+#include "speechclient/VoiceListener.h"
 
 using namespace zax;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Omni ZAX developers
 
-#include "desktop/SpeechRoute.h"
+#include "speechclient/SpeechRoute.h"
 
 #include <utility>
 
@@ -12,7 +12,12 @@ void SpeechRoute::speechProgramStarted(Time now) {
   speakerSeen_ = false;  // what was started has yet to show how it listens
 }
 
-SpeechDelivery SpeechRoute::textToSpeak(std::string text) const {
+SpeechDelivery SpeechRoute::textToSpeak(std::string text) {
+  if (speakerLost_ && restarts_ < kMostSpeechProgramRestarts) {
+    speakerLost_ = false;
+    ++restarts_;
+    return {SpeechWay::restart, std::move(text)};
+  }
   if (onBus_) return {SpeechWay::bus, std::move(text)};
   if (startedAt_) return {SpeechWay::clipboard, std::move(text)};
   return {};
@@ -43,6 +48,11 @@ SpeechDelivery SpeechRoute::speakerAppeared() {
   SpeechDelivery delivery{SpeechWay::bus, std::move(*waiting_)};
   waiting_.reset();
   return delivery;
+}
+
+void SpeechRoute::speakerLeft(bool byChoice) {
+  // Only one that was heard on the bus can have died there.
+  speakerLost_ = !byChoice && speakerSeen_;
 }
 
 std::optional<SpeechRoute::Time> SpeechRoute::waitingUntil() const {

@@ -23,11 +23,21 @@ inline constexpr std::string_view kDictionaryEditorWord = "DICTIONARY EDITOR";
 inline constexpr std::string_view kSpeechProgramWindowClass = "Clip&Talk";
 
 /// Starts the part of the speech program whose PROGRAMS.DAT record (in
-/// `folder`) is the first to hold `word`, shown normally. The process
+/// `folder`) is the first named with `word`, shown normally. The process
 /// started (0 when the shell cannot tell); nothing when no record holds the
 /// word or the start failed.
 std::optional<TaskId> openSpeechProgramPart(Shell& shell, const std::filesystem::path& folder,
                                             std::string_view word);
+
+/// Whether the PROGRAMS.DAT path `shortcut` is the menu entry our speech
+/// program's installer writes (its file kProgramEntryFile).
+bool isOwnSpeechProgramEntry(std::string_view shortcut);
+
+/// Starts our own speech program: the first PROGRAMS.DAT record named with
+/// kSpeechProgramWord, when it is our speech program's menu entry (any
+/// other program named so is left alone), minimised without the focus so
+/// that it covers nothing. As openSpeechProgramPart otherwise.
+std::optional<TaskId> startOwnSpeechProgram(Shell& shell, const std::filesystem::path& folder);
 
 /// The first step of closing the speech program: its window to the front,
 /// then its freeware reminder when one is up, each found by its exact title

@@ -13,6 +13,10 @@
 // program started one (a started one that has since been on the bus and
 // left has ended). One just started may take a moment to come onto the bus:
 // a text meanwhile waits for it, for a bounded time.
+//
+// A speech program that leaves the bus without closing by choice (killed,
+// out of memory) is started again at the next text, a few times a session
+// at most, so that the persona does not fall silent for good.
 
 #include <chrono>
 #include <optional>
@@ -24,6 +28,7 @@ enum class SpeechWay {
   none,       ///< nothing to do now: spoken, waiting, or nobody to speak it
   bus,        ///< hand it over the session bus (Speak)
   clipboard,  ///< put it on the clipboard
+  restart,    ///< start the speech program again, then hand it over the bus
 };
 
 /// What became of a text handed over the bus.
@@ -36,6 +41,9 @@ enum class BusAnswer {
 /// How long a speech program the program started may take to come onto the
 /// session bus before its texts go to the clipboard instead.
 inline constexpr std::chrono::milliseconds kSpeechProgramStartWait{5000};
+
+/// How often a session starts again a speech program that went away.
+inline constexpr int kMostSpeechProgramRestarts = 3;
 
 /// A text and the way it takes now.
 struct SpeechDelivery {
@@ -55,8 +63,10 @@ class SpeechRoute {
   void speechProgramStarted(Time now);
 
   /// A text to speak: over the bus first when there is one; without a bus,
-  /// on the clipboard while a started speech program may listen there.
-  SpeechDelivery textToSpeak(std::string text) const;
+  /// on the clipboard while a started speech program may listen there;
+  /// after the speech program went away, a restart first while restarts
+  /// are left (the caller tells speechProgramStarted() when it started one).
+  SpeechDelivery textToSpeak(std::string text);
 
   /// The bus answered at `now` the Speak of `text`. Nothing more when it was
   /// spoken; the clipboard when the owner refused it, or when a started
@@ -68,6 +78,10 @@ class SpeechRoute {
   /// The speech program's name got an owner: a waiting text goes over the bus.
   SpeechDelivery speakerAppeared();
 
+  /// The speech program's name lost its owner: `byChoice` when it said it
+  /// was closing (its window closed, or asked to quit), else it died.
+  void speakerLeft(bool byChoice);
+
   /// When the waiting text stops waiting; nothing when none waits.
   std::optional<Time> waitingUntil() const;
 
@@ -78,6 +92,8 @@ class SpeechRoute {
   bool onBus_;
   std::optional<Time> startedAt_;  // when the program started a speech program
   bool speakerSeen_ = false;       // a speaker was on the bus since then
+  bool speakerLost_ = false;       // it went away without closing by choice
+  int restarts_ = 0;
   std::optional<std::string> waiting_;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/VoiceListener.h"
+#include "speechclient/VoiceListener.h"
 
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>

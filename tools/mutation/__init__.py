@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Omni ZAX developers
+"""The pieces of tools/mutate.py."""
