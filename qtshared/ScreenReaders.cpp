@@ -79,6 +79,12 @@ void presentToScreenReaders(QWidget& window) {
   tellOfMenuItems();
   keepEnterKeyRule();
   window.setProperty(kPresented, true);
+  // Where a screen reader listens, Qt may have made the window's interface
+  // already, its own (setting a title tells the screen reader of it), and
+  // keeps it: it is dropped, and the next one asked for is ours.
+  if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&window)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+  }
 }
 
 void keepFromScreenReaders(QWidget& widget) { widget.setProperty(kKept, true); }

@@ -46,8 +46,8 @@ QString beginningOf(const QString& text) {
 ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, zax::KeptSettings& voiceSettings,
                                QWidget* parent)
     : QWidget(parent), engine_(engine), settings_(voiceSettings) {
-  setWindowTitle(kWindowTitle);
   zax::presentToScreenReaders(*this);
+  setWindowTitle(kWindowTitle);
   setObjectName("ClipTalkWindow");
   lastTextLabel_ = new QLabel(tr("Copy a text and it is spoken."), this);
   lastTextLabel_->setObjectName("lastText");

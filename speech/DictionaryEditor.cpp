@@ -17,8 +17,8 @@ namespace cliptalk {
 
 DictionaryEditor::DictionaryEditor(std::filesystem::path file, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(std::move(file)) {
-  setWindowTitle(kEditorTitle);
   zax::presentToScreenReaders(*this);
+  setWindowTitle(kEditorTitle);
   setObjectName("DictionaryEditor");
   entries_ = new QTreeWidget(this);
   entries_->setObjectName("entryList");

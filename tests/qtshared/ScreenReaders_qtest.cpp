@@ -78,6 +78,9 @@ class ScreenReadersTest : public QObject {
       bool present;
       QAccessible::Role role;
       QStringList children;
+      // A screen reader asked about it before it was presented: Qt made
+      // an interface of its own for it then.
+      bool askedFirst = false;
     };
     const QStringList inSight = {"shown", "panel"};
     const QStringList all = {"shown", "hidden", "kept", "panel"};
@@ -89,9 +92,12 @@ class ScreenReadersTest : public QObject {
          inSight},
         {"a window not presented keeps Qt's", [] { return new DerivedDialog; }, false,
          QAccessible::Dialog, all},
+        {"a window of ours asked about first", [] { return new OwnWindow; }, true,
+         QAccessible::Window, inSight, true},
     };
     for (const Row& row : rows) {
       std::unique_ptr<QWidget> window(row.make());
+      if (row.askedFirst) QAccessible::queryAccessibleInterface(window.get());
       if (row.present) presentToScreenReaders(*window);
       fill(*window);
       window->show();

@@ -11,8 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "BreakingTexts.h"
 #include "SynthesisChild.h"
 #include "WavFileSink.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 #include "support/WavFile.h"
 
@@ -132,30 +134,38 @@ TEST_F(SpeechEngineTest, TheSynthesizersCommandsInATextDoNothing) {
   EXPECT_EQ(folder.read("utterance-001.txt"), std::string(" 0A") + kSentence);
 }
 
-// The speech program's voice in its child process: a text that kills the
-// library is dropped and said so once, and the next text is spoken.
-TEST(SpeechEngineInChild, ATextThatKillsTheVoiceIsSkippedAndTheNextIsSpoken) {
+// The speech program's voice in its child process (started with the
+// voice_breaker library preloaded): a text that kills the library is
+// dropped and said so once, and the next text is spoken.
+class SpeechEngineInChild : public testing::TestWithParam<test::BreakingText> {};
+
+TEST_P(SpeechEngineInChild, ATextThatKillsTheVoiceIsSkippedAndTheNextIsSpoken) {
+  const test::BreakingText& breaking = GetParam();
+  if (const auto why = test::whyNotBreaking(breaking); !why.empty()) GTEST_SKIP() << why;
+  zax::test::ScopedEnvironment environment;
+  environment.set("LD_PRELOAD", VOICE_BREAKER_LIBRARY);
   TempFolder folder;
-  std::string crashing;
-  for (int i = 0; i < 150; ++i) crashing += "a.";  // Debian 12's espeak-ng smashes its stack
   testing::internal::CaptureStderr();
   {
     SpeechEngine engine(std::make_unique<WavFileSink>(folder.path()), nullptr, nullptr, nullptr,
                         std::make_unique<ChildSynthesis>(CLIPTALK_BINARY));
-    engine.say(crashing, Voice{});
+    engine.say(breaking.text, Voice{});
     engine.waitUntilQuiet();
     engine.say(kSentence, Voice{});
     engine.waitUntilQuiet();
   }
   const std::string told = testing::internal::GetCapturedStderr();
-  const std::string message =
-      "cliptalk: the voice failed on a text of 300 characters; it was skipped\n";
+  const std::string message = "cliptalk: the voice failed on a text of " +
+                              std::to_string(breaking.characters) + " characters; it was skipped\n";
   const auto first = told.find(message);
   EXPECT_NE(first, std::string::npos) << told;
   EXPECT_EQ(told.find(message, first + 1), std::string::npos) << "said once: " << told;
   EXPECT_EQ(folder.read("utterance-002.txt"), kSentence);
   EXPECT_GT(readWav(folder / "utterance-002.wav").seconds(), 2.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpeechEngineInChild, testing::ValuesIn(test::kBreakingTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // However long a text takes to prepare (a dictionary read and applied), the
 // caller goes on at once, and a newer text replaces it before it is heard.

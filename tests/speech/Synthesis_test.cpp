@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "BreakingTexts.h"
 #include "SynthesisChild.h"
+#include "support/ScopedEnvironment.h"
 
 namespace cliptalk {
 namespace {
@@ -21,13 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kSentence = "The quick brown fox jumps over the lazy dog.";
-
-// Debian 12's libespeak-ng 1.51 smashes its own stack on this.
-const std::string kCrashing = [] {
-  std::string text;
-  for (int i = 0; i < 150; ++i) text += "a.";
-  return text;
-}();
 
 // What a synthesis made of a text: its samples and its words.
 struct Made : SynthesisListener {
@@ -106,17 +101,29 @@ TEST_F(ChildSynthesisTest, MakesWhatTheLibraryMakesHere) {
   EXPECT_NEAR(inChild.rms(), inProcess.rms(), inProcess.rms() * 0.15);
 }
 
-TEST_F(ChildSynthesisTest, ATextThatKillsTheLibraryCostsThatTextAlone) {
+// The child is started with the voice_breaker library preloaded.
+class ChildSynthesisBreakdown : public testing::TestWithParam<test::BreakingText> {
+ protected:
+  void SetUp() override { environment.set("LD_PRELOAD", VOICE_BREAKER_LIBRARY); }
+  zax::test::ScopedEnvironment environment;
+};
+
+TEST_P(ChildSynthesisBreakdown, ATextThatKillsTheLibraryCostsThatTextAlone) {
+  if (const auto why = test::whyNotBreaking(GetParam()); !why.empty()) GTEST_SKIP() << why;
+  ChildSynthesis child{CLIPTALK_BINARY};
   ASSERT_GT(child.sampleRate(), 0);
   const pid_t first = child.child();
   ASSERT_GT(first, 0);
-  make(child, kCrashing, SynthesisEnd::failed);
+  make(child, GetParam().text, SynthesisEnd::failed);
   EXPECT_NE(child.child(), first) << "a new child is ready for the next text";
   EXPECT_GT(child.child(), 0);
   const Made next = make(child, kSentence);
   EXPECT_GT(next.seconds(), 2.0);
   EXPECT_EQ(next.words.size(), 9u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, ChildSynthesisBreakdown, testing::ValuesIn(test::kBreakingTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A listener that wants no more stops the child between two pieces; what it
 // made meanwhile is dropped, and the next text follows at once.

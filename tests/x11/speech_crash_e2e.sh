@@ -3,17 +3,19 @@
 # Copyright The Omni ZAX developers
 #
 # No text kills the voice: the speech program is handed, over the session
-# bus and on the clipboard, texts that Debian 12's libespeak-ng 1.51 breaks
-# down on (it smashes its stack on "a." 150 times; the fuzz harness found it
-# reading freed memory on a Malayalam letter after a digit), then a plain
-# one. The plain text is spoken, the speech program is the same process
-# throughout, its window never goes, and standard error says once for each
-# text that killed the voice that it was skipped.
+# bus and on the clipboard, texts that some releases of libespeak-ng break
+# down on (Debian 12's 1.51 smashes its stack on "a." 150 times; the fuzz
+# harness found it reading freed memory on a Malayalam letter after a
+# digit), then one that the preloaded VOICE_BREAKER library breaks it down
+# on everywhere, then a plain one. The plain text is spoken, the speech
+# program is the same process throughout, its window never goes, and
+# standard error says once that the marked text was skipped.
 #
-#   with-desktop.sh dbus-run-session -- speech_crash_e2e.sh CLIPTALK
+#   with-desktop.sh dbus-run-session -- speech_crash_e2e.sh CLIPTALK VOICE_BREAKER
 set -euo pipefail
 
 cliptalk=$(realpath "$1")
+voice_breaker=$(realpath "$2")
 work=$(mktemp -d "${TMPDIR:-/tmp}/zax-crash-e2e.XXXXXX")
 said="$work/said"
 speaker=""
@@ -50,7 +52,7 @@ wait_spoken() {
 }
 
 export XDG_CONFIG_HOME="$work/config"
-"$cliptalk" --wav-dir "$said" 2>"$work/speaker.err" &
+LD_PRELOAD="$voice_breaker" "$cliptalk" --wav-dir "$said" 2>"$work/speaker.err" &
 speaker=$!
 window "Clip&Talk 2.0" 20 "$speaker" >/dev/null || fail "no window"
 speech_program_on_bus || fail "the speech program is not on the session bus"
@@ -61,13 +63,17 @@ still_there "on the text that smashes the library's stack"
 printf '      z        4\340\265\237sB' | xclip -selection clipboard
 sleep 1
 still_there "on the text whose Malayalam letter the library reads freed memory on"
+# The word the voice breaker breaks the voice down on (tests/speech/VoiceBreaker.h).
+speak "say zaxvoicebreaker and break"
+sleep 1
+still_there "on the text that broke the voice"
 speak "the voice goes on"
 wait_spoken "the voice goes on" || fail "the plain text after them was not spoken"
 still_there "after the plain text"
 
-message="cliptalk: the voice failed on a text of 300 characters; it was skipped"
+message="cliptalk: the voice failed on a text of 29 characters; it was skipped"
 [ "$(grep -cxF "$message" "$work/speaker.err")" = 1 ] ||
-  fail "standard error does not say once that the text of 300 characters was skipped"
+  fail "standard error does not say once that the text of 29 characters was skipped"
 
 # Quit closes it, and it says so (Closing) before its name goes: a program
 # that watches it tells a close by choice from a death.
@@ -85,4 +91,4 @@ speaker=""
 sleep 0.3
 kill "$monitor" 2>/dev/null || true
 grep -q "member=Closing" "$work/closing.log" || fail "it did not say it was closing"
-echo "speech_crash_e2e: the same speech program spoke the plain text after both, and Quit closed it"
+echo "speech_crash_e2e: the same speech program spoke the plain text after all three, and Quit closed it"
