@@ -288,6 +288,12 @@ def program_left_and_back(session):
     if not window:
         raise RuntimeError("the program was not started")
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=WAIT)
+    # Gone only once the chat has seen the focus go (on a busy machine a
+    # window here and gone at once may never take it from the chat).
+    chat_active = lambda: tree.window(session.program.pid, "Omni Zax").getState().contains(
+        tree.pyatspi.STATE_ACTIVE)
+    if not tree.wait_for(lambda: not chat_active(), WAIT):
+        raise RuntimeError("the started program did not take the focus from the chat")
     subprocess.run(["xdotool", "windowkill", window], check=True)
     session.activate("^Omni Zax$")
 
