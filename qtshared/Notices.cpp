@@ -50,4 +50,21 @@ void NoticeLabel::announce() {
   emit announced();
 }
 
+void NoticeLabel::announceOnceActive() {
+  if (window()->isActiveWindow()) {
+    announce();
+  } else {
+    window()->installEventFilter(this);
+  }
+}
+
+bool NoticeLabel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window() && event->type() == QEvent::WindowActivate) {
+    watched->removeEventFilter(this);
+    // After the window's own activation has reached the screen reader.
+    QMetaObject::invokeMethod(this, &NoticeLabel::announce, Qt::QueuedConnection);
+  }
+  return false;
+}
+
 }  // namespace zax

@@ -32,6 +32,13 @@ class NoticeLabel : public QLabel {
   void setNotice(const QString& text);
   /// Announces the text shown, once more.
   void announce();
+  /// Announces the text shown once its window is the active one: a screen
+  /// reader passes over what a window that is not yet active says, and a
+  /// window just shown becomes active a moment later.
+  void announceOnceActive();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   /// Screen readers were just told of the notice.

@@ -1,6 +1,5 @@
 #include "ui/ChatWindow.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -171,6 +170,7 @@ void ChatWindow::buildControls() {
   inputLine_->setObjectName("Text1");
   inputLine_->setGeometry(twipsRect(240, 4080, 8775, 420));
   inputLine_->setMaxLength(static_cast<int>(kLongestTypedLine));
+  inputSelection_ = new QuietSelection(*inputLine_);
   setDesignFont(*inputLine_, {DesignFace::sansSerif, 12, true});
   setDesignColors(*inputLine_, Qt::black, Qt::white);
   // Its name is the label above it, the person's name (see showChat).
@@ -366,15 +366,7 @@ void ChatWindow::pressOk() {
   // The mouth starts moving with the reply, not at the face's next idle tick.
   if (state.isTalking && faceTimer_->isActive()) faceTimer_->start(0);
   inputLine_->setFocus();
-  selectInputQuietly();
-}
-
-void ChatWindow::selectInputQuietly() {
-  // Every accessibility event of the selection is dropped on its way.
-  const QAccessible::UpdateHandler before =
-      QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-  inputLine_->selectAll();
-  QAccessible::installUpdateHandler(before);
+  inputSelection_->selectAll();
 }
 
 void ChatWindow::programStarted() { replyCutByProgram_ = true; }
@@ -403,6 +395,9 @@ void ChatWindow::activated(bool firstRun) {
   followPersonName(uses_.chat);
   showChat();
   faceTimer_->start(faceTimerInterval(face_.intervalMs));
+  // Back from a window opened from the menu bar (the face settings), the
+  // focus would stay on the bar, where the next letters typed pick menus.
+  if (focusWidget() == menuBar()) inputLine_->setFocus();
 }
 
 void ChatWindow::deactivated() {
@@ -501,7 +496,7 @@ void ChatWindow::teach() {
   inputLine_->setText(fromCp1252(teachInput));
   showDisplay(teachReply);
   // The whole line selected, to be typed over.
-  selectInputQuietly();
+  inputSelection_->selectAll();
 }
 
 void ChatWindow::editKnowledge() { uses_.navigation.showKnowledgeEditor(); }

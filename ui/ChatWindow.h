@@ -22,6 +22,7 @@
 #include "ui/Navigation.h"
 #include "ui/PersonaWords.h"
 #include "ui/ProgramSettings.h"
+#include "ui/QuietSelection.h"
 
 class QAction;
 class QLabel;
@@ -96,10 +97,6 @@ class ChatWindow final : public QMainWindow {
   bool event(QEvent* event) override;
 
  private:
-  /// Selects the whole input line for the next typing, without telling a
-  /// screen reader: it would read the line again as selected right after
-  /// the reply, and say "Selection deleted." at the next key.
-  void selectInputQuietly();
   void buildControls();
   void buildFace(QWidget& background);
   void buildMenus();
@@ -159,6 +156,8 @@ class ChatWindow final : public QMainWindow {
   // and whether its window has taken the focus from this one since.
   bool replyCutByProgram_ = false;
   bool leftForProgram_ = false;
+  // The input line selected for the next typing, unheard.
+  QPointer<QuietSelection> inputSelection_;
   QPointer<VoiceListener> voiceListener_;
   VoiceFollower voiceFollower_;
   FaceTimingLog faceTiming_;

@@ -159,9 +159,6 @@ void MainMenuWindow::introTick() {
 
 void MainMenuWindow::fadeTick() {
   omniLabel_->hide();
-  notice_ = new NoticeLabel(this);
-  notice_->setObjectName("Notice");
-  notice_->hide();
   if (zax::fadeTick(labelFade_)) fadeTimer_->stop();
   setDesignColors(*omniLabel_, QColor(labelFade_, 0, 0));
   omniLabel_->show();

@@ -175,7 +175,7 @@ void SetupWindow::finish(bool firstRun) {
 
 void SetupWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  statusLabel_->announce();
+  statusLabel_->announceOnceActive();
 }
 
 void SetupWindow::closeEvent(QCloseEvent* event) {

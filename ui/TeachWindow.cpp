@@ -111,7 +111,9 @@ TeachWindow::TeachWindow(std::filesystem::path folder, Dialogs& dialogs, Navigat
 void TeachWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   userTypes_->setText(fromCp1252(teachInput_));
-  // The heading ends where the sentence taught would follow it.
+  // The heading ends where the sentence taught would follow it: a screen
+  // reader, which reads the heading as the window opens, hears it whole.
+  heading_->setAccessibleName(heading_->text() + userTypes_->text());
   heading_->setAccessibleDescription(userTypes_->text());
   zaxTypes_->setFocus();
 }

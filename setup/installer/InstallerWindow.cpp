@@ -139,7 +139,7 @@ void InstallerWindow::showStatus(const QString& text) {
 
 void InstallerWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  status_->announce();
+  status_->announceOnceActive();
 }
 
 void InstallerWindow::paintEvent(QPaintEvent*) {

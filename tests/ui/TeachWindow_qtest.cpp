@@ -1,5 +1,6 @@
 // FRMLRN, the teach window, opened from the chat window's Learning menu.
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,8 +77,14 @@ void TeachWindowTest::opensWithTheInputLineAndNoKindChosen() {
     QVERIFY(!control<QRadioButton>(window, kPhrase).isChecked());
     QVERIFY(control<QPushButton>(window, kOk).isDefault());
     // The heading stops where the sentence would follow; to a screen
-    // reader it names the sentence.
-    QCOMPARE(control<QLabel>(window, "Label1").accessibleDescription(), QString("Rover ran away"));
+    // reader it goes on with the sentence, and names it.
+    const QLabel& heading = control<QLabel>(window, "Label1");
+    QCOMPARE(heading.accessibleName(),
+             QString("What do you want ZAX's responce to be for: Rover ran away"));
+    QCOMPARE(heading.accessibleDescription(), QString("Rover ran away"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&heading))
+                 ->text(QAccessible::Name),
+             heading.accessibleName());
   });
 }
 
