@@ -13,6 +13,7 @@ sight (with-own-processes.sh keeps those of the rest of the machine out).
 
 import os
 import re
+import subprocess
 import sys
 import time
 
