@@ -92,8 +92,8 @@ class Session(OrcaSession):
     def start_program(self):
         self.program = self.start("omnizax", self.omnizax, "--data", self.data, "--seed", "7")
         self.window("Omni ZAX")
-        # The speech program opens its window beside the main menu.
-        if not tree.wait_for(lambda: self.xwindow("^Clip&Talk"), WAIT):
+        # The speech program opens its window minimised, the main menu in front.
+        if not tree.wait_for(lambda: self.xwindow("^Clip&Talk", shown=False), WAIT):
             raise RuntimeError("the speech program did not start")
         self.activate("^Omni ZAX$")
 
@@ -107,9 +107,10 @@ class Session(OrcaSession):
         return tree.wait_for(lambda: tree.window(self.program.pid, title) is None, WAIT)
 
     @staticmethod
-    def xwindow(name):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                               capture_output=True, text=True).stdout.split()
+    def xwindow(name, shown=True):
+        """A window named `name`: only one on screen while `shown`."""
+        search = ["xdotool", "search", *(["--onlyvisible"] if shown else []), "--name", name]
+        found = subprocess.run(search, capture_output=True, text=True).stdout.split()
         return found[0] if found else None
 
     def activate(self, name):
