@@ -31,6 +31,8 @@ void ConsoleHost::fileNotWritten(const std::filesystem::path& file, const std::e
   if (const auto notice = unwritten_.firstNotice(file, error)) io_.printError(*notice);
 }
 
-std::string ConsoleHost::openFile(std::string_view) { return io_.ask("File name:").value_or(""); }
+std::string ConsoleHost::openFile(std::string_view, std::string_view) {
+  return io_.ask("File name:").value_or("");
+}
 
 }  // namespace zax

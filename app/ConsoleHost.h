@@ -24,7 +24,7 @@ class ConsoleHost final : public EngineHost {
                     Icon icon) override;
   std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                       std::string_view defaultText) override;
-  std::string openFile(std::string_view filter) override;
+  std::string openFile(std::string_view filter, std::string_view title) override;
   void beep() override {}
 
  private:

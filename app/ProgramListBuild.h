@@ -42,7 +42,7 @@ class StandardErrorDialogs final : public Dialogs {
                                       std::string_view) override {
     return std::nullopt;
   }
-  std::string openFile(std::string_view) override { return ""; }
+  std::string openFile(std::string_view, std::string_view) override { return ""; }
   void beep() override {}
 };
 

@@ -24,9 +24,9 @@ class Dialogs {
   /// A modal input box; nothing when cancelled.
   virtual std::optional<std::string> inputBox(std::string_view prompt, std::string_view title = {},
                                               std::string_view defaultText = {}) = 0;
-  /// The open-file dialog with a filter such as "Omni ZAX Files (*.ZAX)|*.ZAX";
-  /// "" when cancelled.
-  virtual std::string openFile(std::string_view filter) = 0;
+  /// The open-file dialog titled `title`, with a filter such as
+  /// "Omni ZAX Files (*.ZAX)|*.ZAX"; "" when cancelled.
+  virtual std::string openFile(std::string_view filter, std::string_view title) = 0;
   /// The system's beep.
   virtual void beep() = 0;
 };

@@ -21,7 +21,7 @@ class CountingDialogs final : public zax::Dialogs {
                                       std::string_view) override {
     return std::nullopt;
   }
-  std::string openFile(std::string_view) override { return ""; }
+  std::string openFile(std::string_view, std::string_view) override { return ""; }
   void beep() override {}
 
   int messages = 0;

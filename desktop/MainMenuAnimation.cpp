@@ -47,6 +47,15 @@ std::string_view introGreeting(bool firstRun) {
          "click on, exit, when you want to leave.";
 }
 
+std::string_view introGreetingForKeys(bool firstRun) {
+  if (!firstRun) return introGreeting(false);
+  return "Hello, I am Omni zax.  Since this is the first time you are using me, I will give "
+         "you a quick tour.  Press Alt+N, new person, to start a new conversation with me.  "
+         "Alt+L, load person, to load a conversation that we had before.  Alt+A, About, to "
+         "read a little about me.  Alt+H, help, to read the help file.  And Alt+X, exit, when "
+         "you want to leave.";
+}
+
 bool fadeTick(int& labelFade) {
   labelFade += 4;
   if (labelFade < 255) return false;

@@ -41,6 +41,9 @@ IntroTick introTick(Intro& intro, double width, double height);
 /// The greeting spoken when the intro is over: a tour of the buttons the
 /// first time the program is used.
 std::string_view introGreeting(bool firstRun);
+/// The same greeting as a screen reader's user hears it: the tour names the
+/// keys that press the buttons rather than the clicks.
+std::string_view introGreetingForKeys(bool firstRun);
 
 /// One tick of the fade-in: `labelFade` rises by 4 up to 255; whether the
 /// fade is over. The label's colour is red `labelFade`.

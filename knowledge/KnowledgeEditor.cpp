@@ -94,6 +94,8 @@ KnowledgeEditor::Read KnowledgeEditor::show(std::size_t n, std::error_code& erro
   display({std::string(record.trigger), std::string(record.reply),
            lookupKind(record.kind) == RecordKind::phrase});
   entryNumber_ = n;
+  entryCount_ = n;
+  for (RecordView later; reader.next(later);) ++entryCount_;
   return Read::shown;
 }
 

@@ -39,6 +39,9 @@ class KnowledgeEditor {
   /// The 1-based number of the shown record, beside "ENTRY:". It is not
   /// held in 16 bits: records past 32767 are shown and changed like any other.
   std::size_t entryNumber() const { return entryNumber_; }
+  /// How many complete records the working copy held when the shown one
+  /// was read.
+  std::size_t entryCount() const { return entryCount_; }
   /// Set by any change of the boxes or options, also the editor's own.
   bool entryChanged() const { return entryChanged_; }
 
@@ -86,6 +89,7 @@ class KnowledgeEditor {
   bool open_ = false;
   EditorEntry entry_;
   std::size_t entryNumber_ = 0;
+  std::size_t entryCount_ = 0;
   bool entryChanged_ = false;
 };
 

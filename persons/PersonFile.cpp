@@ -196,8 +196,9 @@ LoadStatus loadPerson(PersonContext& context, LoadCaller caller,
 }
 
 LoadStatus loadPerson(PersonContext& context, LoadCaller caller) {
-  return loadPerson(context, caller,
-                    [&context] { return context.dialogs.openFile(kPersonFileFilter); });
+  return loadPerson(context, caller, [&context] {
+    return context.dialogs.openFile(kPersonFileFilter, kPersonFileTitle);
+  });
 }
 
 }  // namespace zax

@@ -22,6 +22,8 @@ inline constexpr std::string_view kPersonFileSignature =
 inline constexpr std::string_view kPersonFileMark = "--Omni ZAX SAVE PERSON FILE";
 /// The open-file dialog's filter.
 inline constexpr std::string_view kPersonFileFilter = "Omni ZAX Files (*.ZAX)|*.ZAX";
+/// The open-file dialog's title: what it is for, as the buttons that open it say.
+inline constexpr std::string_view kPersonFileTitle = "Load Person";
 /// The longest file base (UTF-8 bytes on disk) a person file is written under.
 inline constexpr std::size_t kMaxFileBaseBytes = 200;
 

@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "qtshared/EnterKey.h"
+#include "qtshared/MenuItems.h"
+
 namespace zax {
 namespace {
 
@@ -73,6 +76,8 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 void presentToScreenReaders(QWidget& window) {
   // Installed once however many windows there are.
   QAccessible::installFactory(windowAccessible);
+  tellOfMenuItems();
+  keepEnterKeyRule();
   window.setProperty(kPresented, true);
   // Where a screen reader listens, Qt may have made the window's interface
   // already, its own (setting a title tells the screen reader of it), and

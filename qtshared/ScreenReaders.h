@@ -14,7 +14,9 @@ class QWidget;
 namespace zax {
 
 /// Presents `window` to screen readers as one of our windows (above);
-/// before it is first shown.
+/// before it is first shown. The program's windows then also keep the
+/// rule for Enter (qtshared/EnterKey.h) and tell of their menus' ticks
+/// (qtshared/MenuItems.h).
 void presentToScreenReaders(QWidget& window);
 
 /// Leaves `widget` out of what a screen reader reads, though it is shown:

@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -28,24 +27,6 @@ QSlider* slider(const char* name, int minimum, int maximum, int value, QWidget* 
   control->setPageStep((maximum - minimum) / 10);
   return control;
 }
-
-// Enter presses the focused button on desktops whose keys follow GTK's
-// (GNOME, XFCE, Cinnamon, MATE): here it presses nothing, on any desktop, so
-// a program's keys (or a stray Enter) cannot open the editor. Space still
-// presses the focused button.
-class EnterPressesNothing final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 bool isBlank(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
@@ -84,13 +65,9 @@ ClipTalkWindow::ClipTalkWindow(SpeechEngine& engine, zax::KeptSettings& voiceSet
   volumeSlider_ = slider("volumeSlider", 0, 200, settings_.get(kept::volume), this);
   keepWhenSet(rateSlider_, kept::rate);
   keepWhenSet(volumeSlider_, kept::volume);
-  // No button is a default one, and the focus starts on the rate.
-  auto* enterFilter = new EnterPressesNothing(this);
-  for (QPushButton* button : {replayButton_, dictionaryButton}) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->installEventFilter(enterFilter);
-  }
+  // No button is a default one, and the focus starts on the rate: Enter
+  // presses only a button the user has moved to (qtshared/EnterKey.h), never
+  // one that an Enter sent to the window as it comes up would meet.
   setTabOrder(rateSlider_, volumeSlider_);
   setTabOrder(volumeSlider_, replayButton_);
   setTabOrder(replayButton_, dictionaryButton);

@@ -170,6 +170,7 @@ void ChatWindow::buildControls() {
   inputLine_->setObjectName("Text1");
   inputLine_->setGeometry(twipsRect(240, 4080, 8775, 420));
   inputLine_->setMaxLength(static_cast<int>(kLongestTypedLine));
+  inputSelection_ = new QuietSelection(*inputLine_);
   setDesignFont(*inputLine_, {DesignFace::sansSerif, 12, true});
   setDesignColors(*inputLine_, Qt::black, Qt::white);
   // Its name is the label above it, the person's name (see showChat).
@@ -261,6 +262,8 @@ void ChatWindow::buildMenus() {
       {.caption = "&Speech Settings...", .name = "MenuSpeech", .run = &ChatWindow::speechSettings},
       {.caption = "Lips Follow the &Voice", .name = "MenuLipSync", .kept = &kept::lipsFollowVoice,
        .run = &ChatWindow::lipSyncTicked, .item = &ChatWindow::lipSyncItem_},
+      {.caption = "Screen Reader Speaks &Replies", .name = "MenuScreenReader",
+       .kept = &kept::screenReaderSpeaksReplies},
       {.menu = "&Help", .menuName = "MenuHelp",
        .caption = "&Contents", .name = "MenuContents", .run = &ChatWindow::openHelp},
       {.caption = "&About Omni ZAX...", .name = "MenuAbout", .run = &ChatWindow::showAbout},
@@ -327,10 +330,10 @@ void ChatWindow::switchesTicked() {
   chat.programExecuting = programExecutingItem_->isChecked();
 }
 
-void ChatWindow::showDisplay(std::string_view text) {
+void ChatWindow::showDisplay(std::string_view text, bool announced) {
   QString shown = fromCp1252(text);
   shown.replace('\r', '\n');
-  replyDisplay_->showText(shown);
+  replyDisplay_->showText(shown, announced);
 }
 
 void ChatWindow::focusInput() {
@@ -341,16 +344,21 @@ void ChatWindow::focusInput() {
 void ChatWindow::pressOk() {
   const std::string input = toCp1252(inputLine_->text());
   if (input.size() >= 2) replyDisplay_->showText({});
+  replyCutByProgram_ = leftForProgram_ = false;
+  const Speakers speakers = uses_.words.speakers();
+  SilentSpeech noVoice;
+  SpeechOutput& voice = speakers.voice ? uses_.words.voice() : noVoice;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Outcome outcome = pressChatOk(uses_.engine, uses_.chat, uses_.dialogs, uses_.speech, input);
+  const Outcome outcome = pressChatOk(uses_.engine, uses_.chat, uses_.dialogs, voice, input);
   QApplication::restoreOverrideCursor();
   if (outcome.programEnds) {
     uses_.navigation.endProgram(kExitEnded);
     return;
   }
-  showDisplay(outcome.display);
+  showDisplay(outcome.display, speakers.screenReader);
+  replyCutByProgram_ = replyCutByProgram_ && speakers.screenReader;
   showChat();  // a rule may have renamed the person
-  if (voiceListener_ && !outcome.spoken.empty()) {
+  if (voiceListener_ && speakers.voice && !outcome.spoken.empty()) {
     voiceFollower_.replyHandedOver(uses_.clock.now(), outcome.spoken.size());
   }
   const ConversationState& state = uses_.engine.state();
@@ -358,7 +366,19 @@ void ChatWindow::pressOk() {
   // The mouth starts moving with the reply, not at the face's next idle tick.
   if (state.isTalking && faceTimer_->isActive()) faceTimer_->start(0);
   inputLine_->setFocus();
-  inputLine_->selectAll();
+  inputSelection_->selectAll();
+}
+
+void ChatWindow::programStarted() { replyCutByProgram_ = true; }
+
+bool ChatWindow::event(QEvent* event) {
+  if (replyCutByProgram_ && event->type() == QEvent::WindowDeactivate) {
+    leftForProgram_ = true;
+  } else if (leftForProgram_ && event->type() == QEvent::WindowActivate) {
+    replyCutByProgram_ = leftForProgram_ = false;
+    replyDisplay_->announceAgain();
+  }
+  return QMainWindow::event(event);
 }
 
 void ChatWindow::setFacePicture(FacePicture picture) {
@@ -368,12 +388,16 @@ void ChatWindow::setFacePicture(FacePicture picture) {
 
 void ChatWindow::activated(bool firstRun) {
   if (firstRun) {
-    showDisplay(toUpper(kFirstRunHello));
-    speakAsIs(uses_.speech, kFirstRunSpoken);
+    const Speakers speakers = uses_.words.speakers();
+    showDisplay(toUpper(kFirstRunHello), speakers.screenReader);
+    if (speakers.voice) speakAsIs(uses_.words.voice(), kFirstRunSpoken);
   }
   followPersonName(uses_.chat);
   showChat();
   faceTimer_->start(faceTimerInterval(face_.intervalMs));
+  // Back from a window opened from the menu bar (the face settings), the
+  // focus would stay on the bar, where the next letters typed pick menus.
+  if (focusWidget() == menuBar()) inputLine_->setFocus();
 }
 
 void ChatWindow::deactivated() {
@@ -472,7 +496,7 @@ void ChatWindow::teach() {
   inputLine_->setText(fromCp1252(teachInput));
   showDisplay(teachReply);
   // The whole line selected, to be typed over.
-  inputLine_->selectAll();
+  inputSelection_->selectAll();
 }
 
 void ChatWindow::editKnowledge() { uses_.navigation.showKnowledgeEditor(); }

@@ -20,7 +20,9 @@
 #include "speechclient/VoiceListener.h"
 #include "ui/FaceTimingLog.h"
 #include "ui/Navigation.h"
+#include "ui/PersonaWords.h"
 #include "ui/ProgramSettings.h"
+#include "ui/QuietSelection.h"
 
 class QAction;
 class QLabel;
@@ -39,7 +41,7 @@ struct ChatWindowUses {
   Engine& engine;   ///< the replies, the working folder, and the state the face shows
   ChatModel& chat;  ///< the names and switches the window shows
   Dialogs& dialogs;
-  SpeechOutput& speech;
+  PersonaWords& words;  ///< who says the replies: the persona's voice or a screen reader
   MusicSwitch& music;
   const FaceSettings& faceSettings;  ///< the face and the talking speed in force
   Random& animationRandom;           ///< the face's draws
@@ -61,8 +63,9 @@ class ChatWindow final : public QMainWindow {
   /// three name labels, the save item's caption and the Learning ticks.
   void showChat();
 
-  /// Shows a text in the reply display; "\r" breaks the line.
-  void showDisplay(std::string_view text);
+  /// Shows a text in the reply display; "\r" breaks the line. A screen
+  /// reader is told of it when `announced`.
+  void showDisplay(std::string_view text, bool announced = true);
   /// The OK button: the reply pipeline for the input line.
   void pressOk();
   /// Puts the focus in the input box.
@@ -84,8 +87,14 @@ class ChatWindow final : public QMainWindow {
   /// empty, and the face stops.
   void deactivated();
 
+  /// The reply being given started a program. Its window takes the focus
+  /// while a screen reader may still be saying the reply: once the chat
+  /// window is back in front, the reply is announced again.
+  void programStarted();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void buildControls();
@@ -143,6 +152,12 @@ class ChatWindow final : public QMainWindow {
   QPointer<QAction> lipSyncItem_;                 // MenuLipSync
   QPointer<QAction> restartMusicItem_;            // MenuMusic
   QPointer<QAction> playMusicItem_;               // MenuPlayMusic
+  // A program started for the reply shown, which a screen reader spoke;
+  // and whether its window has taken the focus from this one since.
+  bool replyCutByProgram_ = false;
+  bool leftForProgram_ = false;
+  // The input line selected for the next typing, unheard.
+  QPointer<QuietSelection> inputSelection_;
   QPointer<VoiceListener> voiceListener_;
   VoiceFollower voiceFollower_;
   FaceTimingLog faceTiming_;

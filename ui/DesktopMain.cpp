@@ -95,6 +95,7 @@ DesktopServices makeDesktopServices(const Options& options, EngineConfig config)
   services.windowControl = std::make_unique<WindowControlOnFirstUse>();
   services.tasks = std::make_unique<ProcessTaskLauncher>();
   services.settings = std::make_unique<ProgramSettings>();
+  services.screenReaders = std::make_unique<AtSpiScreenReaderWatch>();
   services.toolFolders = installedToolFolders();
   services.endProgram = [](int status) {
     // All windows go at once, without their own close questions.

@@ -42,8 +42,12 @@ DesktopSession::DesktopSession(DesktopServices services)
       music_(*services_.music, services_.settings->get(kept::playMusic)),
       host_(*services_.dialogs, *services_.shell),
       engine_(state_, host_, chatModel_, *services_.random, *services_.clock, services_.config),
+      words_(*services_.speech, *services_.screenReaders, *services_.settings),
       faceSettings_(services_.config.folders.working) {
   installAccessibility();
+  host_.whenProgramStarted([this] {
+    if (chat_) chat_->programStarted();
+  });
 }
 
 // The windows go first, in their members' order backwards, while all they
@@ -110,9 +114,8 @@ void DesktopSession::loadBehindMainMenu() {
 
 MainMenuWindow& DesktopSession::mainMenu() {
   if (!mainMenu_) {
-    mainMenu_ =
-        std::make_unique<MainMenuWindow>(music_, state_, *services_.animationRandom,
-                                         *services_.speech, *services_.windowControl, *this);
+    mainMenu_ = std::make_unique<MainMenuWindow>(music_, state_, *services_.animationRandom, words_,
+                                                 *services_.windowControl, *this);
     MainMenuWindow* menu = mainMenu_.get();
     tracker_.add(menu, [menu] { menu->activated(); }, {});
   }
@@ -125,7 +128,7 @@ ChatWindow& DesktopSession::chat() {
         .engine = engine_,
         .chat = chatModel_,
         .dialogs = *services_.dialogs,
-        .speech = *services_.speech,
+        .words = words_,
         .music = music_,
         .faceSettings = faceSettings_,
         .animationRandom = *services_.animationRandom,
@@ -181,8 +184,7 @@ void DesktopSession::showMainMenu() { showAndActivate(mainMenu()); }
 
 void DesktopSession::openNewPerson() {
   mainMenu().hide();
-  newPerson_ = std::make_unique<NewPersonWindow>(personContext(), *services_.speech, music_,
-                                                 firstRun_, *this);
+  newPerson_ = std::make_unique<NewPersonWindow>(personContext(), words_, music_, firstRun_, *this);
   tracker_.addQuiet(newPerson_.get());
   showAndActivate(*newPerson_);
 }

@@ -29,7 +29,9 @@
 #include "ui/ActivationTracker.h"
 #include "ui/GuiHost.h"
 #include "ui/Navigation.h"
+#include "ui/PersonaWords.h"
 #include "ui/ProgramSettings.h"
+#include "ui/ScreenReaderWatch.h"
 
 namespace zax {
 
@@ -50,9 +52,10 @@ struct DesktopServices {
   std::unique_ptr<Music> music;
   std::unique_ptr<SpeechOutput> speech;  ///< where the persona's spoken texts go
   std::unique_ptr<Dialogs> dialogs;
-  std::unique_ptr<WindowControl> windowControl;  ///< other programs' windows
-  std::unique_ptr<TaskLauncher> tasks;           ///< programs started with a window style
-  std::unique_ptr<ProgramSettings> settings;     ///< what the program keeps between runs
+  std::unique_ptr<WindowControl> windowControl;      ///< other programs' windows
+  std::unique_ptr<TaskLauncher> tasks;               ///< programs started with a window style
+  std::unique_ptr<ProgramSettings> settings;         ///< what the program keeps between runs
+  std::unique_ptr<ScreenReaderWatch> screenReaders;  ///< whether a screen reader runs
   /// Where the installed helper programs lie (the setup's unpacker).
   std::vector<std::filesystem::path> toolFolders;
   /// Ends the program at once with an exit status.
@@ -99,6 +102,8 @@ class DesktopSession final : public QObject, public Navigation {
   ConversationState& state() { return state_; }
   /// The chat's names and switches, which the chat window shows.
   ChatModel& chatModel() { return chatModel_; }
+  /// Who says the persona's words.
+  PersonaWords& personaWords() { return words_; }
 
   // What the windows ask of the session.
   void firstRunSetupDone(bool firstRun) override;
@@ -149,6 +154,7 @@ class DesktopSession final : public QObject, public Navigation {
   ChatModel chatModel_;
   GuiHost host_;
   Engine engine_;
+  PersonaWords words_;
   ActivationTracker tracker_;
   FaceSettings faceSettings_;
   bool firstRun_ = false;

@@ -132,6 +132,8 @@ void FaceSettingsWindow::applyFaceIni() {
   // A file that cannot be written leaves the settings in force for this run.
   static_cast<void>(settings_.load());
   showSettings();
+  // The window opens on the speed in force, not on the first option.
+  option(settings_.speed())->setFocus();
   navigation_.faceSettingsChanged();
 }
 

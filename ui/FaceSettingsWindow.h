@@ -20,7 +20,8 @@ class FaceSettingsWindow final : public QDialog {
   /// its options change.
   FaceSettingsWindow(FaceSettings& settings, Navigation& navigation);
 
-  /// Applies FACE.INI anew (at each showing) and shows it.
+  /// Applies FACE.INI anew (at each showing) and shows it, the focus on
+  /// the talking speed in force.
   void applyFaceIni();
 
   /// The actions of the speed options and of the face options.

@@ -7,7 +7,10 @@
 namespace zax {
 
 ProgramOpen GuiHost::openProgram(const std::string& file, const std::string& directory) {
-  return programOpenOf(shell_.openWithResult(file, directory, ShowStyle::maximised));
+  const ProgramOpen opened =
+      programOpenOf(shell_.openWithResult(file, directory, ShowStyle::maximised));
+  if (opened == ProgramOpen::attempted && programStarted_) programStarted_();
+  return opened;
 }
 
 void GuiHost::fileNotWritten(const std::filesystem::path& file, const std::error_code& error) {

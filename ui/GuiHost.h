@@ -3,6 +3,8 @@
 // programs through the shell, a file that could not be written on standard
 // error (as the console tells it).
 
+#include <functional>
+
 #include "app/UnwrittenFiles.h"
 #include "engine/EngineHost.h"
 #include "platform/Shell.h"
@@ -21,10 +23,14 @@ class GuiHost final : public EngineHost {
                                       std::string_view defaultText) override {
     return dialogs_.inputBox(prompt, title, defaultText);
   }
-  std::string openFile(std::string_view filter) override { return dialogs_.openFile(filter); }
+  std::string openFile(std::string_view filter, std::string_view title) override {
+    return dialogs_.openFile(filter, title);
+  }
   void beep() override { dialogs_.beep(); }
 
   ProgramOpen openProgram(const std::string& file, const std::string& directory) override;
+  /// `started` is called each time a program has been started (or tried).
+  void whenProgramStarted(std::function<void()> started) { programStarted_ = std::move(started); }
   /// Told on standard error, once per file.
   void fileNotWritten(const std::filesystem::path& file, const std::error_code& error) override;
 
@@ -32,6 +38,7 @@ class GuiHost final : public EngineHost {
   Dialogs& dialogs_;
   Shell& shell_;
   UnwrittenFileNotices unwritten_;
+  std::function<void()> programStarted_;
 };
 
 }  // namespace zax

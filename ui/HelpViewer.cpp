@@ -1,5 +1,6 @@
 #include "ui/HelpViewer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -32,6 +33,15 @@ class HelpBrowser final : public QTextBrowser {
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::follow);
   }
 
+  // Tab selects the next link's text, which Qt tells no screen reader: it
+  // is told here as a new selection, which a screen reader reads out.
+  bool focusNextPrevChild(bool next) override {
+    if (!QTextBrowser::focusNextPrevChild(next)) return false;
+    // Past the last link the focus goes on to the next control instead.
+    if (textCursor().hasSelection() && textCursor().charFormat().isAnchor()) tellOfLink();
+    return true;
+  }
+
   /// The folder whose files the help's pages may read.
   void setFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
 
@@ -55,6 +65,13 @@ class HelpBrowser final : public QTextBrowser {
                scheme == "http" || scheme == "https" || scheme == "mailto") {
       QDesktopServices::openUrl(target);
     }
+  }
+
+  void tellOfLink() {
+    const QTextCursor cursor = textCursor();
+    QAccessibleTextSelectionEvent selected(this, cursor.selectionStart(), cursor.selectionEnd());
+    selected.setCursorPosition(cursor.position());
+    QAccessible::updateAccessibility(&selected);
   }
 
   // The file `url` names when it lies in the help's folder, links resolved.
@@ -107,6 +124,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   text_ = new HelpBrowser(this);
   text_->setObjectName("helpText");
   text_->setAccessibleName(tr("Help text"));
+  // A caret the arrow keys move, line by line, for a screen reader to read
+  // what it passes; Tab still goes from link to link, and Enter follows one.
+  text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contents);

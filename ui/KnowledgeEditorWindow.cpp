@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "qtshared/Notices.h"
 #include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/FormControls.h"
@@ -59,9 +60,11 @@ KnowledgeEditorWindow::KnowledgeEditorWindow(const std::filesystem::path& folder
   zaxResponds_ = formTextBox(this, "Text2", twipsRect(1560, 600, 5760, 375));
   zaxLabel->setBuddy(zaxResponds_);
 
-  // To a screen reader the number says "ENTRY: 3" itself (see showEntry).
+  // To a screen reader the number says "ENTRY: 3 OF 6" itself (see showEntry).
   keepFromScreenReaders(*formLabel(this, "Label3", "ENTRY:", twipsRect(120, 1140, 735, 255)));
-  entryNumber_ = formLabel(this, "Label4", "", twipsRect(900, 1140, 855, 255));
+  entryNumber_ = new NoticeLabel(this);
+  entryNumber_->setObjectName("Label4");
+  entryNumber_->setGeometry(twipsRect(900, 1140, 855, 255));
   phrase_ = new QRadioButton("Phrase", this);
   phrase_->setObjectName("Option1");
   phrase_->setGeometry(twipsRect(3000, 1080, 1215, 375));
@@ -92,16 +95,18 @@ KnowledgeEditorWindow::KnowledgeEditorWindow(const std::filesystem::path& folder
 
 bool KnowledgeEditorWindow::load() {
   if (!editor_.open()) return false;
-  showEntry();
+  showEntry(false);
   return true;
 }
 
 void KnowledgeEditorWindow::run(void (KnowledgeEditor::*operation)()) {
   (editor_.*operation)();
-  showEntry();
+  // Even a record that stays (a beep at the last) is told again: the
+  // focus stays on the button, and the number is all that is heard.
+  showEntry(true);
 }
 
-void KnowledgeEditorWindow::showEntry() {
+void KnowledgeEditorWindow::showEntry(bool announced) {
   if (!editor_.isOpen()) {
     accept();
     return;
@@ -115,7 +120,10 @@ void KnowledgeEditorWindow::showEntry() {
   phrase_->setChecked(entry.phrase);
   sentence_->setChecked(!entry.phrase);
   entryNumber_->setText(QString::number(editor_.entryNumber()));
-  entryNumber_->setAccessibleName("ENTRY: " + entryNumber_->text());
+  entryNumber_->setAccessibleName(
+      QString("ENTRY: %1 OF %2").arg(editor_.entryNumber()).arg(editor_.entryCount()));
+  entryNumber_->setAccessibleDescription((entry.phrase ? "Phrase: " : "Sentence: ") + trigger);
+  if (announced) entryNumber_->announce();
 }
 
 void KnowledgeEditorWindow::done(int result) {

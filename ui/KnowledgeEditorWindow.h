@@ -11,11 +11,12 @@
 #include "base/Dialogs.h"
 #include "knowledge/KnowledgeEditor.h"
 
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 
 namespace zax {
+
+class NoticeLabel;
 
 class KnowledgeEditorWindow final : public QDialog {
   Q_OBJECT
@@ -38,15 +39,16 @@ class KnowledgeEditorWindow final : public QDialog {
   /// Runs a button's operation, then shows its outcome.
   void run(void (KnowledgeEditor::*operation)());
   /// Shows the editor's record in the boxes, or closes the window once the
-  /// editor has closed.
-  void showEntry();
+  /// editor has closed. A screen reader is told the entry's number, the
+  /// count, its kind and its trigger when `announced`.
+  void showEntry(bool announced);
 
   KnowledgeEditor editor_;
   QPointer<QLineEdit> userTypes_;
   QPointer<QLineEdit> zaxResponds_;
   QPointer<QRadioButton> phrase_;
   QPointer<QRadioButton> sentence_;
-  QPointer<QLabel> entryNumber_;
+  QPointer<NoticeLabel> entryNumber_;
 };
 
 }  // namespace zax

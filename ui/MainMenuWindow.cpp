@@ -12,6 +12,7 @@
 #include "app/ExitStatus.h"
 #include "platform/Speech.h"
 #include "platform/StartupTiming.h"
+#include "qtshared/Notices.h"
 #include "qtshared/ScreenReaders.h"
 #include "speechclient/SpeechProgram.h"
 #include "ui/DesignLook.h"
@@ -38,11 +39,11 @@ QRectF boxRect(const TwipsBox& box) {
 }  // namespace
 
 MainMenuWindow::MainMenuWindow(Music& music, ConversationState& state, Random& animationRandom,
-                               SpeechOutput& speech, WindowControl& windows, Navigation& navigation)
+                               PersonaWords& words, WindowControl& windows, Navigation& navigation)
     : music_(music),
       state_(state),
       animationRandom_(animationRandom),
-      speech_(speech),
+      words_(words),
       windows_(windows),
       navigation_(navigation) {
   presentToScreenReaders(*this);
@@ -93,6 +94,9 @@ MainMenuWindow::MainMenuWindow(Music& music, ConversationState& state, Random& a
   setDesignFont(*omniLabel_, {DesignFace::serif, 48, true, true});
   setDesignColors(*omniLabel_, Qt::black);
   omniLabel_->hide();
+  notice_ = new NoticeLabel(this);
+  notice_->setObjectName("Notice");
+  notice_->hide();
 
   introTimer_ = formTimer(this, "Timer1", kIntroMs);
   connect(introTimer_, &QTimer::timeout, this, &MainMenuWindow::introTick);
@@ -146,7 +150,8 @@ void MainMenuWindow::introTick() {
   if (!tick.finished) return;
   introTimer_->stop();
   if (isVisible() && isEnabled()) {
-    speakAsIs(speech_, introGreeting(firstRun_));
+    words_.greet(introGreeting(firstRun_), *notice_,
+                 QString::fromLatin1(introGreetingForKeys(firstRun_)));
   }
   labelFade_ = 0;
   fadeTimer_->start();
@@ -199,7 +204,7 @@ void MainMenuWindow::exitProgram() {
     findChild<QPushButton*>(name)->setEnabled(false);
   }
   exitTimer_->start();
-  speech_.quitSpeechProgram([this](QuitOutcome outcome) {
+  words_.voice().quitSpeechProgram([this](QuitOutcome outcome) {
     speechQuit_ = outcome;
     if (outcome == QuitOutcome::refused) {
       speechWindow_ = bringSpeechProgramForward(windows_, speechProcess_);

@@ -14,9 +14,9 @@
 #include "engine/ConversationState.h"
 #include "engine/Random.h"
 #include "platform/Music.h"
-#include "platform/Speech.h"
 #include "platform/WindowControl.h"
 #include "ui/Navigation.h"
+#include "ui/PersonaWords.h"
 
 class QLabel;
 class QPushButton;
@@ -29,10 +29,10 @@ class MainMenuWindow final : public QWidget {
  public:
   /// The window over the conversation `state`, which each activation
   /// starts afresh; its stars are drawn with `animationRandom`, its
-  /// greeting goes to `speech`, and Exit closes the speech program through
-  /// `windows`.
+  /// greeting is said in `words`, and Exit asks the speech program behind
+  /// `words` to close (an outside one is closed through `windows`).
   MainMenuWindow(Music& music, ConversationState& state, Random& animationRandom,
-                 SpeechOutput& speech, WindowControl& windows, Navigation& navigation);
+                 PersonaWords& words, WindowControl& windows, Navigation& navigation);
 
   /// Starts the intro (Timer1); its greeting is the first-use tour after
   /// the first-run setup (`firstRun`).
@@ -70,7 +70,7 @@ class MainMenuWindow final : public QWidget {
   Music& music_;
   ConversationState& state_;
   Random& animationRandom_;
-  SpeechOutput& speech_;
+  PersonaWords& words_;
   WindowControl& windows_;
   Navigation& navigation_;
   bool firstRun_ = false;
@@ -82,6 +82,7 @@ class MainMenuWindow final : public QWidget {
   int labelFade_ = 0;
   bool painted_ = false;
   QPointer<QLabel> omniLabel_;
+  QPointer<NoticeLabel> notice_;  // the greeting, for a screen reader
   QPointer<QTimer> introTimer_;
   QPointer<QTimer> fadeTimer_;
   QPointer<QTimer> bringBackTimer_;

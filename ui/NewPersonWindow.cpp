@@ -4,9 +4,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <utility>
 
 #include "persons/PersonLifeCycle.h"
-#include "platform/Speech.h"
+#include "qtshared/Notices.h"
 #include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/Pictures.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr std::string_view kFirstRunHint =
     "Please click on, new mail person, if you are mail, or click on, new female person, if you "
     "are a female.  Or click cancel to return to the main menu.";
+constexpr const char* kFirstRunHintForKeys =
+    "Please press Alt+M, new male person, if you are male, or Alt+F, new female person, if you "
+    "are a female.  Or press Escape to return to the main menu.";
 
 struct ButtonRow {
   const char* name;
@@ -32,9 +36,14 @@ constexpr ButtonRow kButtons[] = {
 
 }  // namespace
 
-NewPersonWindow::NewPersonWindow(PersonContext person, SpeechOutput& speech, Music& music,
+NewPersonWindow::NewPersonWindow(PersonContext person, PersonaWords& words, Music& music,
                                  bool firstRun, Navigation& navigation)
-    : person_(person), music_(music), navigation_(navigation) {
+    : person_(person),
+      words_(words),
+      hintDue_(firstRun),
+      notice_(new NoticeLabel(this)),
+      music_(music),
+      navigation_(navigation) {
   presentToScreenReaders(*this);
   setObjectName("Form4");
   setWindowTitle("Make New Person (File)");
@@ -58,8 +67,14 @@ NewPersonWindow::NewPersonWindow(PersonContext person, SpeechOutput& speech, Mus
   connect(buttons[2], &QPushButton::clicked, this, &QWidget::close);
   // Esc is Cancel, as in a dialog.
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+  notice_->setObjectName("Notice");
+  notice_->hide();
+}
 
-  if (firstRun) speakAsIs(speech, kFirstRunHint);
+void NewPersonWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!std::exchange(hintDue_, false)) return;
+  words_.greet(kFirstRunHint, *notice_, kFirstRunHintForKeys);
 }
 
 void NewPersonWindow::startPerson(Gender gender) {

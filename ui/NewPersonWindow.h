@@ -8,8 +8,8 @@
 #include "persons/NewPerson.h"
 #include "persons/PersonContext.h"
 #include "platform/Music.h"
-#include "platform/Speech.h"
 #include "ui/Navigation.h"
+#include "ui/PersonaWords.h"
 
 namespace zax {
 
@@ -17,8 +17,9 @@ class NewPersonWindow final : public QWidget {
   Q_OBJECT
  public:
   /// The window over the main menu's lens picture, starting a person in
-  /// `person`; after the first-run setup (`firstRun`), it says what to do.
-  NewPersonWindow(PersonContext person, SpeechOutput& speech, Music& music, bool firstRun,
+  /// `person`; after the first-run setup (`firstRun`), it says what to do
+  /// as it shows, in `words`.
+  NewPersonWindow(PersonContext person, PersonaWords& words, Music& music, bool firstRun,
                   Navigation& navigation);
 
   /// The two start buttons: asks for the name and starts the person.
@@ -26,10 +27,14 @@ class NewPersonWindow final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   PersonContext person_;
+  PersonaWords& words_;
+  bool hintDue_;
+  NoticeLabel* notice_;
   Music& music_;
   Navigation& navigation_;
   QImage background_;

@@ -20,6 +20,9 @@ namespace kept {
 inline constexpr Kept<bool> lipsFollowVoice{"face/lipsFollowVoice", true};
 /// Whether the program plays its music.
 inline constexpr Kept<bool> playMusic{"music/play", true};
+/// Whether, while a screen reader runs, it speaks the persona's replies and
+/// greetings in place of the persona's own voice (see ui/PersonaWords.h).
+inline constexpr Kept<bool> screenReaderSpeaksReplies{"speech/screenReaderSpeaksReplies", true};
 }  // namespace kept
 
 class ProgramSettings final : public KeptSettings {

@@ -101,8 +101,10 @@ std::optional<std::string> QtDialogs::inputBox(std::string_view prompt, std::str
   return toCp1252(box.textValue());
 }
 
-std::string QtDialogs::openFile(std::string_view filter) {
+std::string QtDialogs::openFile(std::string_view filter, std::string_view title) {
   QFileDialog dialog(QApplication::activeWindow());
+  // Also the desktop's own file chooser, which has no title of its own.
+  dialog.setWindowTitle(titleOrProgram(title));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(qtNameFilters(filter));
   dialog.setDirectory(QDir::current());

@@ -18,7 +18,7 @@ class QtDialogs final : public Dialogs {
                     Icon icon) override;
   std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                       std::string_view defaultText) override;
-  std::string openFile(std::string_view filter) override;
+  std::string openFile(std::string_view filter, std::string_view title) override;
   void beep() override;
 };
 

@@ -5,11 +5,13 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include "qtshared/Notices.h"
+
 namespace zax {
 
 ReplyDisplay::ReplyDisplay(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
-void ReplyDisplay::showText(const QString& shown) {
+void ReplyDisplay::showText(const QString& shown, bool announced) {
   const QString before = text();
   setText(shown);
   if (shown != before) {
@@ -17,11 +19,13 @@ void ReplyDisplay::showText(const QString& shown) {
     QAccessible::updateAccessibility(&changed);
   }
   // The same reply again is a new reply all the same.
-  if (shown.isEmpty()) return;
-  // Qt 6.4 has no announcement event, and Orca 43 speaks a text change
-  // only where the focus is; a notification that shows is spoken anywhere.
-  QAccessibleEvent announced(this, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&announced);
+  if (announced) announceAgain();
+}
+
+void ReplyDisplay::announceAgain() {
+  if (text().isEmpty()) return;
+  announce(*this);
+  emit announced();
 }
 
 QRectF ReplyDisplay::textArea() const {

@@ -17,14 +17,20 @@ class ReplyDisplay final : public QLabel {
   explicit ReplyDisplay(QWidget* parent = nullptr);
 
   /// Shows `text`. To a screen reader the display is a notification that
-  /// holds the text; a text that is not empty is announced: the display
-  /// shows itself anew (object:state-changed:showing), which Orca speaks
-  /// whatever has the focus.
-  void showText(const QString& text);
+  /// holds the text; a text that is not empty is `announced` (unless the
+  /// persona's voice alone is to speak it): the display shows itself anew
+  /// (qtshared/Notices.h), which Orca speaks whatever has the focus.
+  void showText(const QString& text, bool announced = true);
+  /// Announces the text shown once more.
+  void announceAgain();
 
   /// The text laid out in lines as the display paints it, placed in the
   /// display's own coordinates.
   const QTextLayout& textLayout() const;
+
+ signals:
+  /// Screen readers were just told of the text shown.
+  void announced();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "qtshared/Notices.h"
 #include "qtshared/ScreenReaders.h"
 #include "ui/DesignLook.h"
 #include "ui/FormControls.h"
@@ -78,7 +79,8 @@ SetupWindow::SetupWindow(SetupPlaces places, TaskLauncher& tasks, WindowControl&
   setDesignFont(*label2, {DesignFace::sansSerif, 13.5});
   setDesignColors(*label2, Qt::white);
 
-  statusLabel_ = new QLabel(this);
+  // Each new status is announced: the unpacking's wait, the installer's end.
+  statusLabel_ = new NoticeLabel(this);
   statusLabel_->setObjectName("Label1");
   statusLabel_->setGeometry(twipsRect(1080, 720, 6735, 2655));
   statusLabel_->setTextFormat(Qt::PlainText);
@@ -150,7 +152,7 @@ void SetupWindow::continueSetup() {
 }
 
 void SetupWindow::showScreen() {
-  statusLabel_->setText(labelText(screen_.status));
+  statusLabel_->setNotice(labelText(screen_.status));
   showButton(*installButton_, screen_.installButtonsShown);
   showButton(*dontInstallButton_, screen_.installButtonsShown);
   showButton(*continueButton_, screen_.continueShown);
@@ -169,6 +171,11 @@ void SetupWindow::finish(bool firstRun) {
   pollTimer_->stop();
   hide();
   navigation_.firstRunSetupDone(firstRun);
+}
+
+void SetupWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  statusLabel_->announceOnceActive();
 }
 
 void SetupWindow::closeEvent(QCloseEvent* event) {

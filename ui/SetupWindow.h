@@ -21,6 +21,8 @@ class QTimer;
 
 namespace zax {
 
+class NoticeLabel;
+
 class SetupWindow final : public QDialog {
   Q_OBJECT
  public:
@@ -40,6 +42,8 @@ class SetupWindow final : public QDialog {
   void continueSetup();
 
  protected:
+  /// The status is told to a screen reader as the window shows.
+  void showEvent(QShowEvent* event) override;
   /// The setup ends through its buttons only.
   void closeEvent(QCloseEvent* event) override;
   void reject() override {}
@@ -64,7 +68,7 @@ class SetupWindow final : public QDialog {
   SetupPackage package_;
   SetupScreen screen_;
   bool finished_ = false;
-  QPointer<QLabel> statusLabel_;             // Label1
+  QPointer<NoticeLabel> statusLabel_;        // Label1
   QPointer<QPushButton> installButton_;      // Command1
   QPointer<QPushButton> dontInstallButton_;  // Command2
   QPointer<QPushButton> continueButton_;     // Command3

@@ -46,11 +46,10 @@ constexpr std::string_view kHelpLines[] = {
 constexpr double kWidth = 6960;
 constexpr double kHeight = 3120;
 
-// Only OK answers Enter.
+// OK is the default button: Enter presses it unless the focus is on
+// another button, which Enter then presses (qtshared/EnterKey.h).
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-  QPushButton* pressed = formButton(parent, name, QString::fromUtf8(caption), geometry);
-  pressed->setAutoDefault(false);
-  return pressed;
+  return formButton(parent, name, QString::fromUtf8(caption), geometry);
 }
 
 }  // namespace
@@ -70,10 +69,10 @@ TeachWindow::TeachWindow(std::filesystem::path folder, Dialogs& dialogs, Navigat
   setFixedSize(twipsSize(kWidth, kHeight));
   setDesignFont(*this, {DesignFace::sansSerif, 8.25, true});
 
-  QLabel* heading =
+  heading_ =
       formLabel(this, "Label1",
                 "What do you want ZAX's responce to be for: ", twipsRect(120, 120, 6720, 285));
-  setDesignFont(*heading, {DesignFace::sansSerif, 9.75, true});
+  setDesignFont(*heading_, {DesignFace::sansSerif, 9.75, true});
 
   QLabel* userLabel = formLabel(this, "Label2", "User types:", twipsRect(120, 540, 1215, 255));
   userTypes_ = formTextBox(this, "Text1", twipsRect(1320, 480, 5520, 375));
@@ -112,6 +111,10 @@ TeachWindow::TeachWindow(std::filesystem::path folder, Dialogs& dialogs, Navigat
 void TeachWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   userTypes_->setText(fromCp1252(teachInput_));
+  // The heading ends where the sentence taught would follow it: a screen
+  // reader, which reads the heading as the window opens, hears it whole.
+  heading_->setAccessibleName(heading_->text() + userTypes_->text());
+  heading_->setAccessibleDescription(userTypes_->text());
   zaxTypes_->setFocus();
 }
 

@@ -11,6 +11,7 @@
 #include "base/Dialogs.h"
 #include "ui/Navigation.h"
 
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -43,6 +44,7 @@ class TeachWindow final : public QDialog {
   Navigation& navigation_;
   std::string teachInput_;
   std::string teachReply_;
+  QPointer<QLabel> heading_;
   QPointer<QLineEdit> userTypes_;
   QPointer<QLineEdit> zaxTypes_;
   QPointer<QRadioButton> phrase_;

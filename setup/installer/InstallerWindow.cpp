@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "qtshared/Notices.h"
 #include "qtshared/ScreenReaders.h"
 #include "setup/installer/BuildEntries.h"
 
@@ -78,7 +79,9 @@ InstallerWindow::InstallerWindow(InstallPlan plan) : plan_(std::move(plan)) {
   paper.setColor(QPalette::Window, Qt::white);
   paper.setColor(QPalette::WindowText, Qt::black);
   panel->setPalette(paper);
-  status_ = new QLabel;
+  // What is installed where, and then how it went: each told to a screen
+  // reader as it shows.
+  status_ = new zax::NoticeLabel;
   status_->setObjectName("status");
   status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
@@ -130,8 +133,13 @@ void InstallerWindow::install() {
 
 void InstallerWindow::showStatus(const QString& text) {
   // The panel grows with the text: the label is as tall as its wrapped lines.
-  status_->setText(text);
+  status_->setNotice(text);
   status_->setFixedHeight(status_->heightForWidth(kTextWidth));
+}
+
+void InstallerWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  status_->announceOnceActive();
 }
 
 void InstallerWindow::paintEvent(QPaintEvent*) {

@@ -7,8 +7,11 @@
 
 #include "setup/installer/SpeechInstall.h"
 
-class QLabel;
 class QPushButton;
+
+namespace zax {
+class NoticeLabel;
+}
 
 namespace cliptalk {
 
@@ -23,12 +26,14 @@ class InstallerWindow final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  /// What Setup installs where is told to a screen reader as it shows.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void showStatus(const QString& text);
 
   InstallPlan plan_;
-  QPointer<QLabel> status_;
+  QPointer<zax::NoticeLabel> status_;
   QPointer<QPushButton> install_;
   QPointer<QPushButton> finish_;
   QPointer<QPushButton> cancel_;

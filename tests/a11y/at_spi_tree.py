@@ -67,17 +67,23 @@ def application(pid):
     return None
 
 
+def applications(pid):
+    """Every accessible application of process `pid`: a Qt program under
+    GNOME's platform theme is on the bus twice, as itself and as the GTK it
+    loaded for its file dialogs."""
+    return [app for app in pyatspi.Registry.getDesktop(0)
+            if app is not None and app.get_process_id() == pid]
+
+
 def window(pid, title, roles=None):
     """The showing top-level window titled `title` of process `pid`, of one
     of `roles` where given."""
-    app = application(pid)
-    if app is None:
-        return None
-    for child in app:
-        if child is not None and child.name == title \
-                and child.getState().contains(pyatspi.STATE_SHOWING) \
-                and (roles is None or child.getRoleName() in roles):
-            return child
+    for app in applications(pid):
+        for child in app:
+            if child is not None and child.name == title \
+                    and child.getState().contains(pyatspi.STATE_SHOWING) \
+                    and (roles is None or child.getRoleName() in roles):
+                return child
     return None
 
 

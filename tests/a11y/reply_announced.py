@@ -11,98 +11,24 @@ sight (with-own-processes.sh keeps those of the rest of the machine out).
     with-own-processes.sh with-null-sink.sh with-desktop.sh dbus-run-session -- \\
         with-accessibility-bus.sh reply_announced.py OMNIZAX"""
 
-import html
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import at_spi_tree as tree
+from orca_session import (SKIPPED, WAIT, OrcaSession, handed_to_speech, keys, read, spoken,
+                          type_text, why_skipped)
 
-SKIPPED = 77
-# How long anything waited for may take: Orca, a Python program that here
-# logs every event it handles, falls behind by tens of seconds on a machine
-# busy with a build, and catches up later.
-WAIT = 90
 # What the chat shows as a new person begins.
 GREETING = "HI!  TYPE TO ME."
 
 
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
-
-
-def read(path):
-    try:
-        with open(path, errors="replace") as log:
-            return log.read()
-    except FileNotFoundError:
-        return ""
-
-
-def spoken(text):
-    """The words of `text`, one blank between them."""
-    return " ".join(text.split())
-
-
-def handed_to_speech(log):
-    """The texts speech-dispatcher took to speak (its log's queued messages),
-    as plain text: Orca marks each word (SSML) and escapes what XML would."""
-    texts = re.findall(r"Queueing message \|(<speak>.*?)\| with priority", log, re.DOTALL)
-    return [spoken(html.unescape(re.sub(r"<[^>]*>", "", text))) for text in texts]
-
-
-class Run:
+class Run(OrcaSession):
     def __init__(self, omnizax):
+        super().__init__("zax-orca.")
         self.omnizax = omnizax
-        self.work = tempfile.mkdtemp(prefix="zax-orca.")
-        self.processes = []
-        home = os.path.join(self.work, "home")
-        runtime = os.path.join(self.work, "runtime")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        # Orca and speech-dispatcher keep their settings, sockets and logs here.
-        os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                          XDG_DATA_HOME=os.path.join(home, ".local/share"),
-                          XDG_STATE_HOME=os.path.join(home, ".local/state"),
-                          XDG_RUNTIME_DIR=runtime)
-        self.speech_log = os.path.join(self.work, "speech-dispatcher", "speech-dispatcher.log")
-        self.orca_log = os.path.join(self.work, "orca.log")
-
-    def start(self, name, *command):
-        log = open(os.path.join(self.work, name + ".out"), "ab")
-        process = subprocess.Popen(command, stdout=log, stderr=log)
-        self.processes.append(process)
-        return process
-
-    def speech_dispatcher(self):
-        # Its one output is the dummy module, on the null sink, whatever
-        # voices are installed; level 5 logs every text it is handed.
-        os.makedirs(os.path.dirname(self.speech_log))
-        config = os.path.join(self.work, "speechd-config")
-        os.makedirs(config)
-        with open(os.path.join(config, "speechd.conf"), "w") as settings:
-            settings.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
-                           'AudioOutputMethod "pulse"\n')
-        self.start("speech-dispatcher", "speech-dispatcher", "--run-single", "--log-level", "5",
-                   "--log-dir", os.path.dirname(self.speech_log), "--config-dir", config,
-                   "--timeout", "0")
-        socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-        if not tree.wait_for(lambda: os.path.exists(socket), WAIT):
-            raise RuntimeError("speech-dispatcher did not start")
-
-    def orca(self):
-        self.start("orca", "orca", "--debug-file", self.orca_log)
-        if not tree.wait_for(lambda: "Screen reader on." in handed_to_speech(read(self.speech_log)),
-                             WAIT):
-            raise RuntimeError("Orca did not speak through speech-dispatcher")
 
     def chat(self):
         data = os.path.join(self.work, "data")
@@ -168,34 +94,10 @@ class Run:
         still_focused = input_focused()
         return reply, bool(said), still_focused
 
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        shutil.rmtree(self.work, ignore_errors=True)
-
-
-def other_orcas():
-    """The Orcas of this user that this process can see: Orca will not start
-    beside one (with-own-processes.sh hides those of the rest of the machine)."""
-    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                          capture_output=True, text=True).stdout.split()
-
 
 def main():
-    for program in ("orca", "speech-dispatcher"):
-        if not shutil.which(program):
-            print(f"reply_announced: skipped, {program} is not installed")
-            return SKIPPED
-    if other_orcas():
-        print(f"reply_announced: skipped, another Orca of this user runs (process "
-              f"{', '.join(other_orcas())}), beside which Orca will not start, and the test "
-              "runs among the machine's processes (see with-own-processes.sh)")
+    if reason := why_skipped():
+        print(f"reply_announced: skipped, {reason}")
         return SKIPPED
     run = Run(os.path.realpath(sys.argv[1]))
     try:

@@ -148,10 +148,12 @@ TEST_F(KnowledgeEditorTest, MovingOnDropsAChangeButBeepingAtTheEndKeepsIt) {
 TEST_F(KnowledgeEditorTest, AnUnfinishedLastRecordIsNeverShownAndIsDroppedByTheNextRewrite) {
   const std::string complete = numberedRecords(2);
   openOn(complete + "True\r\nHALF A RECORD\r\n");
+  EXPECT_EQ(editor.entryCount(), 2u);
   editor.next();
   editor.next();
   EXPECT_EQ(dialogs.beeps, 1);
   expectShown(2, {"T2", "R2", true});
+  EXPECT_EQ(editor.entryCount(), 2u);
   // Showing a record changes the boxes, and that counts as a change too.
   EXPECT_TRUE(editor.entryChanged());
   editor.acceptEntry();
@@ -169,11 +171,13 @@ TEST_F(KnowledgeEditorTest, ALastLineWithoutItsLineEndIsCounted) {
 
 TEST_F(KnowledgeEditorTest, DeleteEntryRewritesWithoutItAndTheLastOneDeletesTheFile) {
   openOn(numberedRecords(3));
+  EXPECT_EQ(editor.entryCount(), 3u);
   editor.next();
   editor.deleteEntry();
   EXPECT_EQ(learnDat(), numberedRecords(3, 2));
   EXPECT_EQ(folder.read("LEARNTMP.TMP"), numberedRecords(3, 2));
   expectShown(1, {"T1", "R1", true});
+  EXPECT_EQ(editor.entryCount(), 2u);
   editor.deleteEntry();
   editor.deleteEntry();
   EXPECT_FALSE(editor.isOpen());

@@ -84,22 +84,30 @@ class ClipTalkWindowTest : public QObject {
     QCOMPARE(window_->voice().volume, 50);
   }
 
-  void enterChangesNothing() {
+  // The window opens with the focus on no button, and Enter presses only
+  // the button the user moved to: the dictionary editor is the user's choice.
+  void enterPressesOnlyTheFocusedButton() {
+    QCOMPARE(window_->focusWidget(), window_->findChild<QWidget*>("rateSlider"));
     QGuiApplication::clipboard()->setText("first words");
     QCOMPARE(said(1), std::string("first words"));
     const Voice before = window_->voice();
-    for (const char* name : {"replayButton", "dictionaryButton", "rateSlider"}) {
-      auto* control = window_->findChild<QWidget*>(name);
+    struct Row {
+      const char* focused;
+      int editorsOpened;
+      bool replayed;
+    };
+    for (const Row& row : {Row{"rateSlider", 0, false}, Row{"volumeSlider", 0, false},
+                           Row{"dictionaryButton", 1, false}, Row{"replayButton", 0, true}}) {
+      auto* control = window_->findChild<QWidget*>(row.focused);
       control->setFocus();
       QSignalSpy editor(window_.get(), &ClipTalkWindow::dictionaryEditorWanted);
       QTest::keyClick(control, Qt::Key_Return);
-      QTest::keyClick(control, Qt::Key_Enter);
-      QCOMPARE(editor.count(), 0);
+      QVERIFY2(editor.count() == row.editorsOpened, row.focused);
+      engine_->waitUntilQuiet();
+      QVERIFY2(fs::exists(*folder_ / "said/utterance-002.txt") == row.replayed, row.focused);
     }
     QVERIFY(window_->isVisible());
     QCOMPARE(window_->voice().wordsPerMinute, before.wordsPerMinute);
-    engine_->waitUntilQuiet();
-    QVERIFY(!fs::exists(*folder_ / "said/utterance-002.txt"));
   }
 
   void altF4ClosesTheWindowWhereverTheFocusIs() {

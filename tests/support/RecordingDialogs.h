@@ -42,8 +42,9 @@ class RecordingBoxes : public Base {
     inputAnswers.pop_front();
     return typed;
   }
-  std::string openFile(std::string_view filter) override {
+  std::string openFile(std::string_view filter, std::string_view title) override {
     filters.emplace_back(filter);
+    fileTitles.emplace_back(title);
     if (filesToOpen.empty()) return {};
     auto file = filesToOpen.front();
     filesToOpen.pop_front();
@@ -63,6 +64,7 @@ class RecordingBoxes : public Base {
   std::vector<Box> messages;
   std::vector<Box> inputs;
   std::vector<std::string> filters;
+  std::vector<std::string> fileTitles;
   int beeps = 0;
   /// Runs while a message box is up, before it is answered.
   std::function<void(const Box&)> onMessage;

@@ -13,10 +13,14 @@
 
 namespace zax {
 
-/// Keeps the last text handed over, and how often a speech program was started.
+/// Keeps the last text handed over, how many were, and how often a speech
+/// program was started.
 class RecordingSpeech final : public SpeechOutput {
  public:
-  void speak(std::string_view utf8) override { text = utf8; }
+  void speak(std::string_view utf8) override {
+    text = utf8;
+    ++texts;
+  }
   void speechProgramStarted() override { ++starts; }
   bool speechProgramAnswers() override { return answers; }
   void restartWith(std::function<bool()> start) override { restart = std::move(start); }
@@ -30,6 +34,7 @@ class RecordingSpeech final : public SpeechOutput {
   }
 
   std::string text;
+  int texts = 0;
   int starts = 0;
   /// A speech program answers already, as one the user started.
   bool answers = false;

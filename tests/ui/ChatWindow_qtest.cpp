@@ -5,13 +5,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <iostream>
 #include <sstream>
 
 #include "DesktopFixture.h"
+#include "qtshared/Notices.h"
 #include "speechclient/VoiceListener.h"
 #include "ui/FaceSettingsWindow.h"
 #include "ui/QtDialogs.h"
+#include "ui/ReplyDisplay.h"
 #include "ui/Twips.h"
 
 using namespace zax;
@@ -111,6 +114,7 @@ class ChatWindowTest : public QObject {
         {"MenuPlayMusic", "Play M&usic", true},
         {"MenuSpeech", "&Speech Settings...", false},
         {"MenuLipSync", "Lips Follow the &Voice", true},
+        {"MenuScreenReader", "Screen Reader Speaks &Replies", true},
         {"MenuContents", "&Contents", false},
         {"MenuAbout", "&About Omni ZAX...", false},
     };
@@ -156,6 +160,35 @@ class ChatWindowTest : public QObject {
     QCOMPARE(fixture.speech->text, std::string("earlier"));
   }
 
+  // While a screen reader runs, a reply is heard once: by the screen reader
+  // (the display announced, the voice left out) or, once the user has
+  // unticked it, by the voice alone. Without a screen reader the voice
+  // speaks and the display is announced all the same.
+  void aReplyIsHeardOnceWhileAScreenReaderRuns() {
+    struct Row {
+      bool screenReaderRuns;
+      bool screenReaderChosen;
+      bool voiced;
+      bool announced;
+    };
+    for (const Row& row : {Row{false, true, true, true}, Row{true, true, false, true},
+                           Row{true, false, true, false}, Row{false, false, true, true}}) {
+      DesktopFixture fixture;
+      ChatWindow& chat = fixture.startChat();
+      fixture.screenReaders->runs = row.screenReaderRuns;
+      QAction* choice = fixture.menuItem("MenuScreenReader");
+      if (choice->isChecked() != row.screenReaderChosen) choice->trigger();
+      QSignalSpy announced(chat.findChild<ReplyDisplay*>("Text2"), &ReplyDisplay::announced);
+      pressOk(chat, "hello");
+      const QString what = QString("screen reader %1, %2 chosen")
+                               .arg(row.screenReaderRuns ? "runs" : "does not run",
+                                    row.screenReaderChosen ? "it" : "the voice");
+      QCOMPARE(fixture.display(), QString("HI BOB"));
+      QVERIFY2((fixture.speech->texts == 1) == row.voiced, qPrintable(what));
+      QVERIFY2((announced.count() == 1) == row.announced, qPrintable(what));
+    }
+  }
+
   void aReplyOfSeveralSegmentsIsShownOnSeveralLines() {
     DesktopFixture fixture;
     fixture.startChat();
@@ -188,6 +221,35 @@ class ChatWindowTest : public QObject {
                qPrintable(name));
       QVERIFY2(chat.findChild<QLabel*>("Label4")->isVisible() == row.noticeShown, qPrintable(name));
       QVERIFY2(!fixture.shell->opened.empty() == row.programStarted, qPrintable(name));
+    }
+  }
+
+  // A program started for a reply takes the focus while a screen reader
+  // may still say the reply: once the chat is back in front, the reply is
+  // announced again, once. A reply that started nothing, or that the voice
+  // alone spoke, is not.
+  void aReplyCutOffByTheProgramItStartedIsAnnouncedAgainOnReturn() {
+    struct Row {
+      const char* line;
+      bool screenReaderChosen;
+      int announcedAgain;
+    };
+    for (const Row& row :
+         {Row{"run paint", true, 1}, Row{"hello", true, 0}, Row{"run paint", false, 0}}) {
+      DesktopFixture fixture;
+      fixture.folder.write("PROGRAMS.DAT", "Paint\r\n\"/apps/Paint.desktop\"\r\n");
+      ChatWindow& chat = fixture.startChat();
+      fixture.screenReaders->runs = true;
+      if (!row.screenReaderChosen) fixture.menuItem("MenuScreenReader")->trigger();
+      pressOk(chat, row.line);
+      QSignalSpy announced(chat.findChild<ReplyDisplay*>("Text2"), &ReplyDisplay::announced);
+      for (int away = 0; away < 2; ++away) {
+        QEvent left(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&chat, &left);
+        QEvent back(QEvent::WindowActivate);
+        QApplication::sendEvent(&chat, &back);
+      }
+      QVERIFY2(announced.count() == row.announcedAgain, row.line);
     }
   }
 
@@ -331,6 +393,29 @@ class ChatWindowTest : public QObject {
     QVERIFY(fixture.display().startsWith("HELLO, I AM OMNI ZAX.  PLEASE START THE CONVERSATION"));
     QVERIFY(fixture.speech->text.find("try typing in, run paint, and see") != std::string::npos);
     QVERIFY(!fixture.session->firstRun());
+  }
+
+  // While a screen reader runs, it gives the first-use greetings, the tour
+  // and the hint worded for the keys; the persona's voice keeps quiet.
+  void theFirstUseGreetingsReachAScreenReaderWordedForTheKeys() {
+    DesktopFixture fixture;
+    fixture.screenReaders->runs = true;
+    MainMenuWindow& menu = fixture.startAfterSetup().mainMenu();
+    QSignalSpy toured(&control<NoticeLabel>(menu, "Notice"), &NoticeLabel::announced);
+    menu.findChild<QTimer*>("Timer1")->setInterval(0);
+    QVERIFY(toured.wait());
+    QVERIFY(control<NoticeLabel>(menu, "Notice")
+                .text()
+                .contains(
+                    "quick tour.  Press Alt+N, new person, to start a new conversation with me."));
+    fixture.session->openNewPerson();
+    QVERIFY(control<NoticeLabel>(*fixture.session->newPerson(), "Notice")
+                .text()
+                .startsWith("Please press Alt+M, new male person, if you are male"));
+    fixture.dialogs->inputAnswers.push_back("BOB");
+    fixture.session->newPerson()->findChild<QPushButton*>("Command1")->click();
+    QVERIFY(fixture.display().startsWith("HELLO, I AM OMNI ZAX.  PLEASE START THE CONVERSATION"));
+    QCOMPARE(fixture.speech->texts, 0);
   }
 
   void theOptionsAndHelpItemsReachMusicSpeechAndHelp() {

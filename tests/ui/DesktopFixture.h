@@ -41,6 +41,12 @@
 
 namespace zax::test {
 
+/// A screen reader that runs while the test says so.
+struct FakeScreenReaderWatch final : ScreenReaderWatch {
+  bool screenReaderRuns() override { return runs; }
+  bool runs = false;
+};
+
 /// The offscreen platform cannot raise windows and says so every time.
 inline void quietOffscreenWarnings() {
   static const QtMessageHandler standard = qInstallMessageHandler(
@@ -67,6 +73,7 @@ class DesktopFixture {
     services.windowControl = own(windows);
     services.tasks = own(tasks);
     services.steadyClock = own(steadyClock);
+    services.screenReaders = own(screenReaders);
     services.random = std::make_unique<ScriptedRandom>();
     services.animationRandom = std::make_unique<ScriptedRandom>();
     services.clock = std::make_unique<FixedClock>(LocalTime{2026, 12, 14, 14, 5, 9});
@@ -162,6 +169,7 @@ class DesktopFixture {
   RecordingWindowControl* windows = nullptr;
   RecordingTaskLauncher* tasks = nullptr;
   ManualSteadyClock* steadyClock = nullptr;
+  FakeScreenReaderWatch* screenReaders = nullptr;
   /// The folders the program seeker walks.
   std::vector<std::string> scanRoots;
   std::vector<int> endings;

@@ -33,6 +33,34 @@ class FaceSettingsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each showing puts the focus on the talking speed in force, so a screen
+  // reader first hears the chosen option; Enter there is OK.
+  void theSettingsOpenOnTheChosenSpeed() {
+    struct Row {
+      const char* speedLine;
+      const char* focused;
+    };
+    for (const Row& row :
+         {Row{"NORMAL", "Option2"}, Row{"SLOW", "Option3"}, Row{"FAST", "Option1"}}) {
+      DesktopFixture fixture;
+      fixture.folder.write("FACE.INI", std::string(row.speedLine) + "\r\nCOMPUTER\r\n");
+      fixture.startChat();
+      QWidget* focused = nullptr;
+      bool closedByEnter = false;
+      QTimer::singleShot(0, [&] {
+        FaceSettingsWindow& settings = fixture.session->faceSettingsWindow();
+        focused = settings.focusWidget();
+        if (focused) QTest::keyClick(focused, Qt::Key_Return);
+        closedByEnter = !settings.isVisible();
+        if (!closedByEnter) settings.reject();
+      });
+      fixture.menuItem("MenuFace")->trigger();
+      QVERIFY2(focused == option(fixture, row.focused), row.speedLine);
+      QVERIFY2(focused->property("checked").toBool(), row.speedLine);
+      QVERIFY2(closedByEnter, row.speedLine);
+    }
+  }
+
   void controlsCarryTheirDesignNamesPlacesAndTexts() {
     DesktopFixture fixture;
     fixture.start();

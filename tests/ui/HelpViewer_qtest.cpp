@@ -185,6 +185,21 @@ class HelpViewerTest : public QObject {
     QVERIFY(text->toPlainText().contains("The other page"));
   }
 
+  // By keys alone: the arrow keys move a caret line by line, and Tab then
+  // selects the next link (what a screen reader says of it,
+  // screen_reader_session hears).
+  void theArrowKeysAndTabWalkTheTextAndItsLinks() {
+    test::RecordingMusic music;
+    openHelp(music, shell_, folders_);
+    QVERIFY(QTest::qWaitForWindowActive(&helpViewer()));
+    auto* text = helpViewer().findChild<QTextBrowser*>("helpText");
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(text->textCursor().position() > 0);
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(text->textCursor().selectedText(), QString("Getting started"));
+  }
+
   // Every topic the help promises is there, every link finds its anchor,
   // and every command-line option of the program is explained.
   void theHelpCoversItsTopicsLinksAndOptions() {

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "qtshared/Notices.h"
 #include "ui/ChatWindow.h"
 #include "ui/DesktopFixture.h"
 #include "ui/KnowledgeEditorWindow.h"
@@ -68,6 +69,7 @@ class KnowledgeEditorWindowTest : public QObject {
   void opensOnTheFirstRecord();
   void anEmptyFileIsReportedAndTheEditorStaysShut();
   void pagingBeepsAtBothEnds();
+  void eachMoveTellsAScreenReaderWhichEntryIsShown();
   void acceptWritesAChangeOnEntryFiveAndShowsEntryOne();
   void aSecondAcceptDoesNothing();
   void nextDropsAChange();
@@ -147,10 +149,30 @@ void KnowledgeEditorWindowTest::pagingBeepsAtBothEnds() {
     QCOMPARE(shown(window), QString("3: TRIGGER 3 / REPLY 3 (sentence)"));
     press(window, kPrevious);
     QCOMPARE(shown(window), QString("2: TRIGGER 2 / REPLY 2 (phrase)"));
-    // A screen reader hears the label and the number as one.
-    QCOMPARE(control<QLabel>(window, kEntryNumber).accessibleName(), QString("ENTRY: 2"));
   });
   QCOMPARE(fixture.folder.read("LEARN.DAT"), records(3));
+}
+
+// The focus stays on the button pressed, so the entry shown is announced:
+// its number with the count, its kind and its trigger; also when a beep
+// kept it, and after a deletion.
+void KnowledgeEditorWindowTest::eachMoveTellsAScreenReaderWhichEntryIsShown() {
+  DesktopFixture fixture;
+  fixture.folder.write("LEARN.DAT", records(3));
+  QStringList heard;
+  editFromChat(fixture, [&](KnowledgeEditorWindow& window) {
+    auto& entry = control<NoticeLabel>(window, kEntryNumber);
+    QObject::connect(&entry, &NoticeLabel::announced, [&] {
+      heard << entry.accessibleName() + " | " + entry.accessibleDescription();
+    });
+    press(window, kNext);
+    for (const char* button : {kNext, kNext, kPrevious, kDeleteEntry}) press(window, button);
+    QCOMPARE(entry.text(), QString("1"));
+  });
+  QCOMPARE(heard,
+           (QStringList{"ENTRY: 2 OF 3 | Phrase: TRIGGER 2", "ENTRY: 3 OF 3 | Sentence: TRIGGER 3",
+                        "ENTRY: 3 OF 3 | Sentence: TRIGGER 3", "ENTRY: 2 OF 3 | Phrase: TRIGGER 2",
+                        "ENTRY: 1 OF 2 | Sentence: TRIGGER 1"}));
 }
 
 void KnowledgeEditorWindowTest::acceptWritesAChangeOnEntryFiveAndShowsEntryOne() {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "DesktopFixture.h"
+#include "qtshared/Notices.h"
 #include "ui/AboutWindow.h"
 #include "ui/Twips.h"
 
@@ -85,6 +86,9 @@ class MainMenuTest : public QObject {
     auto* label = menu.findChild<QLabel*>("Label2");
     QVERIFY(label->isVisible());
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // The greeting's words for a screen reader have one notice, however
+    // many ticks the fade took.
+    QCOMPARE(menu.findChildren<NoticeLabel*>().size(), 1);
   }
 
   void theFirstRunTourIsGivenOnlyAfterTheSetup() {

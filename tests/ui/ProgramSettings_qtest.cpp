@@ -22,6 +22,7 @@ struct KeptTick {
 const KeptTick kKeptTicks[] = {
     {"MenuLipSync", kept::lipsFollowVoice},
     {"MenuPlayMusic", kept::playMusic},
+    {"MenuScreenReader", kept::screenReaderSpeaksReplies},
 };
 
 QString settingsFileIn(const std::filesystem::path& folder) {

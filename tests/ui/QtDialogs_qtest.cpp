@@ -99,7 +99,7 @@ class QtDialogsTest : public QObject {
     QCOMPARE(dialogs.inputBox("WHAT IS YOUR NAME?"), std::nullopt);
   }
 
-  void theFileDialogNamesAFileOfTheWorkingFolderByItsBareName() {
+  void theFileDialogIsTitledAndNamesAFileOfTheWorkingFolderByItsBareName() {
     QCOMPARE(qtNameFilters("Omni ZAX Files (*.ZAX)|*.ZAX"),
              QStringList{"Omni ZAX Files (*.ZAX *.zax)"});
 
@@ -112,15 +112,17 @@ class QtDialogsTest : public QObject {
     whenBoxOpens([&](QWidget* widget) {
       auto* dialog = qobject_cast<QFileDialog*>(widget);
       QVERIFY(dialog);
+      // Named for a screen reader, also as the desktop's own chooser.
+      QCOMPARE(dialog->windowTitle(), QString("Load Person"));
       dialog->selectFile((folder / "BOB.ZAX").c_str());
       QMetaObject::invokeMethod(dialog, "accept");
     });
-    const std::string chosen = dialogs.openFile("Omni ZAX Files (*.ZAX)|*.ZAX");
+    const std::string chosen = dialogs.openFile("Omni ZAX Files (*.ZAX)|*.ZAX", "Load Person");
     std::filesystem::current_path(before);
     QCOMPARE(chosen, std::string("BOB.ZAX"));
 
     whenBoxOpens([](QWidget* widget) { qobject_cast<QFileDialog*>(widget)->reject(); });
-    QCOMPARE(dialogs.openFile("Omni ZAX Files (*.ZAX)|*.ZAX"), std::string());
+    QCOMPARE(dialogs.openFile("Omni ZAX Files (*.ZAX)|*.ZAX", "Load Person"), std::string());
   }
 };
 

@@ -1,5 +1,6 @@
 // FRMLRN, the teach window, opened from the chat window's Learning menu.
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ class TeachWindowTest : public QObject {
   void aTaughtPhraseAnswersALongerSentence();
   void anEmptiedUserLineStoresAnEmptyTrigger();
   void cancelWritesNothingAndGivesTheLineBack();
+  void enterPressesTheFocusedButtonElseOk();
   void anUnwritableFileClosesTheWindowAllTheSame();
   void helpShowsItsTwentyOneLines();
   void theEditButtonOpensTheEditorAndClosesTheWindow();
@@ -74,6 +76,15 @@ void TeachWindowTest::opensWithTheInputLineAndNoKindChosen() {
     QVERIFY(!control<QRadioButton>(window, kSentence).isChecked());
     QVERIFY(!control<QRadioButton>(window, kPhrase).isChecked());
     QVERIFY(control<QPushButton>(window, kOk).isDefault());
+    // The heading stops where the sentence would follow; to a screen
+    // reader it goes on with the sentence, and names it.
+    const QLabel& heading = control<QLabel>(window, "Label1");
+    QCOMPARE(heading.accessibleName(),
+             QString("What do you want ZAX's responce to be for: Rover ran away"));
+    QCOMPARE(heading.accessibleDescription(), QString("Rover ran away"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&heading))
+                 ->text(QAccessible::Name),
+             heading.accessibleName());
   });
 }
 
@@ -136,6 +147,28 @@ void TeachWindowTest::cancelWritesNothingAndGivesTheLineBack() {
   QCOMPARE(chatDisplay(chat), QString());
   QCOMPARE(chatInput(chat).text(), QString("Rover ran away"));
   QCOMPARE(chatInput(chat).selectedText(), QString("Rover ran away"));
+}
+
+void TeachWindowTest::enterPressesTheFocusedButtonElseOk() {
+  struct Row {
+    const char* focused;
+    bool stored;  // LEARN.DAT holds the record afterwards
+    bool helpShown;
+  };
+  for (const Row& row : {Row{kCancel, false, false}, Row{kHelp, false, true}, Row{kOk, true, false},
+                         Row{kZaxTypes, true, false}, Row{kPhrase, true, false}}) {
+    DesktopFixture fixture;
+    ChatWindow& chat = openChatFor(fixture);
+    teach(chat, "Rover ran away", [&](TeachWindow& window) {
+      typeReply(window, "That's too bad", nullptr);
+      QWidget& focused = control<QWidget>(window, row.focused);
+      focused.setFocus();
+      QTest::keyClick(&focused, Qt::Key_Return);
+      QVERIFY2(window.isVisible() == row.helpShown, row.focused);
+    });
+    QVERIFY2(std::filesystem::exists(fixture.folder / "LEARN.DAT") == row.stored, row.focused);
+    QVERIFY2(fixture.dialogs->messages.size() == (row.helpShown ? 1u : 0u), row.focused);
+  }
 }
 
 void TeachWindowTest::anUnwritableFileClosesTheWindowAllTheSame() {

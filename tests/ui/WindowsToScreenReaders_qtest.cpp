@@ -85,7 +85,7 @@ class WindowsToScreenReadersTest : public QObject {
          [&] {
            return make(new NewPersonWindow(
                {fixture.folder.path(), session.state(), session.chatModel(), *fixture.dialogs},
-               *fixture.speech, *fixture.music, false, session));
+               session.personaWords(), *fixture.music, false, session));
          },
          QAccessible::Window,
          {}},

@@ -5,8 +5,8 @@
 # Our speech program under the program's control on the desktop that
 # XDG_CURRENT_DESKTOP names (the tests run this once per desktop setting,
 # whose platform theme decides what Enter does): the main menu starts it
-# minimised and stays in front, Enter in its window opens nothing wherever
-# its focus is, and Exit ends both programs.
+# minimised and stays in front, Enter in its window as it opens presses
+# nothing, and Exit ends both programs.
 #
 #   with-desktop.sh dbus-run-session -- speech_exit_e2e.sh OMNIZAX CLIPTALK
 set -euo pipefail
@@ -52,12 +52,12 @@ sleep 1.5
 active_window "Omni ZAX" 5 >/dev/null || fail "the main menu lost the focus"
 xprop -id "$speech" WM_STATE | grep -q 'Iconic' || fail "the speech program's window is not minimised"
 
-# Enter in its window, at its first focus (the rate) and on its Dictionary
-# button, the last in the focus chain.
+# Enter and the keypad's Enter in its window, at its first focus (the rate):
+# the window opens where Enter presses nothing. (A button the user moves to
+# answers Enter, as in every window.)
 xdotool windowactivate --sync "$speech"
 active_window "Clip&Talk 2.0" 5 >/dev/null || fail "the speech program's window cannot be brought up"
-xdotool key Return
-xdotool key shift+Tab Return KP_Enter
+xdotool key Return KP_Enter
 sleep 1
 if xdotool search --onlyvisible --name 'Dictionary Editor' >/dev/null 2>&1; then
   fail "Enter opened the dictionary editor"
