@@ -54,11 +54,13 @@ zax_covers(ChatAccessibility_qtest ui/ChatWindow.cpp ui/FaceView.cpp ui/ReplyDis
 zax_covers(ChatWindow_qtest ui/ChatWindow.cpp ui/ReplyDisplay.cpp ui/FaceView.cpp
   ui/FaceSettingsWindow.cpp ui/ProgramSettings.cpp ui/QtDialogs.cpp speechclient/VoiceListener.cpp
   ui/FaceTimingLog.cpp app/ChatPress.cpp desktop/FaceStep.cpp speechclient/VoiceFollower.cpp
-  desktop/FaceSettings.cpp ${window_session})
+  desktop/FaceSettings.cpp ui/PersonaWords.cpp ui/QuietSelection.cpp qtshared/Notices.cpp
+  ${window_session})
 zax_covers(FaceSettings_qtest ui/FaceSettingsWindow.cpp ui/ChatWindow.cpp ui/FaceView.cpp
   desktop/FaceSettings.cpp)
 zax_covers(HelpViewer_qtest ui/HelpViewer.cpp app/Help.cpp)
-zax_covers(KnowledgeEditorWindow_qtest ui/KnowledgeEditorWindow.cpp ui/ChatWindow.cpp)
+zax_covers(KnowledgeEditorWindow_qtest ui/KnowledgeEditorWindow.cpp ui/ChatWindow.cpp
+  qtshared/Notices.cpp)
 zax_covers(MainMenu_qtest ui/MainMenuWindow.cpp ui/AboutWindow.cpp ui/ChatWindow.cpp
   desktop/MainMenuAnimation.cpp speechclient/SpeechProgram.cpp ${window_session})
 zax_covers(PlayMusic_qtest ui/ChatWindow.cpp ui/MainMenuWindow.cpp ui/ProgramSettings.cpp
@@ -68,8 +70,9 @@ zax_covers(ProgramSeekerWindow_qtest ui/ProgramSeekerWindow.cpp ui/ChatWindow.cp
 zax_covers(QtDialogs_qtest ui/QtDialogs.cpp)
 zax_covers(SetupWindow_qtest ui/SetupWindow.cpp ui/MainMenuWindow.cpp desktop/SetupSteps.cpp
   desktop/SetupFiles.cpp)
-zax_covers(TeachWindow_qtest ui/TeachWindow.cpp ui/ChatWindow.cpp ui/KnowledgeEditorWindow.cpp)
-zax_covers(InstallerWindow_qtest setup/installer/InstallerWindow.cpp)
+zax_covers(TeachWindow_qtest ui/TeachWindow.cpp ui/ChatWindow.cpp ui/KnowledgeEditorWindow.cpp
+  qtshared/EnterKey.cpp)
+zax_covers(InstallerWindow_qtest setup/installer/InstallerWindow.cpp qtshared/Notices.cpp)
 zax_covers(ClipTalkWindow_qtest speech/ClipTalkWindow.cpp speech/Dictionary.cpp
   speech/WavFileSink.cpp speech/SpeechEngine.cpp)
 zax_covers(DictionaryEditor_qtest speech/DictionaryEditor.cpp speech/Dictionary.cpp)
@@ -79,6 +82,8 @@ zax_covers(ProgramSettings_qtest ui/ProgramSettings.cpp qtshared/KeptSettings.h)
 zax_covers(DesktopMain_qtest ui/DesktopMain.cpp)
 zax_covers(FrontWindow_qtest ui/FrontWindow.cpp)
 zax_covers(ScreenReaders_qtest qtshared/ScreenReaders.cpp)
+zax_covers(EnterKey_qtest qtshared/EnterKey.cpp)
+zax_covers(MenuItems_qtest qtshared/MenuItems.cpp)
 zax_covers(WindowsToScreenReaders_qtest qtshared/ScreenReaders.cpp ui/Accessibility.cpp)
 zax_covers(SpeechHandOffWithoutBus_qtest speechclient/SpeechHandOff.cpp
   speechclient/SpeechRoute.cpp)
@@ -106,6 +111,11 @@ zax_covers(accessible_windows ui/Accessibility.cpp ui/FaceView.cpp ui/ReplyDispl
   ui/KnowledgeEditorWindow.cpp ui/ProgramSeekerWindow.cpp ui/TeachWindow.cpp
   qtshared/ScreenReaders.cpp speech/ClipTalkWindow.cpp speech/DictionaryEditor.cpp)
 zax_covers(reply_announced_by_orca ui/ReplyDisplay.cpp)
+# What Orca says of a session: the one test that meets the desktop's own
+# screen-reader watch, and hears the notices and the selection noise.
+zax_covers(screen_reader_session_none ui/ScreenReaderWatch.cpp ui/PersonaWords.cpp
+  ui/QuietSelection.cpp ui/HelpViewer.cpp ui/SetupWindow.cpp qtshared/Notices.cpp
+  qtshared/EnterKey.cpp qtshared/MenuItems.cpp setup/installer/InstallerWindow.cpp)
 zax_covers(speech_handoff_end_to_end speechclient/SpeechHandOff.cpp ui/QtClipboard.cpp)
 zax_covers(desktop_end_to_end ui/DesktopMain.cpp)
 zax_covers(zip_times_everywhere setup/tools/zip_package.cpp setup/PackZip.cpp)
