@@ -49,7 +49,20 @@ def handed_to_speech(log):
     """The texts speech-dispatcher took to speak (its log's queued messages),
     as plain text: Orca marks each word (SSML) and escapes what XML would."""
     texts = re.findall(r"Queueing message \|(<speak>.*?)\| with priority", log, re.DOTALL)
-    return [spoken(html.unescape(re.sub(r"<[^>]*>", "", text))) for text in texts]
+    return joined_roles([spoken(html.unescape(re.sub(r"<[^>]*>", "", text))) for text in texts])
+
+
+def joined_roles(texts):
+    """Orca 43 (Debian 12) says a notification as one text, "notification
+    HI BOB."; Orca 48 (Debian 13) hands over the role and the words as two.
+    They are one text here, as the user hears them."""
+    joined = []
+    for text in texts:
+        if joined and joined[-1] == "notification":
+            joined[-1] += " " + text
+        else:
+            joined.append(text)
+    return joined
 
 
 def other_orcas():

@@ -215,8 +215,13 @@ class Session(OrcaSession):
 
 
 def chat_line(text):
+    """Types `text` and Enter as a user does: Enter once Orca has caught up
+    with the letters. (Typed at a program's pace, Orca 48 takes a letter's
+    caret move only after the reply, and reads the line, selected by then
+    for the next typing, as "selected".)"""
     def steps(session):
         type_text(text)
+        session.caught_up()
         keys("Return")
     return steps
 
@@ -255,10 +260,12 @@ def file_dialog_titled(session):
     return None if titled else "no file dialog titled Load Person"
 
 
-# Qt's own file dialog is heard by its title; GNOME's file chooser takes
-# the focus into its list of files at once, and Orca says the list (the
-# title is Orca's to tell on asking, as the tree holds it).
-FILE_DIALOG_HEARD = (r"Files\." if os.environ.get("XDG_CURRENT_DESKTOP") == "GNOME"
+# Qt's own file dialog is heard by its title; GNOME's file chooser (GTK 3.24
+# of Debian 12) takes the focus into its list of files at once, and Orca
+# says the list (the title is Orca's to tell on asking, as the tree holds
+# it); Debian 13's says "Load Person file chooser".
+FILE_DIALOG_HEARD = (r"Files\.|Load Person file chooser"
+                     if os.environ.get("XDG_CURRENT_DESKTOP") == "GNOME"
                      else r"Load Person dialog")
 
 
@@ -302,13 +309,21 @@ def program_left_and_back(session):
 STARTED = r"notification I WILL NOW OPEN THE PROGRAM XMESSAGE"
 
 
+def window_heard(title):
+    """A window of ours coming to the front, as Orca says it: Orca 43
+    (Debian 12) says its title and its role, "Omni ZAX frame.", Orca 48
+    (Debian 13) its title alone."""
+    return rf"^{re.escape(title)}(?: frame)?\.?$"
+
+
 def told_again(session):
     """The reply is announced once the chat is back in front: whatever Orca
     made of it while the program had the focus (cut off, or dropped as not
     from the active window), it is heard after the chat's own title."""
     def after_return():
         said = session.said(session.mark)
-        back = max((i for i, text in enumerate(said) if "Omni Zax frame" in text), default=None)
+        chat = window_heard("Omni Zax")
+        back = max((i for i, text in enumerate(said) if re.search(chat, text)), default=None)
         return back is not None and any(re.search(STARTED, text) for text in said[back:])
     if not tree.wait_for(after_return, WAIT):
         return "the reply was not announced again once the chat was back in front"
@@ -323,10 +338,10 @@ ROWS = [
         then(tab_to("Omni ZAX", "Load Person"), press("Return")),
         must=[FILE_DIALOG_HEARD], check=file_dialog_titled),
     Row("8 the file dialog closes by Esc", "Omni ZAX", press("Escape"),
-        must=[r"Omni ZAX frame"]),
+        must=[window_heard("Omni ZAX")]),
     Row("2 main menu: Enter on a focused New Person", "Omni ZAX",
         then(tab_to("Omni ZAX", "New Person"), press("Return")),
-        must=[r"Make New Person \(File\) frame"]),
+        must=[window_heard("Make New Person (File)")]),
     Row("2 new person: Enter on a focused New Male Person", "Make New Person (File)",
         then(tab_to("Make New Person (File)", "New Male Person"), press("Return")),
         must=[r"WHAT IS YOUR NAME"]),
@@ -352,28 +367,29 @@ ROWS = [
         open_menu("Options", "Change Computer's Name", ("f", r"Face Settings")),
         must=[r"^Normal\.$", r"^selected radio button"], must_not=[r"Fast", r"Slow"]),
     Row("9 face settings close by Esc, the focus back in the input line", "Face Settings",
-        press("Escape"), must=[r"Omni Zax frame", r"Type a sentence to ZAX"]),
+        press("Escape"), must=[window_heard("Omni Zax"), r"Type a sentence to ZAX"]),
     Row("1 teach: the heading names the sentence taught", "Omni Zax",
         then(lambda session: type_text("i like tea"),
              open_menu("Learning", "Use Automatic Learning", ("t", r"Teach ZAX"))),
         must=[r"responce to be for: i like tea"]),
     Row("1 teach: Enter on a focused Cancel teaches nothing", "Teach ZAX",
         then(tab_to("Teach ZAX", "Cancel"), press("Return")),
-        must=[r"Omni Zax frame"], check=nothing_learned),
+        must=[window_heard("Omni Zax")], check=nothing_learned),
     Row("3 knowledge editor: Next tells the entry's number, count, kind and trigger",
         "Omni Zax",
         then(open_menu("Learning", "Use Automatic Learning", ("e", r"EDIT ZAX'S KNOWLEDGE FILE")),
              tab_to("EDIT ZAX'S KNOWLEDGE FILE", "Next->"), press("Return")),
         must=[r"ENTRY: 2 OF 3", r"Sentence: ZEBRA CROSSING"]),
     Row("3 knowledge editor closes by Esc", "EDIT ZAX'S KNOWLEDGE FILE", press("Escape"),
-        must=[r"Omni Zax frame"]),
+        must=[window_heard("Omni Zax")]),
     Row("7 help: the arrow keys read it line by line", "Omni Zax",
         then(lambda session: session.said_from("F1", r"Omni ZAX Help"),
              tab_to("Omni ZAX Help", "Help text"), press("Down")),
         must=[r"answers what you type"]),
     Row("7 help: Tab reaches a link and says it", "Omni ZAX Help", press("Tab"),
         must=[r"^Getting started$"]),
-    Row("7 help closes by Esc", "Omni ZAX Help", press("Escape"), must=[r"Omni Zax frame"]),
+    Row("7 help closes by Esc", "Omni ZAX Help", press("Escape"),
+        must=[window_heard("Omni Zax")]),
     Row("10 a reply cut off by the program it started is told again", "Omni Zax",
         then(chat_line("run the program xmessage"), program_left_and_back),
         must=[STARTED], check=told_again),
@@ -388,10 +404,10 @@ ROWS = [
     Row("6 setup: the unpacking's wait, then the installer's window and its text", "Omni ZAX Setup",
         then(tab_to("Omni ZAX Setup", "Install Clip&Talk"), press("Return")),
         must=[r"notification Decompressing Clip&Talk Files\. .* Please wait",
-              r"Clip&Talk Setup frame", r"notification Setup installs Clip&Talk 2\.0"]),
+              window_heard("Clip&Talk Setup"), r"notification Setup installs Clip&Talk 2\.0"]),
     Row("6 setup: the installer's end is told", None,
         press("Return"),  # on Install, which has the focus
-        must=[r"notification Clip&Talk 2\.0 is installed\.", r"^Finish push button"]),
+        must=[r"notification Clip&Talk 2\.0 is installed\.", r"^Finish (?:push )?button"]),
     Row("6 setup: back in the setup, its new text is told", None,
         press("Return"),  # on Finish, which has the focus now
         must=[r"notification Clip&Talk Setup is complete\."]),
